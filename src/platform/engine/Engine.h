@@ -1,0 +1,66 @@
+#pragma once
+// The frame loop. One Engine exists at a time (Engine::Current()).
+// Tick runs one frame:
+//   1. time          frame time (capped), scaled and unscaled, time scale
+//   2. starts        Start of components created since the last frame
+//   3. fixed steps   as accumulated time allows: FixedUpdate, then systems
+//                    (physics and trigger callbacks)
+//   4. input         systems' BeginFrame; zero-delay delayed calls
+//   5. Update
+//   6. delayed calls that are due, then timed routines
+//   7. late systems  tweens, navigation agents
+//   8. LateUpdate
+//   9. render        systems' Render
+//  10. end of frame  deferred destroys, a requested scene load
+#include <memory>
+#include <vector>
+
+#include "platform/engine/Clock.h"
+#include "platform/engine/EngineSystem.h"
+#include "platform/engine/SceneManager.h"
+
+namespace sf {
+
+class Scene;
+
+class Engine {
+public:
+    explicit Engine(std::unique_ptr<Clock> clock = std::make_unique<HeadlessClock>());
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The running engine; asserts that one exists.
+    static Engine& Current();
+    static bool Exists();
+
+    void Tick();
+    // Runs `frames` ticks.
+    void Run(int frames);
+    // Runs ticks until `seconds` of scaled game time have passed.
+    void RunFor(double seconds);
+
+    // Systems are not owned; they must outlive the engine or be removed.
+    void AddSystem(EngineSystem* system);
+    void RemoveSystem(EngineSystem* system);
+
+    SceneManager& Scenes() { return scenes_; }
+    Scene& ActiveScene() { return scenes_.Active(); }
+    Clock& clock() { return *clock_; }
+    void SetClock(std::unique_ptr<Clock> clock) { clock_ = std::move(clock); }
+    // Fixed steps run in the last Tick (for tests and diagnostics).
+    int LastFixedSteps() const { return lastFixedSteps_; }
+
+private:
+    void AdvanceTime();
+    void RunFixedSteps(Scene& scene);
+    void EndFrame();
+
+    std::unique_ptr<Clock> clock_;
+    std::vector<EngineSystem*> systems_;
+    SceneManager scenes_;
+    double fixedAccumulator_ = 0;
+    int lastFixedSteps_ = 0;
+};
+
+}  // namespace sf

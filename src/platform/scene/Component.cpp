@@ -1,0 +1,54 @@
+#include "platform/scene/Component.h"
+
+#include "platform/engine/DelayedCalls.h"
+#include "platform/engine/Routine.h"
+#include "platform/scene/Lifecycle.h"
+#include "platform/scene/Scene.h"
+
+namespace sf {
+
+void Component::SetEnabled(bool value) {
+    if (enabled_ == value) return;
+    enabled_ = value;
+    if (!owner_->lifecycleLive_) return;
+    if (value) {
+        Lifecycle::Wake(this);
+    } else {
+        Lifecycle::Sleep(this);
+    }
+}
+
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && owner_->activeInHierarchy() && !destroyQueued_;
+}
+
+RoutineHandle Component::StartCoroutine(Routine routine) {
+    return RoutineScheduler::Start(this, std::move(routine));
+}
+
+void Component::StopCoroutine(const RoutineHandle& handle) { RoutineScheduler::Stop(handle); }
+void Component::StopAllCoroutines() { RoutineScheduler::StopOwnedBy(this); }
+
+void Component::Invoke(std::string_view operation, float delaySeconds) {
+    DelayedCalls::Add(this, operation, delaySeconds, -1.0f);
+}
+
+void Component::InvokeRepeating(std::string_view operation, float delaySeconds, float rateSeconds) {
+    DelayedCalls::Add(this, operation, delaySeconds, rateSeconds);
+}
+
+void Component::CancelInvoke(std::string_view operation) { DelayedCalls::Cancel(this, operation); }
+void Component::CancelInvoke() { DelayedCalls::CancelAll(this); }
+bool Component::IsInvoking(std::string_view operation) const {
+    return DelayedCalls::IsPending(this, operation);
+}
+
+void Component::Destroy(SceneObject* object) {
+    if (object) object->scene()->Destroy(object);
+}
+
+void Component::Destroy(Component* component) {
+    if (component) component->owner_->scene()->Destroy(component);
+}
+
+}  // namespace sf

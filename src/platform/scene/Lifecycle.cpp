@@ -1,0 +1,65 @@
+#include "platform/scene/Lifecycle.h"
+
+#include <vector>
+
+#include "platform/engine/Routine.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
+
+namespace sf {
+
+bool Lifecycle::ComputeActive(const SceneObject* o) {
+    if (!o->activeSelf_ || o->destroyed_ || !o->lifecycleLive_) return false;
+    return !o->parent_ || o->parent_->activeInHierarchy_;
+}
+
+void Lifecycle::CallAwake(Component* c) {
+    if (c->awoken_) return;
+    c->awoken_ = true;
+    if (c->hooks_ & kHookAwake) c->Awake();
+}
+
+void Lifecycle::Wake(Component* c) {
+    SceneObject* o = c->owner_;
+    if (!o->activeInHierarchy_ || c->destroyQueued_) return;
+    CallAwake(c);
+    // Awake may have deactivated the object or disabled the component.
+    if (!o->activeInHierarchy_ || !c->enabled_ || c->enableCalled_ || c->destroyQueued_) return;
+    c->enableCalled_ = true;
+    if (c->hooks_ & kHookOnEnable) c->OnEnable();
+    if (!c->started_ && c->enableCalled_) o->scene_->QueueStart(c);
+}
+
+void Lifecycle::Sleep(Component* c) {
+    if (!c->enableCalled_) return;
+    c->enableCalled_ = false;
+    if (c->hooks_ & kHookOnDisable) c->OnDisable();
+}
+
+void Lifecycle::Deactivated(SceneObject* o) {
+    std::vector<Component*> comps;
+    for (auto& c : o->components_) comps.push_back(c.get());
+    for (Component* c : comps) {
+        RoutineScheduler::StopOwnedBy(c);
+        Sleep(c);
+    }
+}
+
+void Lifecycle::RefreshActive(SceneObject* o) {
+    bool now = ComputeActive(o);
+    if (now == o->activeInHierarchy_) return;
+    o->activeInHierarchy_ = now;
+    if (now) {
+        std::vector<Component*> comps;
+        for (auto& c : o->components_) comps.push_back(c.get());
+        for (Component* c : comps) Wake(c);
+    } else {
+        Deactivated(o);
+    }
+    // Children see the parent's new state; snapshot because hooks may re-parent.
+    std::vector<Ref<SceneObject>> kids(o->children_.begin(), o->children_.end());
+    for (auto& k : kids)
+        if (SceneObject* child = k.Get(); child && child->parent_ == o) RefreshActive(child);
+}
+
+}  // namespace sf

@@ -1,0 +1,41 @@
+#pragma once
+// Scene files: JSON with a list of objects, each
+//   { "id", "name", "tag", "layer", "active", "position", "rotation" (Euler
+//     degrees), "scale", "template", "parent", "components": [{"type", ...}],
+//     "children": [...], "overrides": { "Child/Path": { ...same keys... } } }
+// References: "#id", "#id/Child/Path", "#id:Type", "#id/Child:Type".
+// Loading builds everything first and wakes nothing until the whole file
+// has loaded without error; a failed load leaves no trace.
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/scene/FieldCodec.h"
+
+namespace sf {
+
+class Scene;
+class SceneObject;
+struct Template;
+
+// Every problem found, each as "file: object path: field: message".
+struct LoadError : std::runtime_error {
+    explicit LoadError(std::vector<std::string> problems);
+    std::vector<std::string> problems;
+};
+
+class SceneFile {
+public:
+    // Reads a scene file into an empty scene: name, settings and deferred
+    // objects (call Scene::Activate on each root afterwards). Throws LoadError.
+    static void BuildInto(Scene& scene, const std::filesystem::path& file);
+    // Builds a deferred copy of a template under `parent`. Throws LoadError.
+    static SceneObject* BuildTemplate(Scene& scene, const Template& t, SceneObject* parent);
+    // Checks a scene or template file; returns its problems (empty: valid).
+    static std::vector<std::string> Validate(const std::filesystem::path& file);
+    // Parses JSON with a "file:line:column: message" error.
+    static Json ParseFile(const std::filesystem::path& file);
+};
+
+}  // namespace sf
