@@ -126,8 +126,9 @@ float Quat::Angle(Quat a, Quat b) {
 
 Quat Quat::RotateTowards(Quat from, Quat to, float maxDegrees) {
     float angle = Angle(from, to);
-    if (angle == 0.0f) return to;
-    return SlerpUnclamped(from, to, std::min(1.0f, maxDegrees / angle));
+    // Land on `to` itself, so callers can test for arrival exactly.
+    if (angle <= maxDegrees || angle == 0.0f) return to;
+    return SlerpUnclamped(from, to, maxDegrees / angle);
 }
 
 }  // namespace sf
