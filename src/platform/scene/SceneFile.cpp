@@ -350,7 +350,7 @@ template <class BuildFn>
 void BuildAll(Scene& scene, BuildFn build) {
     Builder b(scene);
     build(b);
-    if (b.problems().empty()) b.ApplyPending();
+    b.ApplyPending();  // also on structural problems: report every field problem too
     if (!b.problems().empty()) {
         for (SceneObject* root : b.built) scene.Discard(root);
         throw LoadError(std::move(b.problems()));
@@ -409,11 +409,13 @@ SceneObject* SceneFile::BuildTemplate(Scene& scene, const Template& t, SceneObje
     return root;
 }
 
-std::vector<std::string> SceneFile::Validate(const std::filesystem::path& file) {
+std::vector<std::string> SceneFile::Validate(const std::filesystem::path& file, Kind kind) {
     try {
         Json doc = ParseFile(file);
         Scene scratch("validate");
-        if (doc.is_object() && doc.contains("objects")) {
+        if (kind == Kind::Auto)
+            kind = doc.is_object() && doc.contains("objects") ? Kind::Scene : Kind::Template;
+        if (kind == Kind::Scene) {
             BuildInto(scratch, file);
         } else {
             Template t{file.string(), file.string(), std::move(doc)};

@@ -32,8 +32,10 @@ public:
     static void BuildInto(Scene& scene, const std::filesystem::path& file);
     // Builds a deferred copy of a template under `parent`. Throws LoadError.
     static SceneObject* BuildTemplate(Scene& scene, const Template& t, SceneObject* parent);
-    // Checks a scene or template file; returns its problems (empty: valid).
-    static std::vector<std::string> Validate(const std::filesystem::path& file);
+    enum class Kind { Auto, Scene, Template };
+    // Checks a scene or template file (Auto: a scene has an "objects" list);
+    // returns its problems, empty when valid.
+    static std::vector<std::string> Validate(const std::filesystem::path& file, Kind kind = Kind::Auto);
     // Parses JSON with a "file:line:column: message" error.
     static Json ParseFile(const std::filesystem::path& file);
 };
