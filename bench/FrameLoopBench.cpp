@@ -1,5 +1,6 @@
 // Frame loop overhead: cost per component per frame for components that
-// override only Update (the loop itself, not game work).
+// override only Update (the loop itself, not game work). `per_component`
+// is seconds per component per frame.
 #include <benchmark/benchmark.h>
 
 #include "platform/engine/Engine.h"
@@ -20,10 +21,7 @@ void BM_FrameLoopUpdateOnly(benchmark::State& state) {
         engine.ActiveScene().CreateObject("t")->AddComponent<Ticker>();
     engine.Tick();  // Starts
     for (auto _ : state) engine.Tick();
-    state.counters["ns_per_component"] = benchmark::Counter(
-        static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate |
-                                        benchmark::Counter::kInvert);
-    state.counters["ns_per_component"] =
+    state.counters["per_component"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * count,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
