@@ -30,7 +30,11 @@ std::string WholeNumber(double v, int minDigits) {
     if (FormatNonFinite(v, text)) return text;
     double r = RoundedWhole(v);
     const char* digits = minDigits == 2 ? "%02.0f" : "%.0f";
-    return r < 0 ? "-" + Printf(digits, -r) : Printf(digits, r);
+    if (r >= 0) return Printf(digits, r);
+    // Sign appended by hand: `"-" + text` trips a false -Wrestrict in g++ 12 -O3.
+    std::string out(1, '-');
+    out += Printf(digits, -r);
+    return out;
 }
 }  // namespace
 

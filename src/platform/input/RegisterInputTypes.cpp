@@ -1,0 +1,7 @@
+#include "platform/input/RegisterInputTypes.h"
+
+namespace sf {
+
+void RegisterInputTypes() {}
+
+}  // namespace sf

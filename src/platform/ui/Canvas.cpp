@@ -1,0 +1,18 @@
+#include "platform/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sf {
+
+float Canvas::ScaleFactor(Vec2 screenSize) const {
+    // Guard against zero sizes in data: a zero reference would divide by zero.
+    const float rw = std::max(referenceResolution.x, 1.0f);
+    const float rh = std::max(referenceResolution.y, 1.0f);
+    const float w = std::log2(std::max(screenSize.x, 1.0f) / rw);
+    const float h = std::log2(std::max(screenSize.y, 1.0f) / rh);
+    const float t = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+    return std::exp2(w + (h - w) * t);
+}
+
+}  // namespace sf

@@ -1,0 +1,27 @@
+#pragma once
+// Every active UI object with its screen rectangle, in draw order: root
+// canvases by sortOrder (ties in hierarchy order), each tree in pre-order,
+// so later siblings and deeper children come later, on top. The desktop
+// window draws it front to back reversed; hit testing walks it backwards.
+// Pointers are valid for the current frame only.
+#include <vector>
+
+#include "platform/input/Screen.h"
+#include "platform/ui/Rect.h"
+
+namespace sf {
+
+class Scene;
+class SceneObject;
+
+struct UiDrawItem {
+    SceneObject* object;
+    Rect rect;  // pixels
+};
+
+class UiDrawList {
+public:
+    static std::vector<UiDrawItem> Build(const Scene& scene, Vec2 screenSize = Screen::size());
+};
+
+}  // namespace sf
