@@ -190,7 +190,8 @@ SceneObject* Scene::FindObject(std::string_view nameOrPath) const {
         std::string_view first = nameOrPath.substr(0, slash);
         for (SceneObject* r : roots_)
             if (r->activeInHierarchy() && r->name() == first)
-                if (SceneObject* o = r->Find(nameOrPath.substr(slash + 1))) return o;
+                if (SceneObject* o = r->Find(nameOrPath.substr(slash + 1)); o && o->activeInHierarchy())
+                    return o;
         return nullptr;
     }
     SceneObject* found = nullptr;

@@ -1,0 +1,99 @@
+#include "player/CameraFollow.h"
+
+#include "platform/engine/Time.h"
+#include "platform/math/Smoothing.h"
+#include "platform/scene/Scene.h"
+#include "platform/tween/Tween.h"
+#include "platform/tween/Tweens.h"
+#include "player/PlayerController.h"
+
+namespace sf {
+namespace {
+
+constexpr float kFlightSeconds = 1.0f;
+constexpr float kHoldSeconds = 1.0f;
+constexpr float kZoomSeconds = 0.5f;
+
+}  // namespace
+
+void CameraFollow::OnEnable() {
+    a_OnMoveToTarget.Subscribe(this, [this](Vec3 p) { MoveCamToTargetPoint(p); });
+}
+
+void CameraFollow::OnDisable() {
+    a_OnMoveToTarget.Unsubscribe(this);
+    if (showing_) AbortShow();
+}
+
+void CameraFollow::Start() {
+    if (haveCustomTarget) {
+        camTarget = _customTarget;
+    } else if (auto* player = gameObject()->scene()->FindObjectOfType<PlayerController>()) {
+        camTarget = player->transform();
+    }
+}
+
+void CameraFollow::LateUpdate() {
+    const SceneObject* followed = camTarget.Get();
+    if (!followed || showTargetPoint) return;
+    const Vec3 t = followed->position();
+    const Vec3 goal{t.x + offset.x, t.y + height, t.z - distance};
+    transform()->SetPosition(
+        SmoothDamp(transform()->position(), goal, velocity, smoothness, kNoSpeedLimit, Time::deltaTime));
+}
+
+void CameraFollow::MoveCamToTargetPoint(Vec3 _position) {
+    if (showing_) {
+        KillShowTweens();  // fly on from here; the way home stays the first show's
+    } else {
+        currentPosition = transform()->position();
+    }
+    showing_ = true;
+    showTargetPoint = true;
+    ZoomTo(targetFov, 0);
+    move_ = Tweens::Move(gameObject(), _position, kFlightSeconds)->OnComplete([this] { ReturnFromTarget(); });
+}
+
+void CameraFollow::ReturnFromTarget() {
+    move_ = Tweens::Move(gameObject(), currentPosition, kFlightSeconds)
+                ->SetDelay(kHoldSeconds)
+                ->OnComplete([this] { EndShow(); });
+    ZoomTo(defaultFov, kHoldSeconds);
+}
+
+void CameraFollow::EndShow() {
+    showing_ = false;
+    showTargetPoint = false;
+    // The follow was paused for the show; resume it from rest.
+    velocity = Vec3::Zero();
+}
+
+void CameraFollow::AbortShow() {
+    // Without this the flag would stay set (hiding the stick for good, also
+    // in the next scene), and the tweens' callbacks would outlive us.
+    KillShowTweens();
+    transform()->SetPosition(currentPosition);
+    if (Camera* camera = _camera.Get()) camera->orthographicSize = defaultFov;
+    EndShow();
+}
+
+void CameraFollow::KillShowTweens() {
+    move_.Kill();
+    zoom_.Kill();
+}
+
+void CameraFollow::ZoomTo(float size, float delay) {
+    Camera* camera = _camera.Get();
+    if (!camera) return;
+    zoom_.Kill();
+    Ref<Camera> cam = camera;
+    zoom_ = Tweens::Float(
+                camera, [cam] { return cam ? cam->orthographicSize : 0.0f; },
+                [cam](float v) {
+                    if (Camera* c = cam.Get()) c->orthographicSize = v;
+                },
+                size, kZoomSeconds)
+                ->SetDelay(delay);
+}
+
+}  // namespace sf

@@ -1,0 +1,85 @@
+#pragma once
+// The game camera: follows the player (or a fixed custom target) from
+// behind and above with a critically damped follow, and shows points of
+// interest on request.
+//
+// Follow (LateUpdate): the camera eases towards
+// (target.x + offset.x, target.y + height, target.z - distance) with
+// smoothing time `smoothness`; its rotation is never changed.
+//
+// A show (a_OnMoveToTarget with a world position) takes 3 s: the camera
+// flies to the point in 1 s while zooming in to `targetFov` in the first
+// half second, holds for 1 s, then flies back to where it started in 1 s
+// while zooming out to `defaultFov` in the first half second. Meanwhile
+// `showTargetPoint` is true: the camera does not follow, and the stick is
+// hidden. A request during a show flies on to the new point and still
+// returns to where the first show began. A camera disabled or removed
+// during a show ends it at once, back at its starting place and zoom.
+#include "platform/engine/EventSlot.h"
+#include "platform/math/Vec3.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Handle.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/TypeRegistry.h"
+#include "platform/tween/TweenHandle.h"
+
+namespace sf {
+
+class CameraFollow : public Component {
+public:
+    float distance = 0;  // behind the target, along -z
+    float height = 0;    // above the target
+    Vec3 offset;         // only x is used: a sideways shift
+    float smoothness = 0;  // follow smoothing time, seconds
+    float defaultFov = 9.5f;  // orthographic size in normal play
+    float targetFov = 6.5f;   // orthographic size while showing a point
+    Ref<Camera> _camera;
+    bool haveCustomTarget = false;
+    Ref<SceneObject> _customTarget;
+
+    // True while a camera shows a point of interest.
+    static inline bool showTargetPoint = false;
+    // Makes every enabled camera show a world position.
+    static inline EventSlot<void(Vec3)> a_OnMoveToTarget;
+
+    void OnEnable() override;
+    void Start() override;
+    void LateUpdate() override;
+    void OnDisable() override;
+
+    // What the camera follows (null before Start or when nothing is found).
+    SceneObject* target() const { return camTarget.Get(); }
+
+    static void Describe(TypeBuilder<CameraFollow>& t) {
+        t.Name("CameraFollow")
+            .Field("distance", &CameraFollow::distance)
+            .Field("height", &CameraFollow::height)
+            .Field("offset", &CameraFollow::offset)
+            .Field("smoothness", &CameraFollow::smoothness)
+            .Field("camTarget", &CameraFollow::camTarget)
+            .Field("velocity", &CameraFollow::velocity)
+            .Field("defaultFov", &CameraFollow::defaultFov)
+            .Field("targetFov", &CameraFollow::targetFov)
+            .Field("_camera", &CameraFollow::_camera)
+            .Field("haveCustomTarget", &CameraFollow::haveCustomTarget)
+            .Field("_customTarget", &CameraFollow::_customTarget)
+            .Field("currentPosition", &CameraFollow::currentPosition);
+    }
+
+private:
+    void MoveCamToTargetPoint(Vec3 _position);
+    void ReturnFromTarget();
+    void EndShow();
+    void AbortShow();
+    void KillShowTweens();
+    void ZoomTo(float size, float delay);
+
+    Ref<SceneObject> camTarget;
+    Vec3 velocity;         // follow smoothing state
+    Vec3 currentPosition;  // where a show returns to
+    bool showing_ = false;
+    TweenHandle move_;
+    TweenHandle zoom_;
+};
+
+}  // namespace sf
