@@ -1,0 +1,52 @@
+#include "platform/audio/AudioSystem.h"
+
+#include <algorithm>
+
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/NullAudioBackend.h"
+#include "platform/engine/Time.h"
+
+namespace sf {
+
+AudioSystem& AudioSystem::Instance() {
+    static AudioSystem system;
+    return system;
+}
+
+AudioSystem::AudioSystem() : backend_(std::make_unique<NullAudioBackend>()) {}
+AudioSystem::~AudioSystem() = default;
+
+void AudioSystem::SetBackend(std::unique_ptr<AudioBackend> backend) {
+    backend_ = backend ? std::move(backend) : std::make_unique<NullAudioBackend>();
+}
+
+void AudioSystem::Reset() {
+    sources_.clear();
+    backend_ = std::make_unique<NullAudioBackend>();
+    nextVoice_ = 1;
+}
+
+VoiceId AudioSystem::NextVoiceId() {
+    if (nextVoice_ == 0) ++nextVoice_;  // wrapped: 0 means "no voice"
+    return nextVoice_++;
+}
+
+void AudioSystem::Register(AudioSource* source) {
+    if (std::find(sources_.begin(), sources_.end(), source) == sources_.end())
+        sources_.push_back(source);
+}
+
+void AudioSystem::Unregister(AudioSource* source) {
+    std::erase_if(sources_, [source](const Ref<AudioSource>& r) { return r == source || !r; });
+}
+
+void AudioSystem::BeginFrame(Scene&) {
+    backend_->Advance(Time::unscaledDeltaTime);
+    // A source may stop or disable others from nowhere here, but handles keep
+    // a destroyed one from being touched.
+    const std::vector<Ref<AudioSource>> snapshot = sources_;
+    for (const Ref<AudioSource>& r : snapshot)
+        if (AudioSource* s = r.Get()) s->Tick(Time::unscaledTime);
+}
+
+}  // namespace sf

@@ -1,0 +1,7 @@
+#include "platform/audio/RegisterAudioTypes.h"
+
+#include "platform/audio/AudioSource.h"
+
+namespace sf {
+void RegisterAudioTypes() { TypeRegistry::Add<AudioSource>(); }
+}  // namespace sf

@@ -1,0 +1,5 @@
+#pragma once
+namespace sf {
+// Makes the audio components nameable in scene files. Idempotent.
+void RegisterAudioTypes();
+}  // namespace sf
