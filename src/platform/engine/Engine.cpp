@@ -22,7 +22,7 @@ Engine::Engine(std::unique_ptr<Clock> clock) : clock_(std::move(clock)) {
 }
 
 Engine::~Engine() {
-    scenes_.Active().Unload();
+    scenes_.Active().Unload(/*survivorsToo=*/true);
     RoutineScheduler::Clear();
     DelayedCalls::Clear();
     gCurrent = nullptr;

@@ -6,9 +6,11 @@ namespace sf {
 
 Json RefToJson(const Object* target) {
     if (!target) return nullptr;
-    if (auto* o = dynamic_cast<const SceneObject*>(target)) return "#" + o->Path();
+    // Built with append: `"#" + text` trips a false -Wrestrict in g++ 12 -O3.
+    std::string ref(1, '#');
+    if (auto* o = dynamic_cast<const SceneObject*>(target)) return ref.append(o->Path());
     if (auto* c = dynamic_cast<const Component*>(target))
-        return "#" + c->gameObject()->Path() + ":" + c->Type().name;
+        return ref.append(c->gameObject()->Path()).append(":").append(c->Type().name);
     return nullptr;
 }
 

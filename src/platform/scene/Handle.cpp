@@ -8,13 +8,8 @@ uint32_t gFreeHead = 0;
 size_t gLive = 0;
 }  // namespace
 
-std::vector<HandleTable::Slot>& HandleTable::slots() {
-    static std::vector<Slot> table(1);  // slot 0 stays null
-    return table;
-}
-
 uint32_t HandleTable::Acquire(Object* object, uint32_t& generation) {
-    auto& s = slots();
+    auto& s = slots_;
     uint32_t index;
     if (gFreeHead != 0) {
         index = gFreeHead;
@@ -31,7 +26,7 @@ uint32_t HandleTable::Acquire(Object* object, uint32_t& generation) {
 }
 
 void HandleTable::Release(uint32_t index) {
-    auto& s = slots();
+    auto& s = slots_;
     assert(index != 0 && index < s.size() && s[index].object);
     s[index].object = nullptr;
     ++s[index].generation;

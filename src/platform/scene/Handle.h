@@ -26,24 +26,27 @@ private:
     uint32_t generation_;
 };
 
+struct HandleSlot {
+    Object* object = nullptr;
+    uint32_t generation = 1;
+    uint32_t nextFree = 0;
+};
+
 class HandleTable {
 public:
     static uint32_t Acquire(Object* object, uint32_t& generation);
     static void Release(uint32_t index);
     static Object* Lookup(uint32_t index, uint32_t generation) {
-        if (index == 0 || index >= slots().size()) return nullptr;
-        const Slot& s = slots()[index];
+        if (index == 0 || index >= slots_.size()) return nullptr;
+        const Slot& s = slots_[index];
         return s.generation == generation ? s.object : nullptr;
     }
     static size_t LiveCount();
 
 private:
-    struct Slot {
-        Object* object = nullptr;
-        uint32_t generation = 1;
-        uint32_t nextFree = 0;
-    };
-    static std::vector<Slot>& slots();
+    using Slot = HandleSlot;
+    // Inline so every handle read is a bounds check and a compare, no call.
+    static inline std::vector<Slot> slots_ = std::vector<Slot>(1);  // slot 0 stays null
 };
 
 // A weak, generation-checked reference. Index 0 is null.

@@ -19,6 +19,7 @@ Scene::~Scene() {
 SceneObject* Scene::NewObject(std::string name, SceneObject* parent, bool live) {
     objects_.push_back(std::make_unique<SceneObject>(this, std::move(name)));
     SceneObject* o = objects_.back().get();
+    o->storeIndex_ = objects_.size() - 1;
     o->parent_ = parent;
     if (parent) {
         parent->children_.push_back(o);
@@ -109,6 +110,8 @@ void Scene::FlushDestroyed() {
         }
         auto objs = std::move(destroyQueue_);
         destroyQueue_.clear();
+        bool rootsDirty = false;
+        std::vector<SceneObject*> freed;
         for (auto& ref : objs) {
             SceneObject* root = ref.Get();
             if (!root) continue;
@@ -124,28 +127,34 @@ void Scene::FlushDestroyed() {
                 sib.erase(std::remove(sib.begin(), sib.end(), root), sib.end());
                 root->parent_ = nullptr;
             } else {
-                DetachRoot(root);
+                rootsDirty = true;  // removed from roots_ in one pass below
             }
             for (SceneObject* o : all)
                 for (auto& c : o->components_) UnregisterLists(c.get());
-            for (SceneObject* o : all) FreeObject(o);
+            freed.insert(freed.end(), all.begin(), all.end());
         }
+        if (rootsDirty)
+            roots_.erase(std::remove_if(roots_.begin(), roots_.end(),
+                                        [](SceneObject* r) { return r->destroyed_ && !r->parent_; }),
+                         roots_.end());
+        for (SceneObject* o : freed) FreeObject(o);
     }
     CompactLists();
 }
 
 void Scene::FreeObject(SceneObject* o) {
-    auto it = std::find_if(objects_.begin(), objects_.end(), [o](auto& p) { return p.get() == o; });
-    if (it == objects_.end()) return;
+    size_t i = o->storeIndex_;
+    if (i >= objects_.size() || objects_[i].get() != o) return;
     // Swap-remove keeps freeing cheap; hierarchy order lives in roots_/children_.
-    std::swap(*it, objects_.back());
+    std::swap(objects_[i], objects_.back());
+    objects_[i]->storeIndex_ = i;
     objects_.pop_back();
 }
 
-void Scene::Unload() {
+void Scene::Unload(bool survivorsToo) {
     std::vector<SceneObject*> doomed;
     for (SceneObject* r : roots_)
-        if (!r->survivesLoad_) doomed.push_back(r);
+        if (survivorsToo || !r->survivesLoad_) doomed.push_back(r);
     for (SceneObject* r : doomed) Destroy(r);
     FlushDestroyed();
 }
@@ -289,10 +298,12 @@ void Scene::HandOverSurvivors(Scene& next) {
         DetachRoot(r);
         next.roots_.push_back(r);
         for (SceneObject* o : all) {
-            auto it = std::find_if(objects_.begin(), objects_.end(),
-                                   [o](auto& p) { return p.get() == o; });
-            next.objects_.push_back(std::move(*it));
-            objects_.erase(it);
+            size_t i = o->storeIndex_;
+            next.objects_.push_back(std::move(objects_[i]));
+            o->storeIndex_ = next.objects_.size() - 1;
+            std::swap(objects_[i], objects_.back());
+            if (objects_[i]) objects_[i]->storeIndex_ = i;
+            objects_.pop_back();
             o->scene_ = &next;
             for (auto& c : o->components_) {
                 UnregisterLists(c.get());

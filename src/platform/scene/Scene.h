@@ -45,8 +45,9 @@ public:
     // Runs queued destroys: OnDisable, OnDestroy, removal. Loops until the
     // queue is empty, so destroys made by OnDestroy also complete.
     void FlushDestroyed();
-    // Disables and destroys every object (scene unload), survivors excepted.
-    void Unload();
+    // Disables and destroys every object (scene unload), survivors excepted
+    // unless asked (engine shutdown).
+    void Unload(bool survivorsToo = false);
 
     // ---- lookup (active objects, hierarchy order) ----
     const std::vector<SceneObject*>& roots() const { return roots_; }

@@ -134,6 +134,7 @@ private:
     bool destroyed_ = false;
     bool lifecycleLive_ = false;  // false while a loader is still building it
     bool survivesLoad_ = false;
+    size_t storeIndex_ = 0;  // position in the scene's object storage
     SceneObject* parent_ = nullptr;
     std::vector<SceneObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;

@@ -1,0 +1,19 @@
+#include "state/CustomHelper.h"
+
+#include <bit>
+
+namespace sf {
+
+std::map<std::uint32_t, WaitForSeconds>& CustomHelper::_wait() {
+    static std::map<std::uint32_t, WaitForSeconds> cache;
+    return cache;
+}
+
+const WaitForSeconds& CustomHelper::GetWait(float waitTime) {
+    // Keyed by the bit pattern: exact, and NaN cannot break the map's order.
+    auto [it, added] = _wait().try_emplace(std::bit_cast<std::uint32_t>(waitTime), waitTime);
+    (void)added;
+    return it->second;
+}
+
+}  // namespace sf
