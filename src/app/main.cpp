@@ -1,7 +1,111 @@
-// Placeholder entry point until the command line lands.
-#include <cstdio>
+// The shopfloor command line: play, run, sim, validate, prefs.
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
 
-int main() {
-    std::puts("shopfloor: engine foundation build");
-    return 0;
+#include "app/cli/Args.h"
+#include "app/cli/PrefsCommand.h"
+#include "app/cli/ValidateCommand.h"
+#include "app/headless/HeadlessRunner.h"
+#include "platform/runtime/PlatformRuntime.h"
+#include "platform/services/ServiceSettings.h"
+#include "shell/RegisterGameTypes.h"
+
+namespace {
+
+using namespace sf::app;
+
+const char* kUsage =
+    "usage: shopfloor [COMMAND] [OPTIONS]\n"
+    "  play [--scene NAME] [--window WxH] [--frames N --screenshot FILE.png]\n"
+    "  run --headless [--scene NAME] [--seconds N] [--seed N] [--bot] [--ads MODE]\n"
+    "      [--report FILE] [--script FILE] [--realtime] [--trace-prefs FILE] [--watch PATH]\n"
+    "  validate [PATH]\n"
+    "  prefs list | get KEY | set KEY TYPE VALUE | reset [--yes]\n"
+    "Every command takes --data-dir DIR. With no command: play where a display\n"
+    "exists, otherwise the headless autoplay demo.\n";
+
+bool HaveDisplay() {
+    const char* x = std::getenv("DISPLAY");
+    const char* w = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (w && *w);
+}
+
+std::vector<OptionSpec> RunOptions() {
+    return {{"headless", false},    {"scene"},  {"seconds"},         {"seed"},    {"ads"},
+            {"data-dir"},           {"report"}, {"script"},          {"bot", false},
+            {"realtime", false},    {"trace-prefs"}, {"watch", true, true}, {"verbose", false}};
+}
+
+HeadlessOptions HeadlessFrom(const ParsedArgs& a) {
+    HeadlessOptions o;
+    if (auto v = a.Value("scene")) o.session.scene = *v;
+    if (auto v = a.Value("seconds")) o.seconds = ParseNumber("seconds", *v);
+    if (o.seconds < 0) throw UsageError{"--seconds must not be negative"};
+    if (auto v = a.Value("seed")) o.session.seed = static_cast<uint64_t>(ParseInteger("seed", *v));
+    if (auto v = a.Value("ads")) {
+        auto mode = sf::ParseAdsMode(*v);
+        if (!mode) throw UsageError{"--ads must be fill, nofill, offline, fail-load or fail-show"};
+        o.session.services.adsMode = *mode;
+    }
+    o.session.dataDir = a.Value("data-dir");
+    o.reportFile = a.Value("report").value_or("");
+    o.scriptFile = a.Value("script").value_or("");
+    o.tracePrefsFile = a.Value("trace-prefs").value_or("");
+    o.watch = a.Values("watch");
+    o.bot = a.Has("bot");
+    o.realtime = a.Has("realtime");
+    o.verbose = a.Has("verbose");
+    return o;
+}
+
+int Demo(const std::vector<std::string>& rest) {
+    std::cerr << "shopfloor: no display found; running the headless autoplay demo "
+                 "(10 simulated minutes)\n";
+    ParsedArgs a = ParseArgs(rest, {{"data-dir"}, {"seed"}});
+    HeadlessOptions o = HeadlessFrom(a);
+    o.seconds = 600;
+    o.bot = true;
+    o.title = "demo";
+    return RunHeadless(o);
+}
+
+int Dispatch(const std::vector<std::string>& args) {
+    if (args.empty() || args[0].rfind("--", 0) == 0) {
+        if (!HaveDisplay()) return Demo(args);
+        std::cerr << "shopfloor: the desktop window is not built yet; running the headless demo\n";
+        return Demo(args);
+    }
+    const std::string cmd = args[0];
+    const std::vector<std::string> rest(args.begin() + 1, args.end());
+    if (cmd == "run") {
+        ParsedArgs a = ParseArgs(rest, RunOptions());
+        if (!a.Has("headless")) throw UsageError{"run needs --headless (use `play` for a window)"};
+        if (!a.positionals.empty()) throw UsageError{"unexpected argument " + a.positionals[0]};
+        return RunHeadless(HeadlessFrom(a));
+    }
+    if (cmd == "validate") {
+        sf::RegisterPlatformTypes();
+        sf::RegisterGameTypes();
+        return RunValidateCommand(ParseArgs(rest, {}), std::cout, std::cerr);
+    }
+    if (cmd == "prefs") return RunPrefsCommand(ParseArgs(rest, {{"data-dir"}, {"yes", false}}), std::cin, std::cout, std::cerr);
+    if (cmd == "help" || cmd == "--help") {
+        std::cout << kUsage;
+        return 0;
+    }
+    throw UsageError{"unknown command \"" + cmd + "\""};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    try {
+        return Dispatch(args);
+    } catch (const UsageError& e) {
+        std::cerr << "shopfloor: " << e.message << "\n" << kUsage;
+        return 2;
+    }
 }

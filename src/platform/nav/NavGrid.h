@@ -1,0 +1,37 @@
+#pragma once
+// The layout of navigation tiles over the ground plane: square tiles from an
+// origin aligned to whole tiles, so a grid that covers a region always puts
+// tile edges at the same world coordinates.
+#include <vector>
+
+#include "platform/nav/NavBox.h"
+
+namespace sf {
+
+struct NavTile {
+    int x = 0;
+    int z = 0;
+    auto operator<=>(const NavTile&) const = default;
+};
+
+struct NavGrid {
+    float originX = 0;
+    float originZ = 0;
+    float tileWorld = 1;  // tile edge in world units
+    int tilesX = 0;
+    int tilesZ = 0;
+    float minY = 0;  // vertical range every tile's heightfield spans
+    float maxY = 0;
+
+    // Whole tiles covering `area` in the ground plane; minY/maxY as given.
+    static NavGrid Covering(const NavBox& area, float tileWorld, float minY, float maxY);
+
+    int TileCount() const { return tilesX * tilesZ; }
+    NavBox TileBox(NavTile t) const;
+    NavBox Bounds() const;
+    // Tiles touching `box`, row by row; none when it lies outside the grid.
+    std::vector<NavTile> TilesTouching(const NavBox& box) const;
+    bool operator==(const NavGrid&) const = default;
+};
+
+}  // namespace sf

@@ -1,0 +1,7 @@
+#pragma once
+namespace sf {
+
+// Makes NavSurface, NavObstacle and NavAgent known to scene files (idempotent).
+void RegisterNavTypes();
+
+}  // namespace sf

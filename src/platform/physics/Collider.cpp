@@ -1,0 +1,27 @@
+#include "platform/physics/Collider.h"
+
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/SceneObject.h"
+
+namespace sf {
+
+// A scene freed without callbacks still must not leave a dangling entry.
+Collider::~Collider() {
+    if (registration_ >= 0) PhysicsWorld::Instance().Unregister(this);
+}
+
+void Collider::OnEnable() {
+    PhysicsWorld::Instance().Register(this);
+}
+void Collider::OnDisable() {
+    PhysicsWorld::Instance().Unregister(this);
+}
+void Collider::OnDestroy() {
+    PhysicsWorld::Instance().Unregister(this);
+}
+
+int Collider::layer() const {
+    return gameObject()->layer();
+}
+
+}  // namespace sf

@@ -1,0 +1,34 @@
+#pragma once
+// A physics volume on a scene object. Triggers report the volumes that
+// enter, stay in and leave them (OnTriggerEnter/Stay/Exit on every
+// component of both objects); solid volumes also block character movers.
+// The volume counts while the collider is enabled and its object active:
+// it registers with the PhysicsWorld in OnEnable and leaves in OnDisable
+// and OnDestroy, ending its contacts quietly (no exit callbacks).
+// The layer is the object's layer.
+#include "platform/physics/WorldShape.h"
+#include "platform/scene/Component.h"
+
+namespace sf {
+
+class Collider : public Component {
+  public:
+    bool isTrigger = false;
+    Vec3 center;  // in the object's local space
+
+    ~Collider() override;
+
+    void OnEnable() final;
+    void OnDisable() final;
+    void OnDestroy() final;
+
+    // The volume in world space, from the object's current transform.
+    virtual WorldShape WorldVolume() const = 0;
+    int layer() const;
+
+  private:
+    friend class PhysicsWorld;
+    int registration_ = -1;  // the world's bookkeeping slot, -1 when absent
+};
+
+}  // namespace sf
