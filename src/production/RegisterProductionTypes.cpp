@@ -1,0 +1,20 @@
+#include "production/RegisterProductionTypes.h"
+
+#include "platform/scene/TypeRegistry.h"
+#include "production/FoodPlaceManager.h"
+#include "production/Item.h"
+#include "production/ItemSpawner.h"
+#include "production/ItemSpawnerManager.h"
+#include "production/SpawnStoreItems.h"
+
+namespace sf {
+
+void RegisterProductionTypes() {
+    TypeRegistry::Add<Item>();
+    TypeRegistry::Add<ItemSpawner>();
+    TypeRegistry::Add<ItemSpawnerManager>();
+    TypeRegistry::Add<SpawnStoreItems>();
+    TypeRegistry::Add<FoodPlaceManager>();
+}
+
+}  // namespace sf
