@@ -5,11 +5,11 @@
 
 namespace sf {
 
-NavGrid NavGrid::Covering(const NavBox& area, float tileWorld, float minY, float maxY) {
+NavGrid NavGrid::Covering(const NavBox& area, float tileWorld, float cellSize, float minY, float maxY) {
     NavGrid g;
     g.tileWorld = tileWorld;
-    g.originX = std::floor(area.min.x / tileWorld) * tileWorld;
-    g.originZ = std::floor(area.min.z / tileWorld) * tileWorld;
+    g.originX = std::floor(area.min.x / cellSize) * cellSize;
+    g.originZ = std::floor(area.min.z / cellSize) * cellSize;
     g.tilesX = std::max(1, static_cast<int>(std::ceil((area.max.x - g.originX) / tileWorld)));
     g.tilesZ = std::max(1, static_cast<int>(std::ceil((area.max.z - g.originZ) / tileWorld)));
     g.minY = minY;

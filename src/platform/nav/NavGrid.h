@@ -1,7 +1,7 @@
 #pragma once
-// The layout of navigation tiles over the ground plane: square tiles from an
-// origin aligned to whole tiles, so a grid that covers a region always puts
-// tile edges at the same world coordinates.
+// The layout of navigation tiles over the ground plane: as few square tiles
+// as cover the walkable area, starting at its corner rounded down to whole
+// cells (so voxel edges fall on whole multiples of the cell size).
 #include <vector>
 
 #include "platform/nav/NavBox.h"
@@ -24,7 +24,7 @@ struct NavGrid {
     float maxY = 0;
 
     // Whole tiles covering `area` in the ground plane; minY/maxY as given.
-    static NavGrid Covering(const NavBox& area, float tileWorld, float minY, float maxY);
+    static NavGrid Covering(const NavBox& area, float tileWorld, float cellSize, float minY, float maxY);
 
     int TileCount() const { return tilesX * tilesZ; }
     NavBox TileBox(NavTile t) const;

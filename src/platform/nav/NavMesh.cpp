@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <limits>
+#include <thread>
 
 #include "platform/nav/DetourVec.h"
 #include "platform/nav/NavPolyFlags.h"
@@ -11,6 +13,9 @@ namespace sf {
 namespace {
 
 constexpr int kQueryNodes = 4096;
+// Tiles are voxelised on up to this many threads; results join in tile order.
+constexpr unsigned kMaxBuildThreads = 4;
+constexpr size_t kTilesPerThread = 4;
 constexpr int kMaxPathPolys = 1024;
 constexpr int kMaxCorners = 256;
 // Detour splits a 32-bit polygon handle into salt, tile and polygon bits.
@@ -36,8 +41,10 @@ std::unique_ptr<NavMesh> NavMesh::Build(const NavSettings& settings, const NavGr
                                         const NavGeometry& geometry) {
     std::unique_ptr<NavMesh> mesh(new NavMesh(settings, grid));
     if (!mesh->Init()) return nullptr;
+    std::vector<NavTile> all;
     for (int z = 0; z < grid.tilesZ; ++z)
-        for (int x = 0; x < grid.tilesX; ++x) mesh->BuildTile({x, z}, geometry);
+        for (int x = 0; x < grid.tilesX; ++x) all.push_back({x, z});
+    mesh->RebuildTiles(all, geometry);
     return mesh;
 }
 
@@ -58,22 +65,34 @@ bool NavMesh::Init() {
     return !dtStatusFailed(query_->init(nav_.get(), kQueryNodes));
 }
 
-void NavMesh::BuildTile(NavTile tile, const NavGeometry& geometry) {
-    ++tileBuilds_;
-    islandsStale_ = true;
-    if (dtTileRef old = nav_->getTileRefAt(tile.x, tile.z, 0)) nav_->removeTile(old, nullptr, nullptr);
-    NavTileData data = builder_.Build(tile, geometry);
-    if (data.empty()) return;
-    const int size = data.size();
-    unsigned char* raw = data.Release();
-    if (dtStatusFailed(nav_->addTile(raw, size, DT_TILE_FREE_DATA, 0, nullptr))) dtFree(raw);
-}
-
 void NavMesh::RebuildTiles(const std::vector<NavTile>& tiles, const NavGeometry& geometry) {
     std::vector<NavTile> unique = tiles;
     std::sort(unique.begin(), unique.end());
     unique.erase(std::unique(unique.begin(), unique.end()), unique.end());
-    for (NavTile t : unique) BuildTile(t, geometry);
+    // Each tile is built from the geometry alone (its own Recast context and
+    // buffers), so tiles can be voxelised side by side.
+    std::vector<NavTileData> built(unique.size());
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i = next++; i < unique.size(); i = next++) built[i] = builder_.Build(unique[i], geometry);
+    };
+    const size_t helpers = std::min<size_t>(kMaxBuildThreads - 1, unique.size() / kTilesPerThread);
+    {
+        std::vector<std::jthread> pool;
+        for (size_t i = 0; i < helpers; ++i) pool.emplace_back(work);
+        work();
+    }
+    for (size_t i = 0; i < unique.size(); ++i) Install(unique[i], std::move(built[i]));
+}
+
+void NavMesh::Install(NavTile tile, NavTileData data) {
+    ++tileBuilds_;
+    islandsStale_ = true;
+    if (dtTileRef old = nav_->getTileRefAt(tile.x, tile.z, 0)) nav_->removeTile(old, nullptr, nullptr);
+    if (data.empty()) return;
+    const int size = data.size();
+    unsigned char* raw = data.Release();
+    if (dtStatusFailed(nav_->addTile(raw, size, DT_TILE_FREE_DATA, 0, nullptr))) dtFree(raw);
 }
 
 std::vector<NavTile> NavMesh::TilesAffectedBy(const NavBox& box) const {

@@ -31,7 +31,8 @@ public:
     NavMesh(const NavMesh&) = delete;
     NavMesh& operator=(const NavMesh&) = delete;
 
-    // Rebuilds the given tiles (each once) from `geometry`.
+    // Rebuilds the given tiles (each once) from `geometry`; large batches
+    // are voxelised on a few threads, and the result is the same.
     void RebuildTiles(const std::vector<NavTile>& tiles, const NavGeometry& geometry);
     // Tiles whose content depends on geometry inside `box`.
     std::vector<NavTile> TilesAffectedBy(const NavBox& box) const;
@@ -56,7 +57,8 @@ public:
 private:
     NavMesh(const NavSettings& settings, const NavGrid& grid);
     bool Init();
-    void BuildTile(NavTile tile, const NavGeometry& geometry);
+    // Replaces the tile's content with `data` (none: the tile is left empty).
+    void Install(NavTile tile, NavTileData data);
 
     struct NavFree {
         void operator()(dtNavMesh* p) const { dtFreeNavMesh(p); }

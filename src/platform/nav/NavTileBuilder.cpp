@@ -28,7 +28,6 @@ constexpr float kSnap = 1e-3f;
 // Polygon shaping, in world units where Recast takes cells.
 constexpr float kMaxEdgeWorld = 12.0f;
 constexpr float kMinRegionSquareMetres = 1.0f;
-constexpr float kMergeRegionSquareMetres = 9.0f;
 // In cells: how far simplified outlines may stray from the voxel outline
 // (and so cut into the radius kept around obstacles).
 constexpr float kMaxSimplificationError = 0.6f;
@@ -74,19 +73,22 @@ CellRange CellsOf(const NavBox& b, const TileField& f, bool conservative) {
     return r;
 }
 
-bool AddBoxes(rcContext& ctx, rcHeightfield& hf, const TileField& f, const std::vector<NavBox>& boxes,
-              unsigned char area, bool conservative, int mergeThreshold, bool* any) {
+// Fills the boxes' columns; returns how many boxes touched the field, or -1
+// when Recast ran out of memory.
+int AddBoxes(rcContext& ctx, rcHeightfield& hf, const TileField& f, const std::vector<NavBox>& boxes,
+             unsigned char area, bool conservative, int mergeThreshold) {
     const NavBox fieldBox{FromDt(f.bmin), FromDt(f.bmax)};
+    int added = 0;
     for (const NavBox& b : boxes) {
         if (!b.OverlapsXZ(fieldBox)) continue;
         const CellRange r = CellsOf(b, f, conservative);
         if (r.empty()) continue;
-        *any = true;
+        ++added;
         for (int z = r.z0; z <= r.z1; ++z)
             for (int x = r.x0; x <= r.x1; ++x)
-                if (!rcAddSpan(&ctx, hf, x, z, r.y0, r.y1, area, mergeThreshold)) return false;
+                if (!rcAddSpan(&ctx, hf, x, z, r.y0, r.y1, area, mergeThreshold)) return -1;
     }
-    return true;
+    return added;
 }
 
 }  // namespace
@@ -127,10 +129,8 @@ NavTileData NavTileBuilder::Build(NavTile tile, const NavGeometry& geometry) con
     if (!hf || !rcCreateHeightfield(&ctx, *hf, f.size, f.size, f.bmin, f.bmax, f.cs, f.ch)) return {};
     // Floors first: a solid added onto a floor column keeps its own (null)
     // area unless it is low enough to step onto.
-    bool anyFloor = false, anySolid = false;
-    if (!AddBoxes(ctx, *hf, f, geometry.floors, RC_WALKABLE_AREA, false, walkableClimb_, &anyFloor)) return {};
-    if (!anyFloor) return {};
-    if (!AddBoxes(ctx, *hf, f, geometry.solids, RC_NULL_AREA, true, walkableClimb_, &anySolid)) return {};
+    if (AddBoxes(ctx, *hf, f, geometry.floors, RC_WALKABLE_AREA, false, walkableClimb_) <= 0) return {};
+    if (AddBoxes(ctx, *hf, f, geometry.solids, RC_NULL_AREA, true, walkableClimb_) < 0) return {};
 
     // No ledge filter: a drop higher than a step leaves the columns
     // unconnected, and erosion already keeps agents a radius off such edges.
@@ -141,10 +141,10 @@ NavTileData NavTileBuilder::Build(NavTile tile, const NavGeometry& geometry) con
     if (!chf || !rcBuildCompactHeightfield(&ctx, walkableHeight_, walkableClimb_, *hf, *chf)) return {};
     hf.reset();
     if (!rcErodeWalkableArea(&ctx, walkableRadius_, *chf)) return {};
-    if (!rcBuildDistanceField(&ctx, *chf)) return {};
+    // Layer partitioning: no distance field needed, and tidy polygons on
+    // the mostly open, flat floors of a scene.
     const float cellArea = f.cs * f.cs;
-    if (!rcBuildRegions(&ctx, *chf, borderCells_, static_cast<int>(kMinRegionSquareMetres / cellArea),
-                        static_cast<int>(kMergeRegionSquareMetres / cellArea)))
+    if (!rcBuildLayerRegions(&ctx, *chf, borderCells_, static_cast<int>(kMinRegionSquareMetres / cellArea)))
         return {};
 
     RcPtr<rcContourSet> cset(rcAllocContourSet());

@@ -65,6 +65,7 @@ void NavWorld::LateSystems(Scene&, float dt, float) {
     if (dt <= 0) return;  // paused: nothing moves
     for (size_t i = 0; i < agents_.size(); ++i)
         if (NavAgent* a = agents_[i].Get()) Joined(*a);
+    if (!crowd_) return;  // a bigger crowd could not be made
     {
         NavAgentDriver d = Driver();
         for (const Ref<NavAgent>& a : agents_)
@@ -81,12 +82,11 @@ void NavWorld::LateSystems(Scene&, float dt, float) {
 
 void NavWorld::Reset() {
     Drop();
-    for (const Ref<NavAgent>& a : agents_)
-        if (a) a->phase_ = NavAgent::Phase::Idle;
-    markup_.clear();
-    agents_.clear();
+    std::erase_if(markup_, [](const MarkupEntry& e) { return !e.markup; });
+    std::erase_if(agents_, [](const Ref<NavAgent>& a) { return !a; });
+    for (const Ref<NavAgent>& a : agents_) a->phase_ = NavAgent::Phase::Idle, a->velocity_ = Vec3::Zero();
     settings_ = NavSettings{};
-    step_ = 1;
+    // step_ keeps counting: agents' cached distances are stamped with it.
 }
 
 void NavWorld::Drop() {
@@ -139,7 +139,7 @@ void NavWorld::BuildAll() {
     // multiples of the cell height are walked exactly at their height.
     const float minY = std::floor(all.min.y / ch) * ch - ch;
     const NavGrid grid = NavGrid::Covering(floors, static_cast<float>(settings_.tileCells) * settings_.cellSize,
-                                           minY, all.max.y + settings_.agentHeight);
+                                           settings_.cellSize, minY, all.max.y + settings_.agentHeight);
     mesh_ = NavMesh::Build(settings_, grid, g);
     if (!mesh_) {
         Log::Error("navigation: the walkable area is too large for one mesh");
@@ -211,6 +211,7 @@ void NavWorld::RecreateCrowd(int capacity) {
 bool NavWorld::EnsureInCrowd(NavAgent& agent) { return Prepare() && Joined(agent); }
 
 bool NavWorld::Joined(NavAgent& agent) {
+    if (!crowd_) return false;
     if (Driver().InCrowd(agent)) return true;
     if (Driver().Join(agent)) return true;
     RecreateCrowd(crowd_->capacity() * 2);  // joins every registered agent, this one too

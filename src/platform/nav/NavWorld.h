@@ -3,7 +3,9 @@
 // NavObstacle markup, answers path queries and moves every NavAgent.
 // The mesh is built on first use after a scene loads (a query, a
 // destination, or the first navigation update), from the markup enabled by
-// then; markup switched on or off later rebuilds only the tiles around it.
+// then; markup switched on or off later rebuilds only the tiles around it
+// (a floor beyond the current tiles lays the whole mesh out anew), and
+// walking agents re-plan.
 // Each frame (LateSystems) the crowd steps with the scaled frame time and
 // the agents' transforms follow. Agents and markup are visited in the order
 // they registered, so equal inputs give equal paths and positions.
@@ -44,10 +46,13 @@ public:
     void SceneUnloading(Scene& scene) override;
     void LateSystems(Scene& scene, float dt, float unscaledDt) override;
 
-    // Forgets the mesh, the crowd and all registrations (between tests).
+    // Forgets the mesh, the crowd and every walk (a new engine, between
+    // tests); components still enabled stay registered.
     void Reset();
     // Builds now (or applies pending markup changes); false without a mesh.
     bool Prepare();
+    // Lays the whole mesh out anew at the next use.
+    void MarkForRebuild() { fullRebuild_ = true; }
     const NavSettings& settings() const { return settings_; }
     // Tiles built since the last full build (diagnostics, tests).
     int tilesRebuilt() const { return tilesRebuilt_; }

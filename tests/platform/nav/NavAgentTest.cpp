@@ -52,20 +52,23 @@ TEST_F(NavAgentTest, WalksAroundTheBoxAndArrivesMeasuringAlongThePath) {
     }
 }
 
-TEST_F(NavAgentTest, UnreachableDestinationEndsAtTheNearestReachablePoint) {
-    // A closed pen east of the box; its inside cannot be reached.
-    Obstacle({6, 1, 2.25f}, {5, 2, 0.5f});
-    Obstacle({6, 1, -2.25f}, {5, 2, 0.5f});
-    Obstacle({8.25f, 1, 0}, {0.5f, 2, 4});
-    Obstacle({3.75f, 1, 0}, {0.5f, 2, 4});
-    NavAgent* a = Agent({-8, 0, 8});
-    ASSERT_TRUE(a->SetDestination({7, 0, 0}));
-    ASSERT_TRUE(RunUntil([&] { return a->ReachedDestinationOrGaveUp(); }, 15));
-    const Vec3 p = a->transform()->position();
-    EXPECT_NEAR(p.x, 8.5f + 0.45f, 0.2f);  // outside the east wall, a radius off
-    EXPECT_NEAR(p.z, 0.0f, 0.2f);
-    EXPECT_TRUE(a->hasPath());
-    EXPECT_EQ(a->velocity(), Vec3::Zero());
+TEST_F(NavTest, UnreachableDestinationEndsAtTheNearestReachablePoint) {
+    FloorWithPen();
+    // Inside the pen, nearer its east wall: the agent walks round to the
+    // outside of that wall, whichever side it comes from.
+    for (Vec3 from : {Vec3{-8, 0, 0}, Vec3{0, 0, 8}, Vec3{8, 0, -8}}) {
+        SCOPED_TRACE("from " + std::to_string(from.x) + ", " + std::to_string(from.z));
+        NavAgent* a = Agent(from);
+        ASSERT_TRUE(a->SetDestination({1, 0, 0}));
+        ASSERT_TRUE(RunUntil([&] { return a->ReachedDestinationOrGaveUp(); }, 15));
+        const Vec3 p = a->transform()->position();
+        EXPECT_NEAR(p.x, 2.5f + 0.45f, 0.1f);  // a radius off the wall
+        EXPECT_NEAR(p.z, 0.0f, 0.1f);
+        EXPECT_TRUE(a->hasPath());
+        EXPECT_EQ(a->velocity(), Vec3::Zero());
+        Component::Destroy(a->gameObject());
+        engine.Tick();
+    }
 }
 
 TEST_F(NavAgentTest, StopFlagHaltsTheWalkAndClearingItResumes) {

@@ -112,7 +112,7 @@ TEST_F(NavGateTest, ClosingTheNearGapMidWalkSendsTheAgentRoundTheFarOne) {
     EXPECT_GT(z, 4.0f);
     EXPECT_LT(z, 6.0f);
     EXPECT_GT(nav().tilesRebuilt(), 0);
-    EXPECT_LT(nav().tilesRebuilt(), 9);  // not the whole 4 x 2 + 2 tiles... only those by the gate
+    EXPECT_LE(nav().tilesRebuilt(), 2);  // the tiles either side of the gate, of 8
 }
 
 TEST_F(NavGateTest, OpeningTheNearGapMidWalkTakesTheShortcut) {

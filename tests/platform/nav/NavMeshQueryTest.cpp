@@ -45,13 +45,7 @@ TEST_F(NavMeshQueryTest, PathGoesAroundObstacleKeepingTheAgentRadiusClear) {
 }
 
 TEST_F(NavMeshQueryTest, UnreachableTargetGivesPathToNearestReachablePoint) {
-    Floor({0, -0.5f, 0}, {20, 1, 20});
-    // A closed pen of 4 m inside, walls 0.5 m thick: its floor is an island.
-    Obstacle({0, 1, 2.25f}, {5, 2, 0.5f});
-    Obstacle({0, 1, -2.25f}, {5, 2, 0.5f});
-    Obstacle({2.25f, 1, 0}, {0.5f, 2, 4});
-    Obstacle({-2.25f, 1, 0}, {0.5f, 2, 4});
-
+    FloorWithPen();
     // From the west to a point nearer the east wall: the path goes round
     // the pen and ends outside its east wall, a radius off it.
     const std::vector<Vec3> path = nav().FindPath({-8, 0, 0}, {1, 0, 0});
@@ -123,6 +117,18 @@ TEST_F(NavMeshQueryTest, FloorSwitchedOnLaterBecomesWalkable) {
     annex->SetActive(true);
     ASSERT_TRUE(nav().SamplePosition({20, 0, 0}, 1.0f, &out));
     EXPECT_EQ(nav().FindPath({0, 0, 0}, {20, 0, 0}).size(), 2u);
+}
+
+TEST_F(NavMeshQueryTest, ResetKeepsMarkupAndAgentsThatAreStillEnabled) {
+    // Systems may be (re)installed after a scene's components woke up.
+    Floor({0, -0.5f, 0}, {10, 1, 10});
+    NavAgent* a = Agent({-3, 0, 0});
+    nav().Reset();
+    Vec3 out;
+    EXPECT_TRUE(nav().SamplePosition({0, 0, 0}, 0.5f, &out));
+    ASSERT_TRUE(a->SetDestination({3, 0, 0}));
+    EXPECT_TRUE(RunUntil([&] { return a->ReachedDestinationOrGaveUp(); }, 5));
+    EXPECT_LE(Vec3::Distance(a->transform()->position(), {3, 0, 0}), 0.05f);
 }
 
 TEST_F(NavMeshQueryTest, NoFloorMeansNoMesh) {

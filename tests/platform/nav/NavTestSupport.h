@@ -53,6 +53,15 @@ protected:
         b->dynamic = dynamic;
         return o;
     }
+    // A closed pen of 4 m inside, walls 0.5 m thick, on a 20 m floor: its
+    // floor is an island nobody outside can reach.
+    void FloorWithPen() {
+        Floor({0, -0.5f, 0}, {20, 1, 20});
+        Obstacle({0, 1, 2.25f}, {5, 2, 0.5f});
+        Obstacle({0, 1, -2.25f}, {5, 2, 0.5f});
+        Obstacle({2.25f, 1, 0}, {0.5f, 2, 4});
+        Obstacle({-2.25f, 1, 0}, {0.5f, 2, 4});
+    }
     NavAgent* Agent(Vec3 at, const std::string& name = "Agent") {
         SceneObject* o = scene().CreateObject(name);
         o->SetPosition(at);
