@@ -1,0 +1,17 @@
+#include "progression/CheckUnlockStatus.h"
+
+#include "progression/BuyPoint.h"
+#include "progression/BuyPointKeys.h"
+
+namespace sf {
+
+void CheckUnlockStatus::Start() {
+    BuyPoint* buyPoint = _buyPoint.Get();
+    if (buyPoint && BuyPointKeys::IsUnlocked(buyPoint->prefName, buyPoint->srNo)) buyPoint->UnlockObjectOnStart();
+}
+
+void CheckUnlockStatus::Describe(TypeBuilder<CheckUnlockStatus>& t) {
+    t.Name("CheckUnlockStatus").Field("_buyPoint", &CheckUnlockStatus::_buyPoint);
+}
+
+}  // namespace sf
