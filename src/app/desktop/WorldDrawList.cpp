@@ -22,6 +22,9 @@ constexpr float kAmbient = 0.5f;
 constexpr float kGroundTop = 0.15f;
 constexpr float kFlatHeight = 0.3f;
 constexpr int kRoundSpriteSides = 24;
+// Beyond this many pixels off-screen a polygon is dropped: the rasteriser
+// works in fixed point and a runaway zoom must not overflow it.
+constexpr float kFarOffscreen = 1 << 20;
 
 // World placement of an object, computed once for all its vertices.
 struct Placement {
@@ -85,20 +88,25 @@ Color BaseColor(const Renderer& r) {
     return r.color == Color::White() && r.HasMaterial() ? ColorOfName(r.material) : r.color;
 }
 
-// Projects a world polygon into `item`; false when part of it lies in front
-// of the near plane (the whole polygon is then left out).
-bool AddPolygon(WorldItem& item, ScreenBounds& sb, const ViewProjection& view, const std::vector<Vec3>& poly,
+// Projects a world polygon into `item`. Left out: polygons with a corner in
+// front of the near plane or absurdly far off-screen, and those entirely
+// off-screen.
+void AddPolygon(WorldItem& item, ScreenBounds& sb, const ViewProjection& view, const std::vector<Vec3>& poly,
                 Rgba color) {
     ScreenPolygon sp{{}, color};
     sp.points.reserve(poly.size());
+    ScreenBounds own;
     for (const Vec3& p : poly) {
         const std::optional<Px> px = view.Project(p);
-        if (!px) return false;
+        if (!px || !(std::fabs(px->x) < kFarOffscreen && std::fabs(px->y) < kFarOffscreen)) return;
         sp.points.push_back(*px);
+        own.Add(*px);
     }
+    const PxRect r = own.rect();
+    const Vec2 out = view.output();
+    if (r.x > out.x || r.y > out.y || r.x + r.w < 0 || r.y + r.h < 0) return;
     for (const Px& p : sp.points) sb.Add(p);
     item.polygons.push_back(std::move(sp));
-    return true;
 }
 
 bool IsFlatOnGround(const Bounds& b) {

@@ -1,0 +1,32 @@
+#pragma once
+// The desktop front end: a window showing the running scene, with mouse,
+// touch and keyboard as the game's input, sound on the audio device and the
+// advertising simulator's full-screen ads drawn over the game.
+//
+//   F11  full screen on/off        F3  frame time and counts
+//   WASD / arrow keys  steer (as a finger on the floating stick)
+//
+// The engine comes with its systems added and its scene loaded. Without a
+// frame count the window runs until closed, in real time at
+// Time::targetFrameRate (60 when unset). With `frames` it runs that many
+// frames on the engine's own clock (a fixed step keeps the picture the same
+// from run to run) and, with `screenshot`, writes the last one as PNG.
+// SDL_VIDEODRIVER=dummy draws off-screen, for machines with no display.
+#include <string>
+
+#include "platform/engine/Engine.h"
+
+namespace sf {
+
+struct DesktopOptions {
+    int width = 540, height = 960;
+    int frames = -1;         // run N frames then exit
+    std::string screenshot;  // PNG path written after the frames
+    bool fullscreen = false;
+};
+
+// 0 on success; 1 when no window can be opened or the screenshot cannot be
+// written, with a message saying why.
+int RunDesktop(Engine& engine, const DesktopOptions& opt);
+
+}  // namespace sf

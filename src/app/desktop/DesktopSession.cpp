@@ -1,0 +1,125 @@
+#include "app/desktop/DesktopSession.h"
+
+#include "platform/engine/Time.h"
+#include "platform/input/Screen.h"
+#include "platform/log/Log.h"
+
+namespace sf {
+
+DesktopSession::DesktopSession(Engine& engine, const DesktopOptions& options, std::string fontPath)
+    : engine_(engine), options_(options), fontPath_(std::move(fontPath)) {}
+
+DesktopSession::~DesktopSession() {
+    // Sound and textures go before the window and SDL they live in.
+    audio_.reset();
+    renderer_.reset();
+    window_.reset();
+    sdl_.reset();
+}
+
+std::string DesktopSession::Open() {
+    sdl_ = std::make_unique<SdlRuntime>();
+    if (!sdl_->ok()) return "cannot start SDL video (" + sdl_->error() + ")";
+    std::string error;
+    window_ = Window::Open({options_.width, options_.height, options_.fullscreen, Title()}, &error);
+    if (!window_) return error;
+    renderer_ = std::make_unique<FrameRenderer>(window_->renderer(), fontPath_);
+    audio_ = std::make_unique<AudioBridge>(engine_.ActiveScene());
+    input_.SetCapture(&ad_);
+    const bool interactive = options_.frames < 0;
+    // Played live, game time is real time; a counted run keeps the engine's
+    // clock (a fixed step gives the same frames every run).
+    if (interactive && dynamic_cast<HeadlessClock*>(&engine_.clock()))
+        engine_.SetClock(std::make_unique<RealClock>());
+    pace_ = interactive || !window_->offscreen();
+    SyncSize();
+    return "";
+}
+
+std::string DesktopSession::Title() const {
+    const std::string& scene = engine_.Scenes().ActiveSceneName();
+    return scene.empty() ? "Shopfloor" : "Shopfloor \xe2\x80\x94 " + scene;
+}
+
+void DesktopSession::SyncSize() {
+    if (window_->FitSurfaceToWindow()) renderer_->SetRenderer(window_->renderer());
+    int ww = 0, wh = 0, ow = 0, oh = 0;
+    window_->Sizes(ww, wh, ow, oh);
+    input_.SetSpace(ww, wh, ow, oh);
+    Screen::SetSize(ow, oh);
+}
+
+void DesktopSession::HandleWindowKey(const SDL_KeyboardEvent& key) {
+    if (key.repeat) return;
+    if (key.keysym.scancode == SDL_SCANCODE_F11) window_->ToggleFullscreen();
+    if (key.keysym.scancode == SDL_SCANCODE_F3) debug_.Toggle();
+}
+
+bool DesktopSession::PumpEvents() {
+    bool running = true;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) running = false;
+        if (e.type == SDL_WINDOWEVENT) {
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input_.ReleaseAll();
+            SyncSize();
+        }
+        appState_.Handle(e);
+        if (e.type == SDL_KEYDOWN) HandleWindowKey(e.key);
+        input_.Handle(e);
+    }
+    return running;
+}
+
+void DesktopSession::Render() {
+    Scene& scene = engine_.ActiveScene();
+    renderer_->DrawScene(scene);
+    ad_.Draw(renderer_->painter());
+    debug_.Draw(scene, renderer_->painter());
+}
+
+bool DesktopSession::Step() {
+    if (done_) return false;
+    const auto now = std::chrono::steady_clock::now();
+    if (lastStep_) debug_.NoteFrame(std::chrono::duration<double>(now - *lastStep_).count());
+    lastStep_ = now;
+
+    SyncSize();
+    const bool running = PumpEvents();
+    SyncSize();  // window keys (F11) may have changed the size just now
+    if (!running) return Finish(true);
+    if (options_.frames < 0 || ticks_ < options_.frames) {
+        input_.BeginFrame(engine_.ActiveScene());
+        engine_.Tick();
+        ++ticks_;
+    }
+    window_->SetTitle(Title());
+    Render();
+    if (options_.frames >= 0 && ticks_ >= options_.frames) return Finish(false);
+    window_->Present();
+    renderer_->EndFrame();
+    if (pace_) pacer_.Wait(FramePacer::RateFor(Time::targetFrameRate));
+    return true;
+}
+
+bool DesktopSession::Finish(bool drawFirst) {
+    done_ = true;
+    if (drawFirst) Render();
+    if (!options_.screenshot.empty()) {
+        const std::optional<FrameImage> frame = Capture();
+        const std::string error = frame ? Screenshot::WritePng(*frame, options_.screenshot)
+                                        : std::string("cannot read the frame back: ") + SDL_GetError();
+        if (!error.empty()) {
+            Log::Error("desktop: screenshot failed: " + error);
+            result_ = 1;
+        }
+    }
+    window_->Present();
+    return false;
+}
+
+std::optional<FrameImage> DesktopSession::Capture() const {
+    return window_ ? Screenshot::Capture(window_->renderer()) : std::nullopt;
+}
+
+}  // namespace sf

@@ -1,0 +1,74 @@
+#pragma once
+// One run of the desktop front end, frame by frame (RunDesktop loops over
+// Step; tests drive it a frame at a time). A frame: SDL events into input,
+// app-state changes and window keys; Screen set to the output size; one
+// engine tick; the scene, the ad overlay and the debug read-out drawn; the
+// frame shown; then a wait for the next frame when pacing.
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/desktop/AdOverlay.h"
+#include "app/desktop/AppStateBridge.h"
+#include "app/desktop/AudioBridge.h"
+#include "app/desktop/DebugOverlay.h"
+#include "app/desktop/DesktopApp.h"
+#include "app/desktop/FramePacer.h"
+#include "app/desktop/FrameRenderer.h"
+#include "app/desktop/InputBridge.h"
+#include "app/desktop/Screenshot.h"
+#include "app/desktop/SdlRuntime.h"
+#include "app/desktop/Window.h"
+
+namespace sf {
+
+class DesktopSession {
+public:
+    DesktopSession(Engine& engine, const DesktopOptions& options, std::string fontPath = kDefaultFontPath);
+    ~DesktopSession();
+    DesktopSession(const DesktopSession&) = delete;
+    DesktopSession& operator=(const DesktopSession&) = delete;
+
+    // Starts SDL, the window, drawing and sound. "" or why not.
+    std::string Open();
+    // One frame. False once the session is over (closed, or the frames run).
+    bool Step();
+    // 0, or 1 when the screenshot could not be taken or written.
+    int result() const { return result_; }
+    int framesTicked() const { return ticks_; }
+
+    // The frame drawn last. Off-screen it stays readable after Step.
+    std::optional<FrameImage> Capture() const;
+    Window* window() const { return window_.get(); }
+    const InputBridge& input() const { return input_; }
+    const DebugOverlay& debug() const { return debug_; }
+
+private:
+    bool PumpEvents();
+    void HandleWindowKey(const SDL_KeyboardEvent& key);
+    void SyncSize();
+    void Render();
+    bool Finish(bool drawFirst);
+    std::string Title() const;
+
+    Engine& engine_;
+    const DesktopOptions options_;
+    const std::string fontPath_;
+    std::unique_ptr<SdlRuntime> sdl_;
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<FrameRenderer> renderer_;
+    std::unique_ptr<AudioBridge> audio_;
+    InputBridge input_;
+    AppStateBridge appState_;
+    AdOverlay ad_;
+    DebugOverlay debug_;
+    FramePacer pacer_;
+    bool pace_ = false;
+    bool done_ = false;
+    int ticks_ = 0;
+    int result_ = 0;
+    std::optional<std::chrono::steady_clock::time_point> lastStep_;
+};
+
+}  // namespace sf

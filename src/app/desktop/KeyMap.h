@@ -1,0 +1,19 @@
+#pragma once
+// SDL keys as the platform's keys (by physical position, so WASD stays
+// WASD on any keyboard layout), and the keys that steer.
+#include <SDL.h>
+
+#include <optional>
+
+#include "platform/input/Key.h"
+#include "platform/math/Vec2.h"
+
+namespace sf {
+
+std::optional<Key> KeyOfScancode(SDL_Scancode code);
+
+// The screen direction (y up) a steering key pushes to: W A S D and the
+// arrow keys; zero for every other key.
+Vec2 SteerDirectionOf(Key key);
+
+}  // namespace sf
