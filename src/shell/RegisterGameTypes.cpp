@@ -1,8 +1,10 @@
 #include "shell/RegisterGameTypes.h"
 
+#include "customers/RegisterCustomerTypes.h"
 #include "player/RegisterPlayerMovementTypes.h"
 #include "player/RegisterPlayerStackTypes.h"
 #include "production/RegisterProductionTypes.h"
+#include "progression/RegisterProgressionTypes.h"
 #include "state/RegisterStateTypes.h"
 
 namespace sf {
@@ -12,6 +14,8 @@ void RegisterGameTypes() {
     RegisterPlayerMovementTypes();
     RegisterPlayerStackTypes();
     RegisterProductionTypes();
+    RegisterCustomerTypes();
+    RegisterProgressionTypes();
 }
 
 }  // namespace sf

@@ -1,0 +1,316 @@
+#include "customers/Customer.h"
+
+#include <algorithm>
+
+#include "customers/BillingDesk.h"
+#include "customers/CustomerPoints.h"
+#include "customers/CustomerSpawner.h"
+#include "customers/DressingRoom.h"
+#include "customers/SittingQueHandler.h"
+#include "customers/StudyChair.h"
+#include "platform/anim/Animator.h"
+#include "platform/math/Random.h"
+#include "platform/nav/NavAgent.h"
+#include "platform/physics/Collider.h"
+#include "platform/scene/Scene.h"
+#include "production/FoodPlaceManager.h"
+#include "production/Item.h"
+#include "state/CustomHelper.h"
+#include "state/MoneyStackManager.h"
+#include "state/MoneyStackNotes.h"
+
+namespace sf {
+namespace {
+
+SceneObject* ObjectOf(Collider* other) {
+    return other ? other->gameObject() : nullptr;
+}
+
+// The first active point of the shelf (depth first) nobody has claimed.
+CustomerPoints* FreePointOn(SceneObject& shelf) {
+    for (CustomerPoints* p : shelf.GetComponentsInChildren<CustomerPoints>())
+        if (!p->fill) return p;
+    return nullptr;
+}
+
+}  // namespace
+
+// ---- start ----
+
+void Customer::Start() {
+    for (BillingDesk* d : gameObject()->scene()->FindObjectsOfType<BillingDesk>())
+        billingDesks.push_back(d);
+    billingDesk = GetBillingDesk();
+    agent = gameObject()->GetComponent<NavAgent>();
+    if (NavAgent* a = agent.Get()) a->updateRotation = true;
+    GoToShelf();
+}
+
+void Customer::GoToShelf() {
+    availableShelfs.clear();
+    for (SceneObject* s : gameObject()->scene()->FindGameObjectsWithTag("Shelf"))
+        availableShelfs.push_back(s);
+    targetShelfPos = FindShelf();
+    if (!customerPoints) {
+        Invoke("GoToShelf", kRetrySeconds);
+        return;
+    }
+    if (NavAgent* a = agent.Get()) a->SetDestination(targetShelfPos);
+}
+
+// Picks like drawing shelves until one has a free point, but without
+// drawing a full shelf twice, so the search ends when every point is taken.
+Vec3 Customer::FindShelf() {
+    std::vector<SceneObject*> candidates;
+    for (const Ref<SceneObject>& s : availableShelfs)
+        if (SceneObject* shelf = s.Get()) candidates.push_back(shelf);
+    while (!candidates.empty()) {
+        const int pick = Random::Range(0, static_cast<int>(candidates.size()));
+        if (CustomerPoints* point = FreePointOn(*candidates[static_cast<size_t>(pick)])) {
+            point->fill = true;
+            customerPoints = point;
+            return point->transform()->position();
+        }
+        candidates.erase(candidates.begin() + pick);
+    }
+    return transform()->position();
+}
+
+BillingDesk* Customer::GetBillingDesk() {
+    const int desks = static_cast<int>(billingDesks.size());
+    if (desks == 0) return nullptr;
+    int& cursor = CustomHelper::billingDeskCounter;
+    for (int tried = 0; tried < desks; ++tried) {
+        ++cursor;
+        if (cursor >= desks || cursor < 0) cursor = 0;
+        BillingDesk* desk = billingDesks[static_cast<size_t>(cursor)].Get();
+        if (desk && !desk->IsQueueFull()) return desk;
+    }
+    // Every queue is full: keep the desk at the cursor; the customer asks
+    // again when it heads for checkout.
+    return billingDesks[static_cast<size_t>(cursor)].Get();
+}
+
+// ---- every frame ----
+
+void Customer::Update() {
+    CustomerPoints* point = customerPoints.Get();
+    FaceOnArrival(pointLook_, point ? point->transform() : nullptr);
+    FaceOnArrival(counterLook, target.Get());
+    ClearOnArrival(gotoDressingRoom);
+    ClearOnArrival(gotoStudyChair);
+    FaceOnArrival(sittingAreaLook, sittingTarget.Get());
+    SetAnimation();
+}
+
+void Customer::FaceOnArrival(bool& flag, const Transform* place) {
+    if (!flag || !ReachedDestinationOrGaveUp()) return;
+    if (place) transform()->SetRotation(place->rotation());
+    flag = false;
+}
+
+void Customer::ClearOnArrival(bool& flag) {
+    if (flag && ReachedDestinationOrGaveUp()) flag = false;
+}
+
+// "Run" follows whether the agent still has ground to cover; written only
+// when it changes.
+void Customer::SetAnimation() {
+    NavAgent* a = agent.Get();
+    Animator* animator = anim.Get();
+    if (!a || !animator) return;
+    const bool run = a->remainingDistance() > a->stoppingDistance;
+    if (animator->GetBool("Run") != run) animator->SetBool("Run", run);
+}
+
+bool Customer::ReachedDestinationOrGaveUp() const {
+    const NavAgent* a = agent.Get();
+    return a ? a->ReachedDestinationOrGaveUp() : true;
+}
+
+// ---- zones ----
+
+void Customer::OnTriggerEnter(Collider* other) {
+    SceneObject* zone = ObjectOf(other);
+    if (!zone || gameObject()->IsDestroyed()) return;
+    if (zone->CompareTag("CustomerPoint")) {
+        // Only its own point turns it; others' points are walked through.
+        CustomerPoints* own = customerPoints.Get();
+        if (!goToBillingCounter && own && own->gameObject() == zone) {
+            transform()->SetRotation(zone->rotation());
+            pointLook_ = true;
+        }
+    } else if (zone->CompareTag("Exit")) {
+        Leave(*zone);
+    }
+}
+
+void Customer::OnTriggerStay(Collider* other) {
+    SceneObject* zone = ObjectOf(other);
+    if (zone && zone->CompareTag("Shelf")) TakeProduct(*zone);
+}
+
+void Customer::TakeProduct(SceneObject& shelfZone) {
+    if (!ReachedDestinationOrGaveUp() || !canCollect || !customerPoints) return;
+    FoodPlaceManager* shelf = shelfZone.GetComponent<FoodPlaceManager>();
+    if (!shelf) return;
+    std::erase_if(shelf->collectedItems, [](const Ref<Item>& i) { return !i; });
+    if (shelf->collectedItems.empty()) return;  // waits for the shelf to be stocked
+    Item* product = shelf->collectedItems.back().Get();
+    shelf->collectedItems.pop_back();
+    shelf->MoveShelfTopTransform();
+    product->GotoCustomer(handPos.Get(), this);
+    collectedFood = product;
+    if (Animator* a = anim.Get()) a->SetBool("Carry", true);
+    canCollect = false;
+}
+
+// Whatever its phase: a new customer comes from the spawner owning the exit.
+void Customer::Leave(SceneObject& exitZone) {
+    if (CustomerSpawner* spawner = exitZone.GetComponentInParent<CustomerSpawner>())
+        spawner->SpawnCustomer();
+    Destroy(gameObject());
+}
+
+// Removed in any phase: nobody may keep waiting for this customer.
+void Customer::OnDestroy() {
+    ReleaseStandingPoint();
+    if (BillingDesk* desk = billingDesk.Get(); desk && !desk->gameObject()->IsDestroyed())
+        desk->CustomerGone(this);
+    if (SittingQueHandler* line = _queHandler.Get()) {
+        const size_t before = line->customersForSitting.size();
+        std::erase_if(line->customersForSitting,
+                      [this](const Ref<Customer>& c) { return !c || c == this; });
+        if (line->customersForSitting.size() != before && !line->gameObject()->IsDestroyed())
+            line->ArrangeCustomersInQue();
+    }
+}
+
+// ---- product and checkout ----
+
+void Customer::FoodColected() {
+    if (!collectedFood) return;
+    if (ClaimStudyChair()) return;
+    Invoke("GoToBillingCounter", kQueueDelaySeconds);
+}
+
+bool Customer::ClaimStudyChair() {
+    for (StudyChair* chair : gameObject()->scene()->FindObjectsOfType<StudyChair>()) {
+        if (chair->isFill) continue;
+        chair->isFill = true;
+        if (NavAgent* a = agent.Get()) {
+            a->updateRotation = true;
+            if (Transform* seat = chair->customerPoint.Get()) a->SetDestination(seat->position());
+        }
+        gotoStudyChair = true;
+        return true;
+    }
+    return false;
+}
+
+void Customer::GoToBillingCounter() {
+    // A second call (a station and a retry both sending it) must not queue it twice.
+    if (BillingDesk* queuedAt = billingDesk.Get(); queuedAt && queuedAt->IsQueued(this)) return;
+    BillingDesk* desk = DeskWithRoom();
+    if (!desk) {
+        // Every queue is full: stay at the shelf with the product and ask again.
+        Invoke("GoToBillingCounter", kRetrySeconds);
+        return;
+    }
+    goToBillingCounter = true;
+    if (NavAgent* a = agent.Get()) {
+        a->updateRotation = true;
+        a->isStopped = false;
+    }
+    ReleaseStandingPoint();
+    if (desk != billingDesk.Get()) {
+        billingDesk = desk;
+        if (Item* product = collectedFood.Get()) product->_BillingDesk = desk;
+    }
+    desk->customersForBilling.push_back(this);
+    desk->ArrangeCustomersInQue();
+}
+
+BillingDesk* Customer::DeskWithRoom() {
+    BillingDesk* desk = billingDesk.Get();
+    if (desk && !desk->IsQueueFull()) return desk;
+    desk = GetBillingDesk();
+    return desk && !desk->IsQueueFull() ? desk : nullptr;
+}
+
+// Forgets the point too: once released it may be claimed by someone else.
+void Customer::ReleaseStandingPoint() {
+    if (CustomerPoints* point = customerPoints.Get()) point->fill = false;
+    customerPoints.Reset();
+}
+
+void Customer::GoToExit() {
+    BillingDesk* desk = billingDesk.Get();
+    if (desk)
+        std::erase_if(desk->customersForBilling,
+                      [this](const Ref<Customer>& c) { return c == this; });
+    if (NavAgent* a = agent.Get(); a && exitTransform) a->SetDestination(exitTransform->position());
+    if (desk) desk->ArrangeCustomersInQue();
+}
+
+void Customer::PayMoney(MoneyStackManager* moneyStackManager) {
+    if (!moneyStackManager) return;
+    for (int i = 0; i < kNotesPerPayment; ++i)
+        AddNoteToStack(*moneyStackManager, moneyPrefab, transform()->position(),
+                       NoteThrows::CustomerPayment);
+}
+
+// ---- sitting line ----
+
+SittingQueHandler* Customer::QueHandler() {
+    if (!_queHandler) _queHandler = gameObject()->scene()->FindObjectOfType<SittingQueHandler>();
+    return _queHandler.Get();
+}
+
+void Customer::WaitForSittingArea() {
+    SittingQueHandler* line = QueHandler();
+    if (!line || line->customersForSitting.empty()) return;
+    for (DressingRoom* room : gameObject()->scene()->FindObjectsOfType<DressingRoom>()) {
+        if (room->isFill) continue;
+        room->isFill = true;
+        room->isUsingRoom = true;
+        if (NavAgent* a = agent.Get(); a && room->customerPoint)
+            a->SetDestination(room->customerPoint->position());
+        gotoDressingRoom = true;
+        std::erase_if(line->customersForSitting,
+                      [this](const Ref<Customer>& c) { return c == this; });
+        line->ArrangeCustomersInQue();
+        return;
+    }
+}
+
+void Customer::Describe(TypeBuilder<Customer>& t) {
+    t.Name("Customer")
+        .Field("handPos", &Customer::handPos)
+        .Field("moneyPrefab", &Customer::moneyPrefab)
+        .Field("anim", &Customer::anim)
+        .Field("agent", &Customer::agent)
+        .Field("availableShelfs", &Customer::availableShelfs)
+        .Field("customerPoints", &Customer::customerPoints)
+        .Field("targetShelfPos", &Customer::targetShelfPos)
+        .Field("billingDesks", &Customer::billingDesks)
+        .Field("billingDesk", &Customer::billingDesk)
+        .Field("collectedFood", &Customer::collectedFood)
+        .Field("canCollect", &Customer::canCollect)
+        .Field("goToBillingCounter", &Customer::goToBillingCounter)
+        .Field("target", &Customer::target)
+        .Field("counterLook", &Customer::counterLook)
+        .Field("sittingTarget", &Customer::sittingTarget)
+        .Field("sittingAreaLook", &Customer::sittingAreaLook)
+        .Field("gotoStudyChair", &Customer::gotoStudyChair)
+        .Field("gotoDressingRoom", &Customer::gotoDressingRoom)
+        .Field("exitTransform", &Customer::exitTransform)
+        .Field("_queHandler", &Customer::_queHandler);
+    t.Op("GoToBillingCounter", &Customer::GoToBillingCounter)
+        .Op("GoToExit", &Customer::GoToExit)
+        .Op("FoodColected", &Customer::FoodColected)
+        .Op("WaitForSittingArea", &Customer::WaitForSittingArea)
+        .Op("GoToShelf", &Customer::GoToShelf);
+}
+
+}  // namespace sf

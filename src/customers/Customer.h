@@ -1,0 +1,124 @@
+#pragma once
+// A customer: walks on the navigation mesh to a free standing point beside
+// a shelf, waits there until the shelf holds a product, takes the top one,
+// may read it at a study chair, queues at a billing desk, is served and
+// pays there, walks to its spawner's exit and is replaced by a new customer.
+// There is no state variable; the phase follows from the fields:
+//
+//   walking to shelf   customerPoints claimed, canCollect
+//   waiting at shelf   arrived, canCollect (tries every physics step)
+//   receiving product  collectedFood set, "Carry" on, product in flight
+//   at study chair     gotoStudyChair, then seated (the chair moves it on)
+//   about to queue     0.5 s after the product landed, no free chair
+//   queued             goToBillingCounter, listed in its desk's queue
+//   paying             collectedFood empty again, package box in hand
+//   leaving            out of every queue, destination the exit
+//
+// Two situations the shop layout can run into are settled here:
+// - No free standing point on any active shelf: the customer stays where
+//   it is and looks again every kRetrySeconds (seeing shelves unlocked
+//   meanwhile); it takes no product before it has a point.
+// - Every desk queue full when it heads for checkout: it keeps its point
+//   and its product and tries again every kRetrySeconds, so no queue ever
+//   holds more customers than it has places.
+// A customer removed in any phase (the exit zone, or destroyed otherwise)
+// frees its standing point and its queue place, so nobody waits for it.
+#include <vector>
+
+#include "platform/math/Vec3.h"
+#include "platform/scene/Handle.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Template.h"
+#include "platform/scene/TypeRegistry.h"
+
+namespace sf {
+
+class Animator;
+class BillingDesk;
+class CustomerPoints;
+class Item;
+class MoneyStackManager;
+class NavAgent;
+class SittingQueHandler;
+
+class Customer : public Component {
+  public:
+    static constexpr int kNotesPerPayment = 2;
+    static constexpr float kQueueDelaySeconds = 0.5f;
+    static constexpr float kRetrySeconds = 2.0f;
+
+    // ---- set in the template ----
+    Ref<Transform> handPos;  // where the product, later the box, is held
+    Prefab moneyPrefab;      // the cash note it pays with
+    Ref<Animator> anim;      // bools "Run" and "Carry" ("Dressing", "Drinking" at stations)
+
+    // ---- run time ----
+    Ref<NavAgent> agent;
+    std::vector<Ref<SceneObject>> availableShelfs;  // active "Shelf" objects when it looked
+    Ref<CustomerPoints> customerPoints;             // the claimed point; empty once released
+    Vec3 targetShelfPos;
+    std::vector<Ref<BillingDesk>> billingDesks;  // every desk when it started
+    Ref<BillingDesk> billingDesk;                // the desk it will queue at
+    Ref<Item> collectedFood;                     // the product in hand
+    bool canCollect = true;                      // it may still take a product (one only)
+    bool goToBillingCounter = false;             // heading for checkout
+    Ref<Transform> target;                       // queue place last given by the desk
+    bool counterLook = false;                    // turn to target's facing on arrival
+    Ref<Transform> sittingTarget;                // the same for the sitting line
+    bool sittingAreaLook = false;
+    bool gotoStudyChair = false;
+    bool gotoDressingRoom = false;
+    Ref<Transform> exitTransform;  // copied from the spawner that made it
+
+    void Start() override;
+    void Update() override;
+    void OnTriggerEnter(Collider* other) override;
+    void OnTriggerStay(Collider* other) override;
+    void OnDestroy() override;
+
+    // The product landed in the hand: a free study chair, else checkout in 0.5 s.
+    void FoodColected();
+    // Joins the queue of its desk (another one if that queue is full).
+    void GoToBillingCounter();
+    // Paid: leaves its desk's queue and walks to the exit.
+    void GoToExit();
+    // Two notes from here onto the stack, each counted when it lands.
+    void PayMoney(MoneyStackManager* moneyStackManager);
+    // The sitting line's first customer takes the first free dressing room.
+    void WaitForSittingArea();
+    // The shared arrival test of the agent (true without an agent).
+    bool ReachedDestinationOrGaveUp() const;
+    // The desks in turn from CustomHelper::billingDeskCounter, skipping full
+    // queues, one pass at most; when all are full, the desk at the cursor.
+    BillingDesk* GetBillingDesk();
+    // Claims the first free point of a randomly picked shelf (shelves
+    // without one are dropped from the draw) and returns its position;
+    // without any free point returns the customer's own position and
+    // leaves customerPoints empty.
+    Vec3 FindShelf();
+    // The scene's sitting line, looked up on first use.
+    SittingQueHandler* QueHandler();
+
+    static void Describe(TypeBuilder<Customer>& t);
+
+  private:
+    // FindShelf and walk there, or look again later.
+    void GoToShelf();
+    void TakeProduct(SceneObject& shelfZone);
+    bool ClaimStudyChair();
+    // A desk with a free queue place, or null when every queue is full.
+    BillingDesk* DeskWithRoom();
+    void ReleaseStandingPoint();
+    void Leave(SceneObject& exitZone);
+    void SetAnimation();
+    // Turns to `place`'s facing once arrived; clears `flag` then.
+    void FaceOnArrival(bool& flag, const Transform* place);
+    void ClearOnArrival(bool& flag);
+
+    Ref<SittingQueHandler> _queHandler;
+    // Entered its own point: face the point's way once the agent has
+    // stopped too, so the last steps of the walk do not turn it back.
+    bool pointLook_ = false;
+};
+
+}  // namespace sf

@@ -1,0 +1,62 @@
+#include "customers/CustomerSpawner.h"
+
+#include "customers/Customer.h"
+#include "platform/log/Log.h"
+#include "platform/math/Random.h"
+#include "platform/scene/Scene.h"
+#include "state/PrefKeys.h"
+
+namespace sf {
+
+void CustomerSpawner::Start() {
+    PrefKeys::SetIsCustomerStartingPhaseDone("true");
+    prefabCount = CountPrefabsInFolder(kTemplateFolder);
+    const int shelves =
+        static_cast<int>(gameObject()->scene()->FindGameObjectsWithTag("Shelf").size());
+    const int wave = GetValue(shelves);
+    for (int i = 0; i < wave; ++i) Invoke("SpawnCustomer", WaveDelay(i));
+}
+
+Customer* CustomerSpawner::SpawnCustomer() {
+    // A buy point may ask before this spawner has started: count then, or
+    // every customer would come from template 0.
+    if (prefabCount < 1) prefabCount = CountPrefabsInFolder(kTemplateFolder);
+    randomIndex = Random::Range(0, prefabCount);
+    const std::string path =
+        std::string(kTemplateFolder) + "/Customer " + std::to_string(randomIndex);
+    customerPrefab = Resources::Load(path);
+    if (!customerPrefab) {
+        Log::Error("CustomerSpawner: no customer template \"" + path + "\"");
+        return nullptr;
+    }
+    SceneObject* made = Instantiate(customerPrefab, *gameObject()->scene(), transform()->position(),
+                                    transform()->rotation());
+    Customer* customer = made ? made->GetComponentInChildren<Customer>() : nullptr;
+    if (!customer) {
+        Log::Error("CustomerSpawner: template \"" + path + "\" has no Customer");
+        if (made) Destroy(made);
+        return nullptr;
+    }
+    customer->exitTransform = exitTransform;
+    return customer;
+}
+
+void CustomerSpawner::SpawnNumberOfCustomers(int _noOfIterations) {
+    for (int i = 0; i < _noOfIterations; ++i) SpawnCustomer();
+}
+
+int CustomerSpawner::CountPrefabsInFolder(const std::string& folderPath) const {
+    return Resources::CountTemplates(folderPath);
+}
+
+void CustomerSpawner::Describe(TypeBuilder<CustomerSpawner>& t) {
+    t.Name("CustomerSpawner")
+        .Field("exitTransform", &CustomerSpawner::exitTransform)
+        .Field("customerPrefab", &CustomerSpawner::customerPrefab)
+        .Field("prefabCount", &CustomerSpawner::prefabCount)
+        .Field("randomIndex", &CustomerSpawner::randomIndex);
+    t.Op("SpawnCustomer", &CustomerSpawner::SpawnCustomerOp)
+        .Op("SpawnNumberOfCustomers", &CustomerSpawner::SpawnNumberOfCustomers);
+}
+
+}  // namespace sf

@@ -1,0 +1,20 @@
+#include "customers/RegisterCustomerTypes.h"
+
+#include "customers/BillingDesk.h"
+#include "customers/Customer.h"
+#include "customers/CustomerPoints.h"
+#include "customers/CustomerSpawner.h"
+#include "customers/MoneyBundleArea.h"
+#include "platform/scene/TypeRegistry.h"
+
+namespace sf {
+
+void RegisterCustomerTypes() {
+    TypeRegistry::Add<CustomerSpawner>();
+    TypeRegistry::Add<Customer>();
+    TypeRegistry::Add<CustomerPoints>();
+    TypeRegistry::Add<BillingDesk>();
+    TypeRegistry::Add<MoneyBundleArea>();
+}
+
+}  // namespace sf
