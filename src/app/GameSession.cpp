@@ -21,6 +21,7 @@ GameSession::GameSession(const SessionOptions& options) {
     store_ = PrefStore::Open(dataDir_, &error);
     if (!store_) throw SessionError{1, error};
     PrefStore::SetCurrent(store_.get());
+    if (options.storeOpened) options.storeOpened(*store_);
 
     RegisterPlatformTypes();
     RegisterGameTypes();

@@ -4,6 +4,7 @@
 // fixed 1/60 s clock and manual service time, so a run repeats exactly.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +25,9 @@ struct SessionOptions {
     uint64_t seed = 1;
     bool headless = true;
     ServiceSettings services;
+    // Called once the store is open, before the scene loads, so an observer
+    // installed here sees every write of the session (trace, run statistics).
+    std::function<void(PrefStore&)> storeOpened;
 };
 
 struct SessionError {

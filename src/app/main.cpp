@@ -1,4 +1,5 @@
 // The shopfloor command line: play, run, sim, validate, prefs.
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -8,6 +9,7 @@
 #include "app/cli/PrefsCommand.h"
 #include "app/cli/ValidateCommand.h"
 #include "app/headless/HeadlessRunner.h"
+#include "app/sim/SimCommand.h"
 #include "platform/runtime/PlatformRuntime.h"
 #include "platform/services/ServiceSettings.h"
 #include "shell/RegisterGameTypes.h"
@@ -20,7 +22,9 @@ const char* kUsage =
     "usage: shopfloor [COMMAND] [OPTIONS]\n"
     "  play [--scene NAME] [--window WxH] [--frames N --screenshot FILE.png]\n"
     "  run --headless [--scene NAME] [--seconds N] [--seed N] [--bot] [--ads MODE]\n"
-    "      [--report FILE] [--script FILE] [--realtime] [--trace-prefs FILE] [--watch PATH]\n"
+    "      [--report FILE] [--script FILE] [--realtime] [--trace-prefs FILE] [--watch PATH] [--verbose]\n"
+    "  sim [--scene NAME] --runs N [--jobs J] [--seconds S] [--ads MODE] [--chart FILE.svg]\n"
+    "      [--report FILE] [--keep] [--verbose]\n"
     "  validate [PATH]\n"
     "  prefs list | get KEY | set KEY TYPE VALUE | reset [--yes]\n"
     "Every command takes --data-dir DIR. With no command: play where a display\n"
@@ -41,8 +45,11 @@ std::vector<OptionSpec> RunOptions() {
 HeadlessOptions HeadlessFrom(const ParsedArgs& a) {
     HeadlessOptions o;
     if (auto v = a.Value("scene")) o.session.scene = *v;
-    if (auto v = a.Value("seconds")) o.seconds = ParseNumber("seconds", *v);
-    if (o.seconds < 0) throw UsageError{"--seconds must not be negative"};
+    if (auto v = a.Value("seconds")) {
+        o.seconds = ParseNumber("seconds", *v);
+        if (!(*o.seconds >= 0) || !std::isfinite(*o.seconds))
+            throw UsageError{"--seconds must be a finite number, not negative"};
+    }
     if (auto v = a.Value("seed")) o.session.seed = static_cast<uint64_t>(ParseInteger("seed", *v));
     if (auto v = a.Value("ads")) {
         auto mode = sf::ParseAdsMode(*v);
@@ -85,6 +92,7 @@ int Dispatch(const std::vector<std::string>& args) {
         if (!a.positionals.empty()) throw UsageError{"unexpected argument " + a.positionals[0]};
         return RunHeadless(HeadlessFrom(a));
     }
+    if (cmd == "sim") return RunSimCommand(ParseArgs(rest, SimOptions()));
     if (cmd == "validate") {
         sf::RegisterPlatformTypes();
         sf::RegisterGameTypes();

@@ -1,15 +1,20 @@
 #include "app/headless/HeadlessRunner.h"
 
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
-#include <fstream>
-#include <iostream>
+#include <exception>
+#include <memory>
 #include <thread>
 
+#include "app/headless/BotDriver.h"
+#include "app/headless/PrefTrace.h"
+#include "app/headless/RunFailure.h"
+#include "app/headless/RunProgress.h"
+#include "app/headless/RunReport.h"
+#include "app/headless/RunStats.h"
+#include "app/headless/ScriptPlayer.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
-#include "platform/scene/FieldCodec.h"
 #include "platform/store/PrefStore.h"
 
 namespace sf::app {
@@ -17,87 +22,170 @@ namespace {
 
 using WallClock = std::chrono::steady_clock;
 
+constexpr double kTimeEpsilon = 1e-9;
+
 double WallSeconds(WallClock::time_point since) {
     return std::chrono::duration<double>(WallClock::now() - since).count();
 }
 
-// A live bar on a terminal, a plain line every few simulated minutes otherwise.
-class Progress {
-public:
-    Progress(double total, std::string title)
-        : total_(total), title_(std::move(title)), tty_(isatty(STDERR_FILENO)) {}
+// Simulated seconds since the session's engine began (0 before it exists).
+double Elapsed() { return Engine::Exists() ? Time::unscaledTime : 0.0; }
 
-    void Update(double simulated) {
-        if (tty_) {
-            if (++calls_ % 60 != 0 && simulated < total_) return;
-            int filled = total_ > 0 ? static_cast<int>(30 * simulated / total_) : 30;
-            std::fprintf(stderr, "\r%s [%-30s] %6.0f / %.0f s", title_.c_str(),
-                         std::string(static_cast<size_t>(std::min(filled, 30)), '#').c_str(),
-                         simulated, total_);
-            std::fflush(stderr);
-        } else if (simulated >= nextLine_) {
-            std::fprintf(stderr, "%s: %.0f of %.0f simulated seconds\n", title_.c_str(), simulated, total_);
-            nextLine_ += 180;
+std::string RunSecondsText(double seconds) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", seconds);
+    return buf;
+}
+
+std::string Served(const RunStats& stats) {
+    const std::optional<int> served = stats.customersServed();
+    return served ? std::to_string(*served) : std::string("?");
+}
+
+void PrintSummary(const HeadlessOptions& o, const RunSummary& s, const RunStats& stats) {
+    std::fprintf(stderr,
+                 "%s: %s, %.0f simulated s in %.2f wall s (%.0fx), %ld frames, wallet %d, "
+                 "customers %d spawned / %s served / %d left, %d notes collected, %zu unlocks\n",
+                 o.title.c_str(), s.scene.c_str(), s.simulatedSeconds, s.wallSeconds, s.speed(), s.frames,
+                 stats.wallet(), stats.customersSpawned(), Served(stats).c_str(), stats.customersLeft(),
+                 stats.notesCollected(), stats.unlocks().size());
+}
+
+// Validates what can be checked before anything is opened.
+std::unique_ptr<ScriptPlayer> LoadScriptPlayer(const HeadlessOptions& o) {
+    if (o.scriptFile.empty()) return nullptr;
+    if (o.bot) throw RunFailure{2, "--script and --bot cannot be combined: both would steer the player"};
+    return std::make_unique<ScriptPlayer>(LoadScript(o.scriptFile), o.watch, o.verbose ? stderr : nullptr);
+}
+
+class HeadlessRun {
+public:
+    explicit HeadlessRun(const HeadlessOptions& o) : o_(o) {}
+
+    int Run() {
+        std::unique_ptr<ScriptPlayer> script = LoadScriptPlayer(o_);
+        if (!o_.tracePrefsFile.empty()) {
+            std::string error;
+            if (!trace_.Open(o_.tracePrefsFile, &error)) throw RunFailure{1, error};
         }
-    }
-    void Done() {
-        if (tty_) std::fputc('\n', stderr);
+        SessionOptions so = o_.session;
+        so.storeOpened = [this](PrefStore& store) {
+            store.SetWriteObserver([this](const PrefStore::Entry& e) {
+                stats_.OnWrite(e, Elapsed());
+                trace_.OnWrite(e);
+            });
+        };
+        int code = 0;
+        {
+            GameSession session(so);
+            ScriptPlayer* player = script.get();
+            std::unique_ptr<Driver> driver = std::move(script);
+            if (o_.bot) {
+                if (!BotAvailable())
+                    std::fprintf(stderr, "%s: --bot: the autoplaying bot is not built yet; the player stands still\n",
+                                 o_.title.c_str());
+                driver = MakeBotDriver({o_.verbose});
+            }
+            code = Loop(session, driver.get(), player);
+            // Writes made while the session shuts down are still traced.
+        }
+        if (!trace_.ok()) {
+            std::fprintf(stderr, "shopfloor: writing the prefs trace %s failed\n", o_.tracePrefsFile.c_str());
+            if (code == 0) code = 1;
+        }
+        return code;
     }
 
 private:
-    double total_;
-    std::string title_;
-    bool tty_;
-    long calls_ = 0;
-    double nextLine_ = 0;
+    int Loop(GameSession& session, Driver* driver, const ScriptPlayer* script) {
+        Engine& engine = session.engine();
+        stats_.Begin(session.store(), engine.ActiveScene());
+        const std::optional<double> limit =
+            o_.seconds ? o_.seconds : (script ? std::nullopt : std::optional(HeadlessOptions::kDefaultSeconds));
+        RunProgress progress(limit.value_or(0), o_.title, stderr);
+        const auto wallStart = WallClock::now();
+        long frames = 0;
+        std::optional<RunFailure> failure;
+        size_t unlocksShown = 0;
+        try {
+            for (;;) {
+                DriverContext context{engine, session.store(), session.services(), Elapsed(), frames};
+                const bool finished = driver && driver->Step(context) == DriverState::Finished;
+                if (script && finished) break;
+                if (limit && Elapsed() >= *limit - kTimeEpsilon) {
+                    if (script)
+                        throw RunFailure{1, script->WhereNow() + ": still running when the " +
+                                                RunSecondsText(*limit) + " simulated seconds of --seconds ran out"};
+                    break;
+                }
+                engine.Tick();
+                ++frames;
+                stats_.AfterFrame(engine.ActiveScene(), Elapsed());
+                progress.Update(Elapsed());
+                if (o_.verbose) ShowNewUnlocks(progress, unlocksShown);
+                if (o_.realtime) std::this_thread::sleep_until(wallStart + std::chrono::duration<double>(Elapsed()));
+            }
+        } catch (const RunFailure& f) {
+            failure = f;
+        }
+        if (driver) driver->Stop();
+        progress.Done();
+
+        RunSummary s;
+        s.scene = engine.Scenes().ActiveSceneName();
+        s.seed = o_.session.seed;
+        s.ads = std::string(AdsModeName(o_.session.services.adsMode));
+        s.script = o_.scriptFile;
+        s.bot = o_.bot;
+        s.simulatedSeconds = Elapsed();
+        s.wallSeconds = WallSeconds(wallStart);
+        s.frames = frames;
+        if (failure) {
+            s.exitCode = failure->exitCode;
+            s.failure = failure->message;
+        }
+        PrintSummary(o_, s, stats_);
+        if (failure) std::fprintf(stderr, "shopfloor: %s\n", failure->message.c_str());
+        if (!o_.reportFile.empty()) {
+            std::string error;
+            if (!WriteJsonFile(o_.reportFile, RunReportJson(s, stats_), &error)) {
+                std::fprintf(stderr, "shopfloor: %s\n", error.c_str());
+                if (s.exitCode == 0) s.exitCode = 1;
+            }
+        }
+        return s.exitCode;
+    }
+
+    void ShowNewUnlocks(RunProgress& progress, size_t& shown) {
+        const auto& unlocks = stats_.unlocks();
+        for (; shown < unlocks.size(); ++shown) {
+            const RunStats::Unlock& u = unlocks[shown];
+            progress.Done();
+            std::fprintf(stderr, "%s: [%9.2f s] unlocked %s (price %s)\n", o_.title.c_str(), u.time, u.key.c_str(),
+                         u.price ? std::to_string(*u.price).c_str() : "unknown");
+        }
+    }
+
+    const HeadlessOptions& o_;
+    // Declared before the session they observe, so they outlive its last write.
+    RunStats stats_;
+    PrefTrace trace_;
 };
 
 }  // namespace
 
 int RunHeadless(const HeadlessOptions& options) {
     try {
-        GameSession session(options.session);
-        Engine& engine = session.engine();
-        Progress progress(options.seconds, options.title);
-        const auto wallStart = WallClock::now();
-        long frames = 0;
-        const double start = Time::time;
-        while (Time::time - start < options.seconds - 1e-9) {
-            engine.Tick();
-            ++frames;
-            progress.Update(Time::time - start);
-            if (options.realtime) {
-                auto due = wallStart + std::chrono::duration<double>(Time::unscaledTime);
-                std::this_thread::sleep_until(due);
-            }
-        }
-        progress.Done();
-        const double wall = WallSeconds(wallStart);
-        const double simulated = Time::time - start;
-        const int wallet = session.store().GetInt("MoneyAmount", 0);
-        std::fprintf(stderr, "%s: %s, %.0f simulated s in %.2f wall s (%.0fx), %ld frames, wallet %d\n",
-                     options.title.c_str(), engine.Scenes().ActiveSceneName().c_str(), simulated, wall,
-                     wall > 0 ? simulated / wall : 0.0, frames, wallet);
-        if (!options.reportFile.empty()) {
-            Json report;
-            report["scene"] = engine.Scenes().ActiveSceneName();
-            report["seed"] = options.session.seed;
-            report["simulatedSeconds"] = simulated;
-            report["wallSeconds"] = wall;
-            report["speed"] = wall > 0 ? simulated / wall : 0.0;
-            report["frames"] = frames;
-            report["wallet"] = wallet;
-            std::ofstream out(options.reportFile);
-            if (!out) {
-                std::cerr << "shopfloor: cannot write report " << options.reportFile << "\n";
-                return 1;
-            }
-            out << report.dump(2) << "\n";
-        }
-        return 0;
+        return HeadlessRun(options).Run();
+    } catch (const RunFailure& f) {
+        std::fprintf(stderr, "shopfloor: %s\n", f.message.c_str());
+        return f.exitCode;
     } catch (const SessionError& e) {
-        std::cerr << "shopfloor: " << e.message << "\n";
+        std::fprintf(stderr, "shopfloor: %s\n", e.message.c_str());
         return e.exitCode;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "shopfloor: run failed: %s\n", e.what());
+        return 1;
     }
 }
 

@@ -1,0 +1,31 @@
+#pragma once
+// What the headless runner watches of the game from the outside, through
+// stable observation points only (store writes, tags, described fields),
+// so statistics keep working while the game code changes underneath.
+#include <string_view>
+
+#include "state/PrefKeys.h"
+
+namespace sf::app::observed {
+
+// Store keys.
+inline constexpr std::string_view kWalletKey = "MoneyAmount";
+// A buy point key + this suffix is written once the buy point unlocks.
+inline constexpr std::string_view kUnlockedSuffix = "Unlocked";
+// "ShopName" + shop + stack id holds the number of cash notes on a stack.
+inline constexpr std::string_view kNoteCountPrefix = PrefKeys::shopName;
+
+// Scene objects.
+inline constexpr std::string_view kPlayerTag = "Player";
+inline constexpr std::string_view kCustomerTag = "Customer";
+
+// Described component types and fields (TypeRegistry names).
+inline constexpr std::string_view kBuyPointTypes[] = {"BuyPoint", "BuyParkingSlot"};
+inline constexpr std::string_view kBuyPointPrefName = "prefName";
+inline constexpr std::string_view kBuyPointSerial = "srNo";
+inline constexpr std::string_view kBuyPointPrice = "purchaseAmount";
+inline constexpr std::string_view kCustomerType = "Customer";
+// True until the customer has taken its one product.
+inline constexpr std::string_view kCustomerCanCollect = "canCollect";
+
+}  // namespace sf::app::observed

@@ -1,0 +1,70 @@
+#pragma once
+// Walks the player to an object the way a finger would: it presses the
+// floating stick at a free spot of the screen (no UI under it) and holds
+// the knob towards the next corner of the navigation path from the player
+// to the object (NavWorld::FindPath; straight at the object when there is
+// no path), turned into screen axes through the camera's yaw just as
+// PlayerController turns the stick back into world movement. It lets go
+// once the player stands inside one of the object's trigger zones (by a
+// small margin, judged on the ground plane) or, for an object without one,
+// within kArriveDistance of it.
+//
+// The knob is held within half the stick's reach of the base, so the base
+// never trails the finger and the direction fed is the direction read. A
+// camera show (the stick hides and outputs zero) only costs time.
+#include "platform/math/Vec2.h"
+#include "platform/math/Vec3.h"
+#include "platform/scene/Handle.h"
+
+namespace sf {
+class Joystick;
+class Scene;
+class SceneObject;
+}  // namespace sf
+
+namespace sf::app {
+
+class StickWalker {
+public:
+    enum class Status { Walking, Arrived, TimedOut, Lost };  // Lost: player or target destroyed
+
+    static constexpr float kArriveDistance = 0.35f;  // world units, ground plane
+    static constexpr float kZoneMargin = 0.2f;       // inside a zone by this much (at most half its size)
+    static constexpr float kCornerReached = 0.2f;    // a path corner this close counts as passed
+
+    // `player` must have a PlayerController with a joystick (see FindPlayer).
+    StickWalker(SceneObject& player, Joystick& stick, SceneObject& target, double timeLimit);
+
+    // One frame, before it runs; `elapsed` is simulated seconds.
+    Status Step(const Scene& scene, double elapsed);
+    // Lets go of the pointer if held (it is released on arrival and timeout).
+    void Release();
+    // Ground-plane distance from the player to the target at the last step.
+    float distanceLeft() const { return distance_; }
+
+    // Whether `player` stands where walking to `target` ends.
+    static bool Arrived(const SceneObject& player, const SceneObject& target);
+    // The player: an active object tagged "Player" with a PlayerController.
+    static SceneObject* FindPlayer(const Scene& scene);
+    // The stick of the player's PlayerController, or null.
+    static Joystick* StickOf(const SceneObject& player);
+    // The stick direction (screen axes) that moves the player along the
+    // ground-plane world direction `world`, for a camera turned `yawDegrees`.
+    static Vec2 StickDirection(Vec3 world, float yawDegrees);
+
+private:
+    Vec3 Heading(const SceneObject& player, const SceneObject& target) const;
+    Vec2 FreeScreenSpot(const Scene& scene) const;
+    float KnobOffset() const;
+
+    Ref<SceneObject> player_;
+    Ref<Joystick> stick_;
+    Ref<SceneObject> target_;
+    double timeLimit_;
+    double start_ = -1;
+    bool held_ = false;
+    Vec2 pointer_;
+    float distance_ = 0;
+};
+
+}  // namespace sf::app

@@ -1,0 +1,38 @@
+#pragma once
+// Runs copies of a program as child processes (fork/exec), at most `jobs`
+// at a time, each with its stdout and stderr in a log file of its own and
+// stdin from /dev/null. The game keeps process-wide state, so one game per
+// process is the only way to run games side by side.
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace sf::app {
+
+struct ChildRun {
+    int id = 0;                      // the caller's name for it (the seed)
+    std::vector<std::string> args;   // without the program
+    std::filesystem::path log;
+};
+
+struct ChildResult {
+    int id = 0;
+    int exitCode = 0;     // the child's exit status; 128 + signal when killed
+    std::string lastLine; // of its log, for messages
+    double wallSeconds = 0;
+};
+
+// The running program's own executable (/proc/self/exe).
+std::filesystem::path SelfExecutable();
+
+// Runs every child to its end; `done` hears of each as it ends. Results come
+// back in the order of `runs`. A child that cannot start reports exit 127
+// with the reason in its log.
+std::vector<ChildResult> RunChildren(const std::filesystem::path& program, const std::vector<ChildRun>& runs,
+                                     int jobs, const std::function<void(const ChildResult&)>& done);
+
+// The last non-empty line of a text file ("" if none).
+std::string LastLine(const std::filesystem::path& file);
+
+}  // namespace sf::app

@@ -1,0 +1,65 @@
+#include "app/sim/SimAggregate.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+
+#include "app/sim/Spread.h"
+
+namespace sf::app {
+namespace {
+
+// The numeric values of `field` (a JSON pointer) across the reports.
+Spread SpreadOfField(const std::vector<Json>& reports, const Json::json_pointer& field) {
+    std::vector<double> values;
+    for (const Json& r : reports)
+        if (r.contains(field) && r.at(field).is_number()) values.push_back(r.at(field).get<double>());
+    return SpreadOf(std::move(values));
+}
+
+struct UnlockTimes {
+    std::vector<double> times;
+    Json price;  // the first price any run reported
+};
+
+}  // namespace
+
+Json AggregateRuns(const std::vector<Json>& reports) {
+    std::map<std::string, UnlockTimes> unlocks;
+    for (const Json& r : reports) {
+        if (!r.contains("unlocks") || !r["unlocks"].is_array()) continue;
+        for (const Json& u : r["unlocks"]) {
+            if (!u.contains("key") || !u["key"].is_string() || !u.contains("time") || !u["time"].is_number())
+                continue;
+            UnlockTimes& t = unlocks[u["key"].get<std::string>()];
+            t.times.push_back(u["time"].get<double>());
+            if (t.price.is_null() && u.contains("price")) t.price = u["price"];
+        }
+    }
+    struct Row {
+        std::string key;
+        Spread time;
+        Json price;
+    };
+    std::vector<Row> rows;
+    for (auto& [key, t] : unlocks) rows.push_back({key, SpreadOf(t.times), t.price});
+    std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
+        return a.time.median != b.time.median ? a.time.median < b.time.median : a.key < b.key;
+    });
+    Json unlockJson = Json::array();
+    for (const Row& row : rows)
+        unlockJson.push_back({{"key", row.key}, {"reached", row.time.count}, {"price", row.price},
+                              {"time", row.time.ToJson()}});
+
+    Json out;
+    out["runs"] = reports.size();
+    out["finalWallet"] = SpreadOfField(reports, Json::json_pointer("/wallet")).ToJson();
+    out["customersSpawned"] = SpreadOfField(reports, Json::json_pointer("/customers/spawned")).ToJson();
+    out["customersServed"] = SpreadOfField(reports, Json::json_pointer("/customers/served")).ToJson();
+    out["cashNotesCollected"] = SpreadOfField(reports, Json::json_pointer("/cashNotesCollected")).ToJson();
+    out["unlocks"] = unlockJson;
+    out["reports"] = reports;
+    return out;
+}
+
+}  // namespace sf::app

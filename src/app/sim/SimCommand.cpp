@@ -1,0 +1,219 @@
+#include "app/sim/SimCommand.h"
+
+#include <stdlib.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <exception>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "app/GameSession.h"
+#include "app/headless/RunReport.h"
+#include "app/sim/ChildRuns.h"
+#include "app/sim/SimAggregate.h"
+#include "app/sim/SimChart.h"
+#include "platform/services/ServiceSettings.h"
+
+namespace sf::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kDefaultSeconds = 600;
+constexpr int kDefaultJobs = 4;
+
+struct SimOptionValues {
+    std::string scene;
+    int runs = 1;
+    int jobs = 1;
+    double seconds = kDefaultSeconds;
+    std::string ads = "fill";
+    std::string chart;
+    std::string report;
+    bool keep = false;
+    bool verbose = false;
+};
+
+SimOptionValues Read(const ParsedArgs& a) {
+    if (!a.positionals.empty()) throw UsageError{"sim: unexpected argument " + a.positionals[0]};
+    SimOptionValues o;
+    o.scene = a.Value("scene").value_or(DefaultSceneName());
+    if (auto v = a.Value("runs")) o.runs = static_cast<int>(ParseInteger("runs", *v));
+    if (o.runs < 1 || o.runs > 10000) throw UsageError{"--runs must be 1 to 10000"};
+    o.jobs = std::min(o.runs, kDefaultJobs);
+    if (auto v = a.Value("jobs")) o.jobs = static_cast<int>(ParseInteger("jobs", *v));
+    if (o.jobs < 1 || o.jobs > 256) throw UsageError{"--jobs must be 1 to 256"};
+    if (auto v = a.Value("seconds")) o.seconds = ParseNumber("seconds", *v);
+    if (!(o.seconds > 0) || !std::isfinite(o.seconds)) throw UsageError{"--seconds must be a finite number above 0"};
+    if (auto v = a.Value("ads")) {
+        if (!ParseAdsMode(*v)) throw UsageError{"--ads must be fill, nofill, offline, fail-load or fail-show"};
+        o.ads = *v;
+    }
+    o.chart = a.Value("chart").value_or("");
+    o.report = a.Value("report").value_or("");
+    o.keep = a.Has("keep");
+    o.verbose = a.Has("verbose");
+    return o;
+}
+
+std::string Text(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", v);
+    return buf;
+}
+
+// Exact, for passing on to the runs.
+std::string ExactText(double v) {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.17g", v);
+    return buf;
+}
+
+fs::path MakeTempRoot() {
+    std::string pattern = (fs::temp_directory_path() / "shopfloor-sim-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return {};
+    return pattern;
+}
+
+std::vector<ChildRun> Plan(const SimOptionValues& o, const fs::path& root) {
+    std::vector<ChildRun> runs;
+    for (int seed = 1; seed <= o.runs; ++seed) {
+        const fs::path dir = root / ("seed-" + std::to_string(seed));
+        fs::create_directories(dir / "data");
+        ChildRun r;
+        r.id = seed;
+        r.log = dir / "run.log";
+        r.args = {"run", "--headless", "--bot", "--scene", o.scene, "--seconds", ExactText(o.seconds),
+                  "--seed", std::to_string(seed), "--ads", o.ads, "--data-dir", (dir / "data").string(),
+                  "--report", (dir / "report.json").string()};
+        runs.push_back(std::move(r));
+    }
+    return runs;
+}
+
+std::optional<Json> ReadReport(const fs::path& file) {
+    std::ifstream in(file);
+    if (!in) return std::nullopt;
+    Json j = Json::parse(in, nullptr, /*allow_exceptions=*/false);
+    if (j.is_discarded() || !j.is_object()) return std::nullopt;
+    return j;
+}
+
+std::string SpreadText(const Json& s) {
+    if (!s.is_object()) return "n/a";
+    return Text(s["median"].get<double>()) + " (p25 " + Text(s["p25"].get<double>()) + ", p75 " +
+           Text(s["p75"].get<double>()) + ", min " + Text(s["min"].get<double>()) + ", max " +
+           Text(s["max"].get<double>()) + ")";
+}
+
+void PrintSummary(const SimOptionValues& o, const Json& agg, double wall) {
+    std::printf("sim: %d runs of %s, %s simulated s each, %d at a time, in %.1f wall s\n", o.runs,
+                o.scene.c_str(), Text(o.seconds).c_str(), o.jobs, wall);
+    std::printf("  final wallet      %s\n", SpreadText(agg["finalWallet"]).c_str());
+    std::printf("  customers served  %s\n", SpreadText(agg["customersServed"]).c_str());
+    for (const Json& u : agg["unlocks"])
+        std::printf("  unlock %-20s %d/%d runs, time %s s\n", u["key"].get<std::string>().c_str(),
+                    u["reached"].get<int>(), o.runs, SpreadText(u["time"]).c_str());
+    if (agg["unlocks"].empty()) std::printf("  no unlocks\n");
+}
+
+bool WriteText(const fs::path& file, const std::string& text) {
+    std::ofstream out(file, std::ios::binary);
+    out << text;
+    out.close();
+    return static_cast<bool>(out);
+}
+
+}  // namespace
+
+std::vector<OptionSpec> SimOptions() {
+    return {{"scene"}, {"runs"},  {"jobs"},        {"seconds"},        {"ads"},
+            {"chart"}, {"report"}, {"keep", false}, {"verbose", false}};
+}
+
+int RunSimCommand(const ParsedArgs& args) {
+    const SimOptionValues o = Read(args);
+    const fs::path self = SelfExecutable();
+    if (self.empty()) {
+        std::fprintf(stderr, "shopfloor: sim: cannot find this program's executable\n");
+        return 1;
+    }
+    const fs::path root = MakeTempRoot();
+    if (root.empty()) {
+        std::fprintf(stderr, "shopfloor: sim: cannot make a temporary folder\n");
+        return 1;
+    }
+    std::vector<ChildRun> plan;
+    try {
+        plan = Plan(o, root);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "shopfloor: sim: cannot prepare the run folders in %s: %s\n", root.c_str(), e.what());
+        return 1;
+    }
+    const auto wallStart = std::chrono::steady_clock::now();
+    int finished = 0;
+    int failed = 0;
+    const std::vector<ChildResult> results =
+        RunChildren(self, plan, o.jobs, [&](const ChildResult& r) {
+            ++finished;
+            if (r.exitCode != 0) ++failed;
+            std::fprintf(stderr, "sim: %d/%d done: seed %d %s%s%s\n", finished, o.runs, r.id,
+                         r.exitCode == 0 ? "ok" : ("failed (exit " + std::to_string(r.exitCode) + ")").c_str(),
+                         o.verbose || r.exitCode != 0 ? ": " : "",
+                         o.verbose || r.exitCode != 0 ? r.lastLine.c_str() : "");
+        });
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+
+    std::vector<Json> reports;
+    Json failedRuns = Json::array();
+    for (const ChildResult& r : results) {
+        std::optional<Json> report = ReadReport(root / ("seed-" + std::to_string(r.id)) / "report.json");
+        if (r.exitCode == 0 && report) {
+            reports.push_back(std::move(*report));
+            continue;
+        }
+        if (r.exitCode == 0) ++failed;  // ran but left no readable report
+        failedRuns.push_back({{"seed", r.id}, {"exitCode", r.exitCode}, {"message", r.lastLine}});
+    }
+
+    Json agg = AggregateRuns(reports);
+    agg["scene"] = o.scene;
+    agg["seconds"] = o.seconds;
+    agg["jobs"] = o.jobs;
+    agg["ads"] = o.ads;
+    agg["requestedRuns"] = o.runs;
+    agg["wallSeconds"] = wall;
+    agg["failedRuns"] = failedRuns;
+    PrintSummary(o, agg, wall);
+
+    int code = failed > 0 ? 1 : 0;
+    std::string error;
+    if (!o.report.empty() && !WriteJsonFile(o.report, agg, &error)) {
+        std::fprintf(stderr, "shopfloor: sim: %s\n", error.c_str());
+        code = 1;
+    }
+    if (!o.chart.empty()) {
+        ChartInput chart{"shopfloor sim: " + o.scene + ", " + std::to_string(reports.size()) + " runs of " +
+                             Text(o.seconds) + " s",
+                         o.seconds, reports, agg};
+        if (!WriteText(o.chart, SimChartSvg(chart))) {
+            std::fprintf(stderr, "shopfloor: sim: cannot write %s\n", o.chart.c_str());
+            code = 1;
+        }
+    }
+    if (failed > 0 || o.keep) {
+        std::fprintf(stderr, "sim: run folders (data, report, log) kept in %s\n", root.c_str());
+    } else {
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
+    if (failed > 0)
+        std::fprintf(stderr, "shopfloor: sim: %d of %d runs failed (first: seed %d)\n", failed, o.runs,
+                     failedRuns.empty() ? 0 : failedRuns[0]["seed"].get<int>());
+    return code;
+}
+
+}  // namespace sf::app

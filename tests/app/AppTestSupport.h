@@ -1,0 +1,109 @@
+#pragma once
+// Running the built `shopfloor` binary from tests: a child process per run
+// (the game keeps process-wide state), its output captured in files, plus
+// scratch folders and small file helpers.
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace sf::app::test {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+inline std::string FixturePath(const std::string& name) {
+    return std::string(SHOPFLOOR_SOURCE_DIR) + "/tests/fixtures/app/" + name;
+}
+
+inline std::string ReadText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+inline void WriteText(const fs::path& file, const std::string& text) {
+    std::ofstream out(file, std::ios::binary);
+    out << text;
+}
+
+inline Json ReadJson(const fs::path& file) {
+    const std::string text = ReadText(file);
+    return Json::parse(text, nullptr, /*allow_exceptions=*/false);
+}
+
+// A fresh folder under the system's temporary folder, removed afterwards.
+class TempDir {
+public:
+    TempDir() {
+        std::string pattern = (fs::temp_directory_path() / "shopfloor-app-test-XXXXXX").string();
+        if (mkdtemp(pattern.data())) path_ = pattern;
+    }
+    ~TempDir() {
+        std::error_code ec;
+        if (!path_.empty()) fs::remove_all(path_, ec);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const fs::path& path() const { return path_; }
+    std::string operator/(const std::string& name) const { return (path_ / name).string(); }
+
+private:
+    fs::path path_;
+};
+
+struct Outcome {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs `shopfloor ARGS...` from the repository root to its end, with
+// `env` ("NAME=value") added to its environment.
+inline Outcome RunShopfloor(const std::vector<std::string>& args, const std::vector<std::string>& env = {}) {
+    TempDir scratch;
+    const std::string outFile = scratch / "stdout";
+    const std::string errFile = scratch / "stderr";
+    std::vector<std::string> all = {SHOPFLOOR_EXE};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& a : all) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> envCopy = env;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int out = open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(out, STDOUT_FILENO);
+        dup2(err, STDERR_FILENO);
+        if (chdir(SHOPFLOOR_SOURCE_DIR) != 0) _exit(126);
+        for (std::string& e : envCopy) putenv(e.data());
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    Outcome o;
+    int status = 0;
+    if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) o.exitCode = WEXITSTATUS(status);
+    o.out = ReadText(outFile);
+    o.err = ReadText(errFile);
+    return o;
+}
+
+// The lines of `text` without their line feeds.
+inline std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    return out;
+}
+
+}  // namespace sf::app::test

@@ -1,0 +1,168 @@
+// The sim: spreads across runs, the aggregate, the chart, and the command
+// end to end with child processes.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "app/sim/SimAggregate.h"
+#include "app/sim/SimChart.h"
+#include "app/sim/Spread.h"
+#include "tests/app/AppTestSupport.h"
+#include "tests/app/XmlCheck.h"
+
+namespace sf::app {
+namespace {
+
+using ::testing::HasSubstr;
+using test::CheckXml;
+namespace fs = std::filesystem;
+
+struct SpreadCase {
+    std::vector<double> values;
+    double median, p25, p75, min, max;
+};
+
+class SpreadOfValues : public ::testing::TestWithParam<SpreadCase> {};
+
+TEST_P(SpreadOfValues, InterpolatesBetweenRanks) {
+    const SpreadCase& c = GetParam();
+    const Spread s = SpreadOf(c.values);
+    EXPECT_EQ(s.count, static_cast<int>(c.values.size()));
+    EXPECT_DOUBLE_EQ(s.median, c.median);
+    EXPECT_DOUBLE_EQ(s.p25, c.p25);
+    EXPECT_DOUBLE_EQ(s.p75, c.p75);
+    EXPECT_DOUBLE_EQ(s.min, c.min);
+    EXPECT_DOUBLE_EQ(s.max, c.max);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SpreadOfValues,
+                         ::testing::Values(SpreadCase{{7}, 7, 7, 7, 7, 7},
+                                           SpreadCase{{30, 10}, 20, 15, 25, 10, 30},
+                                           SpreadCase{{5, 1, 3}, 3, 2, 4, 1, 5},
+                                           SpreadCase{{4, 1, 3, 2}, 2.5, 1.75, 3.25, 1, 4},
+                                           SpreadCase{{1, 2, 3, 4, 100}, 3, 2, 4, 1, 100}));
+
+TEST(SpreadOfValues, NoneIsNull) {
+    EXPECT_EQ(SpreadOf({}).count, 0);
+    EXPECT_TRUE(SpreadOf({}).ToJson().is_null());
+}
+
+Json Report(int seed, int wallet, Json unlocks, Json served = nullptr) {
+    return {{"seed", seed},
+            {"wallet", wallet},
+            {"customers", {{"spawned", 4}, {"left", 2}, {"served", served}}},
+            {"cashNotesCollected", 6},
+            {"unlocks", unlocks},
+            {"walletSamples", Json::parse(R"([{"time":0,"wallet":0},{"time":10,"wallet":30},{"time":20,"wallet":)" +
+                                          std::to_string(wallet) + "}]")}};
+}
+
+std::vector<Json> ThreeRuns() {
+    return {Report(1, 100, Json::parse(R"([{"key":"Candy1","price":40,"time":50},{"key":"Choco&<2>","price":null,"time":90}])")),
+            Report(2, 80, Json::parse(R"([{"key":"Candy1","price":40,"time":70}])")),
+            Report(3, 120, Json::parse(R"([{"key":"Candy1","price":40,"time":60},{"key":"Choco&<2>","price":null,"time":80}])"))};
+}
+
+TEST(SimAggregate, UnlockTimesSpreadAcrossTheRunsThatReachedThem) {
+    const Json agg = AggregateRuns(ThreeRuns());
+    EXPECT_EQ(agg["runs"], 3);
+    ASSERT_EQ(agg["unlocks"].size(), 2u);
+    const Json& candy = agg["unlocks"][0];
+    EXPECT_EQ(candy["key"], "Candy1");
+    EXPECT_EQ(candy["reached"], 3);
+    EXPECT_EQ(candy["price"], 40);
+    EXPECT_EQ(candy["time"], Json::parse(R"({"count":3,"median":60.0,"min":50.0,"max":70.0,"p25":55.0,"p75":65.0})"));
+    const Json& choco = agg["unlocks"][1];
+    EXPECT_EQ(choco["reached"], 2);
+    EXPECT_DOUBLE_EQ(choco["time"]["median"].get<double>(), 85);
+    EXPECT_DOUBLE_EQ(agg["finalWallet"]["median"].get<double>(), 100);
+    EXPECT_DOUBLE_EQ(agg["finalWallet"]["p25"].get<double>(), 90);
+    EXPECT_TRUE(agg["customersServed"].is_null()) << "no run could observe it";
+    EXPECT_EQ(agg["reports"].size(), 3u);
+}
+
+TEST(SimAggregate, OrdersUnlocksByMedianTime) {
+    std::vector<Json> runs = {Report(1, 0, Json::parse(R"([{"key":"Late","time":300},{"key":"Early","time":10}])"))};
+    const Json agg = AggregateRuns(runs);
+    EXPECT_EQ(agg["unlocks"][0]["key"], "Early");
+    EXPECT_EQ(agg["unlocks"][1]["key"], "Late");
+}
+
+TEST(SimChart, IsWellFormedSvgWithALinePerRunAndADotPerUnlock) {
+    const std::vector<Json> runs = ThreeRuns();
+    const std::string svg = SimChartSvg({"a \"quoted\" & <odd> title", 120, runs, AggregateRuns(runs)});
+    EXPECT_EQ(CheckXml(svg), "");
+    EXPECT_THAT(svg, HasSubstr("<svg xmlns=\"http://www.w3.org/2000/svg\""));
+    auto count = [&](const std::string& what) {
+        size_t n = 0;
+        for (size_t at = svg.find(what); at != std::string::npos; at = svg.find(what, at + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(count("<polyline"), 3u);
+    EXPECT_EQ(count("<circle"), 2u * 5u) << "each unlock on its wallet line and in its row";
+    EXPECT_THAT(svg, HasSubstr("Choco&amp;&lt;2&gt;"));
+}
+
+TEST(SimChart, NoRunsStillMakesADocument) {
+    EXPECT_EQ(CheckXml(SimChartSvg({"empty", 60, {}, AggregateRuns({})})), "");
+}
+
+TEST(XmlCheck, CatchesWhatItShould) {
+    EXPECT_EQ(CheckXml("<a><b/></a>"), "");
+    EXPECT_NE(CheckXml("<a><b></a>"), "");
+    EXPECT_NE(CheckXml("<a x=1/>"), "");
+    EXPECT_NE(CheckXml("<a>&bogus;</a>"), "");
+    EXPECT_NE(CheckXml("<a/><b/>"), "");
+}
+
+TEST(SimCommand, TwoRunsOnTwoJobsGiveTheAggregateAndTheChart) {
+    test::TempDir dir;
+    const test::Outcome o =
+        test::RunShopfloor({"sim", "--scene", test::FixturePath("walk.json"), "--runs", "2", "--jobs", "2",
+                            "--seconds", "25", "--report", dir / "sim.json", "--chart", dir / "sim.svg"},
+                           {"TMPDIR=" + dir.path().string()});
+    ASSERT_EQ(o.exitCode, 0) << o.err << o.out;
+    const Json agg = test::ReadJson(dir / "sim.json");
+    ASSERT_TRUE(agg.is_object());
+    EXPECT_EQ(agg["runs"], 2);
+    EXPECT_EQ(agg["jobs"], 2);
+    EXPECT_EQ(agg["failedRuns"], Json::array());
+    ASSERT_EQ(agg["reports"].size(), 2u);
+    EXPECT_EQ(agg["reports"][0]["seed"], 1);
+    EXPECT_EQ(agg["reports"][1]["seed"], 2);
+    for (const Json& r : agg["reports"]) {
+        EXPECT_EQ(r["bot"], true);
+        EXPECT_EQ(r["frames"], 1500);
+        EXPECT_EQ(r["walletSamples"].size(), 3u);  // 0, 10 and 20 s
+    }
+    EXPECT_TRUE(agg["finalWallet"].is_object());
+    const std::string svg = test::ReadText(dir / "sim.svg");
+    EXPECT_EQ(CheckXml(svg), "");
+    EXPECT_THAT(svg, HasSubstr("<polyline"));
+    EXPECT_THAT(o.out, HasSubstr("sim: 2 runs of"));
+    // Nothing left behind after a sim that went well.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 2);
+}
+
+TEST(SimCommand, AFailingRunFailsTheSim) {
+    test::TempDir dir;
+    // The failed runs' folders are kept for a look: in our scratch folder.
+    const test::Outcome o = test::RunShopfloor(
+        {"sim", "--scene", "NoSuchScene", "--runs", "2", "--jobs", "1", "--seconds", "5", "--report", dir / "s.json"},
+        {"TMPDIR=" + dir.path().string()});
+    EXPECT_EQ(o.exitCode, 1);
+    EXPECT_THAT(o.err, HasSubstr("2 of 2 runs failed"));
+    EXPECT_THAT(o.err, HasSubstr("kept in " + dir.path().string()));
+    const Json agg = test::ReadJson(dir / "s.json");
+    ASSERT_EQ(agg["failedRuns"].size(), 2u);
+    EXPECT_EQ(agg["failedRuns"][0]["exitCode"], 2);
+    EXPECT_EQ(agg["runs"], 0);
+}
+
+TEST(SimCommand, BadOptionsExitTwo) {
+    EXPECT_EQ(test::RunShopfloor({"sim", "--runs", "0"}).exitCode, 2);
+    EXPECT_EQ(test::RunShopfloor({"sim", "--runs", "2", "--jobs", "x"}).exitCode, 2);
+    EXPECT_EQ(test::RunShopfloor({"sim", "--runs", "2", "--seconds", "inf"}).exitCode, 2);
+}
+
+}  // namespace
+}  // namespace sf::app

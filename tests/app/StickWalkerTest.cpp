@@ -1,0 +1,107 @@
+// The stick walker in process, through the real frame loop and the real
+// PlayerController: the player heads where the walker aims, whatever the
+// camera's yaw (a walker that forgot the yaw would still get there in a
+// curve, so the heading itself is checked).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "app/headless/StickWalker.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Time.h"
+#include "platform/input/Input.h"
+#include "platform/input/Screen.h"
+#include "platform/math/Quat.h"
+#include "platform/runtime/PlatformRuntime.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/UiPress.h"
+#include "player/CameraFollow.h"
+#include "shell/RegisterGameTypes.h"
+
+namespace sf::app {
+namespace {
+
+constexpr float kDegrees = 57.29578f;
+
+class StickWalkerTest : public ::testing::TestWithParam<float> {
+protected:
+    StickWalkerTest() {
+        Screen::Reset();
+        CameraFollow::showTargetPoint = false;
+        RegisterPlatformTypes();
+        RegisterGameTypes();
+        engine = std::make_unique<Engine>();
+        InstallPlatformSystems(*engine);
+    }
+    ~StickWalkerTest() override {
+        RemovePlatformSystems(*engine);
+        engine.reset();
+    }
+    void Load() {
+        ASSERT_EQ(engine->Scenes().LoadNow(std::string(SHOPFLOOR_SOURCE_DIR) + "/tests/fixtures/app/walk.json"), "");
+        engine->Tick();  // every Start
+    }
+    Scene& scene() { return engine->ActiveScene(); }
+    SceneObject* Find(const char* path) { return UiPress::FindByPath(scene(), path); }
+
+    std::unique_ptr<Engine> engine;
+};
+
+TEST_P(StickWalkerTest, HeadsStraightForTheTargetWhateverTheCameraYaw) {
+    Load();
+    Find("Main Camera")->SetRotation(Quat::Euler(45, GetParam(), 0));
+    SceneObject* player = StickWalker::FindPlayer(scene());
+    ASSERT_NE(player, nullptr);
+    SceneObject* corner = Find("Pads/Corner");
+    StickWalker walker(*player, *StickWalker::StickOf(*player), *corner, 10);
+
+    // Press, first drag, and the controller's 0.1 s turn towards the stick.
+    for (int frame = 0; frame < 30; ++frame) {
+        ASSERT_EQ(walker.Step(scene(), Time::unscaledTime), StickWalker::Status::Walking);
+        engine->Tick();
+    }
+    const Vec3 from = player->position();
+    for (int frame = 0; frame < 30; ++frame) {
+        ASSERT_EQ(walker.Step(scene(), Time::unscaledTime), StickWalker::Status::Walking);
+        engine->Tick();
+    }
+    const Vec3 moved = player->position() - from;
+    const Vec3 wanted = corner->position() - from;
+    const float angle = std::fabs(std::remainder(std::atan2(moved.x, moved.z) - std::atan2(wanted.x, wanted.z),
+                                                 2 * 3.14159265f)) *
+                        kDegrees;
+    EXPECT_LT(angle, 2.0f) << "moved " << moved.x << ", " << moved.z;
+    EXPECT_GT(std::sqrt(moved.x * moved.x + moved.z * moved.z), 2.0f) << "half a second at 5 units a second";
+
+    StickWalker::Status status = StickWalker::Status::Walking;
+    for (int frame = 0; frame < 600 && status == StickWalker::Status::Walking; ++frame) {
+        status = walker.Step(scene(), Time::unscaledTime);
+        engine->Tick();
+    }
+    EXPECT_EQ(status, StickWalker::Status::Arrived);
+    EXPECT_TRUE(StickWalker::Arrived(*player, *corner));
+    engine->Tick();
+    EXPECT_FALSE(Input::GetMouseButton(0)) << "let go on arrival";
+}
+
+INSTANTIATE_TEST_SUITE_P(Yaws, StickWalkerTest, ::testing::Values(0.0f, 30.0f, 120.0f, -90.0f),
+                         [](const auto& info) {
+                             const int yaw = static_cast<int>(info.param);
+                             return (yaw < 0 ? "Minus" : "") + std::to_string(std::abs(yaw));
+                         });
+
+TEST(StickWalkerArrival, InsideATriggerZoneByAMarginOrCloseToAnObjectWithout) {
+    Engine engine;
+    Scene& scene = engine.ActiveScene();
+    SceneObject* player = scene.CreateObject("Player");
+    SceneObject* plain = scene.CreateObject("Plain");
+    plain->SetPosition({5, 0, 5});
+    player->SetPosition({5.3f, 0, 5});
+    EXPECT_TRUE(StickWalker::Arrived(*player, *plain));
+    player->SetPosition({5.4f, 0, 5});
+    EXPECT_FALSE(StickWalker::Arrived(*player, *plain));
+}
+
+}  // namespace
+}  // namespace sf::app
