@@ -1,5 +1,7 @@
 #include "app/GameSession.h"
 
+#include <algorithm>
+
 #include "platform/math/Random.h"
 #include "platform/runtime/PlatformRuntime.h"
 #include "platform/scene/Assets.h"
@@ -50,7 +52,13 @@ GameSession::GameSession(const SessionOptions& options) {
 
     std::string scene = options.scene.empty() ? DefaultSceneName() : options.scene;
     std::string loadError = engine_->Scenes().LoadNow(scene);
-    if (!loadError.empty()) throw SessionError{2, "cannot load scene " + scene + ":\n" + loadError};
+    if (!loadError.empty()) {
+        // One line for the exit message; `validate` lists every problem.
+        size_t lines = static_cast<size_t>(std::count(loadError.begin(), loadError.end(), '\n'));
+        std::string first = loadError.substr(0, loadError.find('\n'));
+        if (lines > 0) first += " (and " + std::to_string(lines) + " more; see shopfloor validate)";
+        throw SessionError{2, "cannot load scene " + scene + ": " + first};
+    }
 }
 
 GameSession::~GameSession() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/cli/Args.h"
+#include "app/cli/PlayCommand.h"
 #include "app/cli/PrefsCommand.h"
 #include "app/cli/ValidateCommand.h"
 #include "app/headless/HeadlessRunner.h"
@@ -81,11 +82,11 @@ int Demo(const std::vector<std::string>& rest) {
 int Dispatch(const std::vector<std::string>& args) {
     if (args.empty() || args[0].rfind("--", 0) == 0) {
         if (!HaveDisplay()) return Demo(args);
-        std::cerr << "shopfloor: the desktop window is not built yet; running the headless demo\n";
-        return Demo(args);
+        return RunPlayCommand(ParseArgs(args, PlayOptions()));
     }
     const std::string cmd = args[0];
     const std::vector<std::string> rest(args.begin() + 1, args.end());
+    if (cmd == "play") return RunPlayCommand(ParseArgs(rest, PlayOptions()));
     if (cmd == "run") {
         ParsedArgs a = ParseArgs(rest, RunOptions());
         if (!a.Has("headless")) throw UsageError{"run needs --headless (use `play` for a window)"};
