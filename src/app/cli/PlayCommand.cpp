@@ -22,7 +22,7 @@ void ParseWindow(const std::string& text, DesktopOptions& o) {
 
 std::vector<OptionSpec> PlayOptions() {
     return {{"scene"}, {"window"}, {"frames"}, {"screenshot"}, {"data-dir"},
-            {"seed"},  {"ads"},    {"fullscreen", false}};
+            {"seed"},  {"ads"},    {"fullscreen", false}, {"frame-stats", false}};
 }
 
 int RunPlayCommand(const ParsedArgs& a) {
@@ -37,6 +37,7 @@ int RunPlayCommand(const ParsedArgs& a) {
     if (!desk.screenshot.empty() && desk.frames < 1)
         throw UsageError{"--screenshot needs --frames N"};
     desk.fullscreen = a.Has("fullscreen");
+    desk.frameStats = a.Has("frame-stats");
 
     SessionOptions s;
     s.scene = a.Value("scene").value_or("");

@@ -23,6 +23,7 @@ struct DesktopOptions {
     int frames = -1;         // run N frames then exit
     std::string screenshot;  // PNG path written after the frames
     bool fullscreen = false;
+    bool frameStats = false;  // print median and worst frame time at the end
 };
 
 // 0 on success; 1 when no window can be opened or the screenshot cannot be
