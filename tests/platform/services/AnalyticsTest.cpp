@@ -1,5 +1,6 @@
 // Analytics events as JSON lines on disk.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -19,7 +20,8 @@ class AnalyticsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir = fs::temp_directory_path() /
-              ("sf-analytics-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("sf-analytics-" + std::to_string(::getpid()) + "-" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir);
         Log::SetSink([this](LogLevel, std::string_view line) { logged.emplace_back(line); });
     }

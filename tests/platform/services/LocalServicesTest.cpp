@@ -1,6 +1,7 @@
 // The services in the frame loop: installed for game code, with service
 // time following engine time so a headless run repeats exactly.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <filesystem>
@@ -18,7 +19,10 @@ namespace {
 class LocalServicesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / "sf-local-services";
+        // One folder per test and process: ctest runs tests side by side.
+        dir = fs::temp_directory_path() /
+              ("sf-local-services-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
     }
     void TearDown() override { fs::remove_all(dir); }
