@@ -1,17 +1,15 @@
 #include "app/headless/BotDriver.h"
 
+#include "app/bot/Bot.h"
+#include "platform/log/Log.h"
+
 namespace sf::app {
-namespace {
 
-class StandStillDriver : public Driver {
-public:
-    DriverState Step(DriverContext&) override { return DriverState::Running; }
-};
+std::unique_ptr<Driver> MakeBotDriver(const BotOptions& options) {
+    if (!options.verbose) return std::make_unique<Bot>();
+    return std::make_unique<Bot>([](const std::string& line) { Log::Info(line); });
+}
 
-}  // namespace
-
-std::unique_ptr<Driver> MakeBotDriver(const BotOptions&) { return std::make_unique<StandStillDriver>(); }
-
-bool BotAvailable() { return false; }
+bool BotAvailable() { return true; }
 
 }  // namespace sf::app

@@ -1,7 +1,7 @@
 #pragma once
-// Where `--bot` gets its driver. The autoplaying bot is a Driver like the
-// script player; until it exists this returns one that stands still (feeds
-// nothing and never finishes), so bot runs and `sim` work end to end.
+// Where `--bot` gets its driver: the autoplaying bot (app/bot/Bot.h), a
+// Driver like the script player that never finishes by itself. With
+// `verbose` it logs each decision at info level.
 #include <memory>
 
 #include "app/headless/Driver.h"

@@ -1,0 +1,64 @@
+#include "app/bot/Bot.h"
+
+#include <cstdio>
+
+#include "app/headless/StickWalker.h"
+#include "platform/engine/Engine.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
+#include "player/PlayerManager.h"
+
+namespace sf::app {
+
+Bot::Bot(std::function<void(const std::string&)> log) : log_(std::move(log)) {}
+
+DriverState Bot::Step(DriverContext& context) {
+    const Scene& scene = context.engine.ActiveScene();
+    const double now = context.elapsed;
+    const bool review =
+        !deciding_ && (!current_.task || current_.task->Interruptible()) && now >= nextReview_ - 1e-9;
+    if (deciding_ || review) {
+        const BotWorld world = BotWorld::Observe(scene);
+        if (!world.HasPlayer()) {  // nothing to steer (yet): a scene between loads
+            actions_.Hold();
+            deciding_ = true;
+            return DriverState::Running;
+        }
+        player_ = world.player.object;
+        nextReview_ = now + kReview;
+        BotDecision next = planner_.Decide(world, now);
+        if (deciding_ || !next.SameAs(current_)) Adopt(std::move(next), now);
+    }
+    SceneObject* player = player_.Get();
+    PlayerManager* stack = player ? player->GetComponent<PlayerManager>() : nullptr;
+    if (!current_.task || !stack) {
+        actions_.Hold();
+        if (!stack) deciding_ = true;
+        return DriverState::Running;
+    }
+    BotTaskContext c{scene, *player, *stack, actions_, now};
+    const TaskState state = current_.task->Step(c);
+    if (state == TaskState::Running) return DriverState::Running;
+    if (state == TaskState::Failed) Log("gave up: " + current_.text, now);
+    planner_.Ended(current_, state, now);
+    deciding_ = true;
+    return DriverState::Running;
+}
+
+void Bot::Stop() { actions_.Hold(); }
+
+void Bot::Adopt(BotDecision decision, double now) {
+    actions_.Hold();
+    current_ = std::move(decision);
+    deciding_ = false;
+    Log(current_.text, now);
+}
+
+void Bot::Log(const std::string& line, double now) const {
+    if (!log_) return;
+    char time[32];
+    std::snprintf(time, sizeof time, "[%9.2f s] ", now);
+    log_("bot: " + std::string(time) + line);
+}
+
+}  // namespace sf::app

@@ -1,0 +1,44 @@
+#pragma once
+// The autoplaying bot as a headless Driver: each frame it carries on with
+// its current task; when the task is over (or, for an interruptible one,
+// every kReview seconds) it looks at the shop (BotWorld) and asks the
+// planner what to do next. A failed task cools its target down. With
+// `verbose`, every new decision (and every failure) is one info line:
+// "bot: [   12.35 s] restock shelf CandyShelf from CandyMachine (3 carried)".
+#include <functional>
+#include <string>
+
+#include "app/bot/BotActions.h"
+#include "app/bot/BotPlanner.h"
+#include "app/headless/Driver.h"
+
+namespace sf::app {
+
+class Bot : public Driver {
+public:
+    static constexpr double kReview = 0.25;  // simulated seconds between looks while idling
+
+    // `log` gets each decision line; null: silent.
+    explicit Bot(std::function<void(const std::string&)> log = nullptr);
+
+    DriverState Step(DriverContext& context) override;
+    void Stop() override;
+
+    BotPlanner& planner() { return planner_; }
+    // The decision being carried out (a default one before the first).
+    const BotDecision& current() const { return current_; }
+
+private:
+    void Adopt(BotDecision decision, double now);
+    void Log(const std::string& line, double now) const;
+
+    std::function<void(const std::string&)> log_;
+    BotPlanner planner_;
+    BotActions actions_;
+    BotDecision current_;
+    Ref<SceneObject> player_;  // as last observed
+    bool deciding_ = true;  // the current decision is over: decide before the next step
+    double nextReview_ = 0;
+};
+
+}  // namespace sf::app

@@ -1,0 +1,39 @@
+#include "app/bot/BotActions.h"
+
+#include "platform/scene/SceneObject.h"
+
+namespace sf::app {
+
+BotActions::BotActions() = default;
+
+BotActions::~BotActions() = default;
+
+BotActions::Walk BotActions::WalkTo(const Scene& scene, SceneObject& player, SceneObject& target, double now) {
+    if (walker_ && target_.Get() != &target) Hold();
+    if (!walker_) {
+        Joystick* stick = StickWalker::StickOf(player);
+        if (!stick) return Walk::Failed;
+        walker_ = std::make_unique<StickWalker>(player, *stick, target, kWalkLimit);
+        target_ = &target;
+    }
+    switch (walker_->Step(scene, now)) {
+        case StickWalker::Status::Walking: return Walk::Walking;
+        case StickWalker::Status::Arrived: walker_.reset(); return Walk::Arrived;
+        case StickWalker::Status::TimedOut:
+        case StickWalker::Status::Lost: walker_.reset(); return Walk::Failed;
+    }
+    return Walk::Failed;
+}
+
+void BotActions::Hold() {
+    if (walker_) walker_->Release();
+    walker_.reset();
+    target_.Reset();
+}
+
+UiPressResult BotActions::Press(Scene& scene, std::string_view path) {
+    Hold();  // one finger: it leaves the stick to tap
+    return UiPress::ByPath(scene, path);
+}
+
+}  // namespace sf::app

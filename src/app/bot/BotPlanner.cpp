@@ -1,0 +1,68 @@
+#include "app/bot/BotPlanner.h"
+
+#include <algorithm>
+
+#include "app/bot/BotRules.h"
+#include "platform/scene/SceneObject.h"
+
+namespace sf::app {
+
+std::string_view GoalName(BotGoal goal) {
+    switch (goal) {
+        case BotGoal::Serve: return "serve";
+        case BotGoal::Buy: return "buy";
+        case BotGoal::TakeBundle: return "take-bundle";
+        case BotGoal::CollectCash: return "collect-cash";
+        case BotGoal::StockCarried: return "stock-carried";
+        case BotGoal::ClearStack: return "clear-stack";
+        case BotGoal::Restock: return "restock";
+        case BotGoal::CollectAnyCash: return "collect-any-cash";
+        case BotGoal::TopUp: return "top-up";
+        case BotGoal::Idle: return "idle";
+    }
+    return "?";
+}
+
+BotPlanner::BotPlanner() {
+    rules_ = {
+        {BotGoal::Serve, rules::Serve},
+        {BotGoal::Buy, rules::Buy},
+        {BotGoal::TakeBundle, rules::TakeBundle},
+        {BotGoal::CollectCash, rules::CollectCash},
+        {BotGoal::StockCarried, rules::StockCarried},
+        {BotGoal::ClearStack, rules::ClearStack},
+        {BotGoal::Restock, rules::Restock},
+        {BotGoal::CollectAnyCash, rules::CollectAnyCash},
+        {BotGoal::TopUp, rules::TopUp},
+        {BotGoal::Idle, rules::Idle},
+    };
+}
+
+void BotPlanner::Insert(BotGoal goal, BotRule rule, std::optional<BotGoal> before) {
+    auto at = std::find_if(rules_.begin(), rules_.end(), [&](const auto& r) { return before && r.first == *before; });
+    rules_.insert(at, {goal, std::move(rule)});
+}
+
+std::vector<BotGoal> BotPlanner::Order() const {
+    std::vector<BotGoal> out;
+    for (const auto& r : rules_) out.push_back(r.first);
+    return out;
+}
+
+BotDecision BotPlanner::Decide(const BotWorld& world, double now) {
+    memory_.Advance(now);
+    for (const auto& [goal, rule] : rules_)
+        if (std::optional<BotDecision> d = rule(world, memory_)) return std::move(*d);
+    BotDecision none;
+    none.text = "stand still (nothing to do)";
+    return none;
+}
+
+void BotPlanner::Ended(const BotDecision& decision, TaskState state, double now) {
+    SceneObject* target = decision.target.Get();
+    if (!target) return;
+    if (state == TaskState::Failed) memory_.Failed(*target, now);
+    if (state == TaskState::Done) memory_.Done(*target, now);
+}
+
+}  // namespace sf::app

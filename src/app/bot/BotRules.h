@@ -1,0 +1,44 @@
+#pragma once
+// The bot's standard rules, one per goal (BotPlanner.h lists them in
+// priority order). Each proposes the best target of its kind, or nothing:
+//   Serve          the desk whose customer waits at the counter, else the
+//                  one with most customers in its queue (standing in line,
+//                  not still on their way); serve there and at the other
+//                  desks until no one needs the cashier (ServeTask)
+//   Buy            the cheapest buy point the wallet can pay in full
+//   TakeBundle     the starting money bundle while it is offered
+//   CollectCash    a stack of at least kBigStackNotes notes, or one that
+//                  makes the cheapest buy point affordable
+//   StockCarried   the most urgent shelf with room that takes a carried
+//                  product (collecting more on the way when there is room)
+//   ClearStack     a stack mostly full of products no shelf has room for,
+//                  while a shelf waits for another product: the trash bin
+//   Restock        the most urgent shelf that is empty or has customers
+//                  waiting, from the machine with most of its product ready
+//   CollectAnyCash the nearest stack with notes
+//   TopUp          the most urgent shelf with room whose product is ready
+// Shelves rank by customers waiting beyond their stock, then emptiness,
+// then the one stocked longest ago.
+//   Idle           wait at the first desk's counter (interruptible)
+#include <optional>
+
+#include "app/bot/BotPlanner.h"
+
+namespace sf::app::rules {
+
+inline constexpr int kBigStackNotes = 6;
+inline constexpr double kCashLimit = 3;     // standing on cash that does not come
+inline constexpr double kSpendStart = 0.5;  // a buy point not spending by then will not
+
+std::optional<BotDecision> Serve(const BotWorld& world, const BotMemory& memory);
+std::optional<BotDecision> Buy(const BotWorld& world, const BotMemory& memory);
+std::optional<BotDecision> TakeBundle(const BotWorld& world, const BotMemory& memory);
+std::optional<BotDecision> CollectCash(const BotWorld& world, const BotMemory& memory);
+std::optional<BotDecision> StockCarried(const BotWorld& world, const BotMemory& memory);
+std::optional<BotDecision> ClearStack(const BotWorld& world, const BotMemory& memory);
+std::optional<BotDecision> Restock(const BotWorld& world, const BotMemory& memory);
+std::optional<BotDecision> CollectAnyCash(const BotWorld& world, const BotMemory& memory);
+std::optional<BotDecision> TopUp(const BotWorld& world, const BotMemory& memory);
+std::optional<BotDecision> Idle(const BotWorld& world, const BotMemory& memory);
+
+}  // namespace sf::app::rules

@@ -1,0 +1,192 @@
+#include "app/bot/BotWorld.h"
+
+#include <algorithm>
+
+#include "app/headless/StickWalker.h"
+#include "customers/BillingDesk.h"
+#include "customers/Customer.h"
+#include "customers/CustomerPoints.h"
+#include "customers/MoneyBundleArea.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
+#include "player/Player.h"
+#include "player/PlayerManager.h"
+#include "production/FoodPlaceManager.h"
+#include "production/Item.h"
+#include "production/ItemSpawner.h"
+#include "production/ItemSpawnerManager.h"
+#include "progression/BuyPoint.h"
+#include "state/CoinsManager.h"
+#include "state/MoneyStackManager.h"
+
+namespace sf::app {
+namespace {
+
+constexpr const char* kCashStackTag = "MoneyStackCollider";
+constexpr const char* kCashierSpot = "CashierMat";
+constexpr const char* kTrashBinTag = "TrashBin";
+
+template <class T>
+int LiveCount(const std::vector<Ref<T>>& refs) {
+    return static_cast<int>(std::count_if(refs.begin(), refs.end(), [](const Ref<T>& r) { return r.Get(); }));
+}
+
+float FlatDistance(Vec3 a, Vec3 b) {
+    Vec3 d = a - b;
+    d.y = 0;
+    return d.Length();
+}
+
+PlayerView ObservePlayer(const Scene& scene) {
+    PlayerView v;
+    v.object = StickWalker::FindPlayer(scene);
+    v.stack = v.object ? v.object->GetComponent<PlayerManager>() : nullptr;
+    if (!v.stack) return v;
+    v.capacity = v.stack->maxItemPlayerCarry;
+    for (const Ref<Item>& item : v.stack->collectedItem)
+        if (const Item* i = item.Get()) v.carried.push_back(i->itemName);
+    return v;
+}
+
+float CashPerNote(const SceneObject* player) {
+    const Player* p = player ? player->GetComponent<Player>() : nullptr;
+    const float perPayment = p ? std::max(1.0f, p->numberOfBundlesToCount) : 1.0f;
+    return static_cast<float>(Player::kCashPerBundle) / perPayment;
+}
+
+SlotView ObserveSlot(ItemSpawner& slot) {
+    SlotView v{&slot, slot.gameObject(), slot.ItemName(), false};
+    if (SceneObject* product = slot.itemObj.Get()) {
+        if (const Item* item = product->GetComponent<Item>()) {
+            v.product = item->itemName;
+            v.ready = item->CanBePickedUp() && !product->IsDestroyed();
+        }
+    }
+    return v;
+}
+
+MachineView ObserveMachine(ItemSpawnerManager& machine) {
+    MachineView v{&machine, machine.gameObject(), {}};
+    std::vector<ItemSpawner*> slots;
+    for (const Ref<ItemSpawner>& s : machine.Slots())
+        if (ItemSpawner* slot = s.Get(); slot && slot->isActiveAndEnabled()) slots.push_back(slot);
+    // Before its Start a machine has not listed its slots yet.
+    if (slots.empty()) slots = machine.gameObject()->GetComponentsInChildren<ItemSpawner>();
+    for (ItemSpawner* slot : slots) v.slots.push_back(ObserveSlot(*slot));
+    return v;
+}
+
+// A customer that holds a standing point and still wants a product waits
+// for the shelf that point belongs to.
+void CountWaitingCustomers(const Scene& scene, std::vector<ShelfView>& shelves) {
+    for (const Customer* c : scene.FindObjectsOfType<Customer>()) {
+        const CustomerPoints* point = c->customerPoints.Get();
+        if (!c->canCollect || !point) continue;
+        const FoodPlaceManager* shelf = point->gameObject()->GetComponentInParent<FoodPlaceManager>();
+        for (ShelfView& s : shelves)
+            if (s.shelf == shelf) ++s.waiting;
+    }
+}
+
+std::vector<ShelfView> ObserveShelves(const Scene& scene) {
+    std::vector<ShelfView> out;
+    for (FoodPlaceManager* shelf : scene.FindObjectsOfType<FoodPlaceManager>()) {
+        if (!shelf->enabled()) continue;
+        const int places = std::max(shelf->collectFoodCapacity, static_cast<int>(shelf->shelfPos.size()));
+        out.push_back({shelf, shelf->gameObject(), shelf->shelfFoodName, LiveCount(shelf->collectedItems), places, 0});
+    }
+    CountWaitingCustomers(scene, out);
+    return out;
+}
+
+DeskView ObserveDesk(BillingDesk& desk) {
+    DeskView v;
+    v.desk = &desk;
+    v.object = desk.gameObject();
+    SceneObject* mat = v.object->Find(kCashierSpot);
+    v.standSpot = mat && mat->activeInHierarchy() ? mat : v.object;
+    v.toServe = CustomersToServe(desk);
+    v.waitingAtCounter = WaitsAtCounter(desk);
+    return v;
+}
+
+std::vector<BuyPointView> ObserveBuyPoints(const Scene& scene) {
+    std::vector<BuyPointView> out;
+    for (BuyPoint* bp : scene.FindObjectsOfType<BuyPoint>()) {
+        if (!bp->enabled() || !bp->onCash || bp->IsUnlocked() || bp->gameObject()->IsDestroyed()) continue;
+        out.push_back({bp, bp->gameObject(), bp->purchaseAmount});
+    }
+    return out;
+}
+
+}  // namespace
+
+int PlayerView::Carrying(const std::string& product) const {
+    return static_cast<int>(std::count(carried.begin(), carried.end(), product));
+}
+
+bool MachineView::Makes(const std::string& product) const {
+    return std::any_of(slots.begin(), slots.end(), [&](const SlotView& s) { return s.product == product; });
+}
+
+int MachineView::Ready(const std::string& product) const {
+    return static_cast<int>(
+        std::count_if(slots.begin(), slots.end(), [&](const SlotView& s) { return s.ready && s.product == product; }));
+}
+
+BotWorld BotWorld::Observe(const Scene& scene) {
+    BotWorld w;
+    w.player = ObservePlayer(scene);
+    if (const CoinsManager* wallet = scene.FindObjectOfType<CoinsManager>()) w.wallet = wallet->collectedMoney;
+    w.cashPerNote = CashPerNote(w.player.object);
+    for (ItemSpawnerManager* m : scene.FindObjectsOfType<ItemSpawnerManager>())
+        if (m->enabled()) w.machines.push_back(ObserveMachine(*m));
+    w.shelves = ObserveShelves(scene);
+    for (BillingDesk* d : scene.FindObjectsOfType<BillingDesk>())
+        if (d->enabled()) w.desks.push_back(ObserveDesk(*d));
+    for (MoneyStackManager* s : scene.FindObjectsOfType<MoneyStackManager>())
+        if (s->gameObject()->CompareTag(kCashStackTag))
+            w.cash.push_back({s, s->gameObject(), NotesOn(*s)});
+    for (MoneyBundleArea* a : scene.FindObjectsOfType<MoneyBundleArea>()) {
+        const MoneyStackManager* stack = a->_stackManager.Get();
+        const int notes = stack ? NotesOn(*stack) : 0;
+        if (a->enabled() && notes > 0) w.bundles.push_back({a, a->gameObject(), notes});
+    }
+    w.buyPoints = ObserveBuyPoints(scene);
+    w.trashBins = scene.FindGameObjectsWithTag(kTrashBinTag);
+    return w;
+}
+
+float BotWorld::DistanceTo(const SceneObject& o) const {
+    return player.object ? FlatDistance(o.position(), player.object->position()) : 0;
+}
+
+int CustomersToServe(const BillingDesk& desk) {
+    const Transform* counter = desk.billingQue.empty() ? nullptr : desk.billingQue.front().Get();
+    float reach = 0;
+    for (const Ref<Transform>& place : desk.billingQue)
+        if (place && counter) reach = std::max(reach, FlatDistance(place->position(), counter->position()));
+    reach += kQueueSlack;
+    int n = 0;
+    for (const Ref<Customer>& c : desk.customersForBilling) {
+        const Customer* customer = c.Get();
+        if (!customer || customer->gameObject()->IsDestroyed()) continue;
+        if (desk.currentCustomer == customer && !WaitsAtCounter(desk)) continue;
+        if (!counter || FlatDistance(customer->transform()->position(), counter->position()) <= reach) ++n;
+    }
+    return n;
+}
+
+// The checkout begins by taking the product from the customer's hand.
+bool WaitsAtCounter(const BillingDesk& desk) { return desk.customer && desk.currentCustomer && !desk.tempItem; }
+
+int NotesOn(const MoneyStackManager& stack) { return LiveCount(stack.money); }
+
+const BuyPointView* BotWorld::CheapestBuyPoint() const {
+    const BuyPointView* best = nullptr;
+    for (const BuyPointView& b : buyPoints)
+        if (!best || b.remaining < best->remaining) best = &b;
+    return best;
+}
+
+}  // namespace sf::app

@@ -1,0 +1,130 @@
+#pragma once
+// What the bot sees of the shop at one moment: read-only views of the
+// player's stack, the wallet, the machines, shelves, billing desks, cash
+// stacks, the money bundle and the buy points. Everything is listed in
+// scene hierarchy order (inactive objects left out), so two looks at the
+// same state give the same lists and the planner's ties break the same way.
+//
+// The raw pointers are valid for the frame the world was observed in;
+// whatever the bot keeps across frames it keeps as Ref<>.
+#include <string>
+#include <vector>
+
+#include "platform/math/Vec3.h"
+
+namespace sf {
+class BillingDesk;
+class BuyPoint;
+class CoinsManager;
+class FoodPlaceManager;
+class ItemSpawner;
+class ItemSpawnerManager;
+class MoneyBundleArea;
+class MoneyStackManager;
+class PlayerManager;
+class Scene;
+class SceneObject;
+}  // namespace sf
+
+namespace sf::app {
+
+struct PlayerView {
+    SceneObject* object = nullptr;
+    PlayerManager* stack = nullptr;
+    std::vector<std::string> carried;  // item names, bottom of the stack first
+    int capacity = 0;
+
+    int count() const { return static_cast<int>(carried.size()); }
+    int room() const { return capacity > count() ? capacity - count() : 0; }
+    int Carrying(const std::string& product) const;
+};
+
+struct SlotView {
+    ItemSpawner* slot = nullptr;
+    SceneObject* object = nullptr;
+    std::string product;  // of the product waiting in it, else of its template
+    bool ready = false;   // a product waits there that can still be picked up
+};
+
+struct MachineView {
+    ItemSpawnerManager* machine = nullptr;
+    SceneObject* object = nullptr;
+    std::vector<SlotView> slots;
+
+    bool Makes(const std::string& product) const;
+    int Ready(const std::string& product) const;
+};
+
+struct ShelfView {
+    FoodPlaceManager* shelf = nullptr;
+    SceneObject* object = nullptr;
+    std::string product;
+    int count = 0;
+    int capacity = 0;
+    int waiting = 0;  // customers holding one of its points who still want a product
+
+    int room() const { return capacity > count ? capacity - count : 0; }
+};
+
+struct DeskView {
+    BillingDesk* desk = nullptr;
+    SceneObject* object = nullptr;
+    SceneObject* standSpot = nullptr;  // where the cashier stands: a "CashierMat" child, else the desk
+    int toServe = 0;  // CustomersToServe
+    bool waitingAtCounter = false;  // a customer at the counter waits for the cashier
+};
+
+struct CashView {
+    MoneyStackManager* stack = nullptr;
+    SceneObject* object = nullptr;  // carries the "MoneyStackCollider" zone
+    int notes = 0;                  // landed notes
+};
+
+struct BundleView {
+    MoneyBundleArea* area = nullptr;
+    SceneObject* object = nullptr;
+    int notes = 0;
+};
+
+struct BuyPointView {
+    BuyPoint* point = nullptr;
+    SceneObject* object = nullptr;
+    int remaining = 0;  // still to pay
+};
+
+struct BotWorld {
+    PlayerView player;
+    int wallet = 0;
+    float cashPerNote = 0;  // what one note collected from a cash stack adds to the wallet, on average
+    std::vector<MachineView> machines;
+    std::vector<ShelfView> shelves;
+    std::vector<DeskView> desks;
+    std::vector<CashView> cash;
+    std::vector<BundleView> bundles;  // offered ones with notes on them
+    std::vector<BuyPointView> buyPoints;  // shown, paid with cash, not yet unlocked
+    std::vector<SceneObject*> trashBins;  // zones that take a whole stack
+
+    // A world without a player means there is nothing to play (a scene loading).
+    static BotWorld Observe(const Scene& scene);
+
+    bool HasPlayer() const { return player.object && player.stack; }
+    // Ground-plane distance from the player.
+    float DistanceTo(const SceneObject& o) const;
+    // The cheapest buy point still to pay, or null.
+    const BuyPointView* CheapestBuyPoint() const;
+};
+
+// Live counts, for tasks that watch them every frame.
+// Queued customers who still need the cashier and stand in line (within
+// kQueueSlack of the queue's last place from the counter), not still on
+// their way: the one at the counter until its checkout has begun (its
+// product has left its hand), those behind it.
+int CustomersToServe(const BillingDesk& desk);
+// A customer at the counter waits for the cashier: its checkout has not
+// begun (the product is still in its hand).
+bool WaitsAtCounter(const BillingDesk& desk);
+int NotesOn(const MoneyStackManager& stack);
+
+inline constexpr float kQueueSlack = 1.5f;  // world units
+
+}  // namespace sf::app

@@ -1,0 +1,414 @@
+// The first shop's scene run through the whole engine (every platform
+// system, every game type, an in-memory store) with the player steered by
+// feeding the pointer to the floating stick, as a finger would.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "customers/CustomerSpawner.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Time.h"
+#include "platform/input/Input.h"
+#include "platform/input/Screen.h"
+#include "platform/log/Log.h"
+#include "platform/math/Random.h"
+#include "platform/nav/NavWorld.h"
+#include "platform/physics/Collider.h"
+#include "platform/runtime/PlatformRuntime.h"
+#include "platform/scene/Assets.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneFile.h"
+#include "platform/scene/Template.h"
+#include "platform/store/PrefStore.h"
+#include "player/CameraFollow.h"
+#include "player/Joystick.h"
+#include "player/PlayerController.h"
+#include "player/PlayerManager.h"
+#include "production/Item.h"
+#include "progression/BuyPoint.h"
+#include "progression/BuyPointComplete.h"
+#include "progression/BuyPointKeys.h"
+#include "progression/CheckUnlockStatus.h"
+#include "shell/RegisterGameTypes.h"
+#include "state/CoinsManager.h"
+#include "state/CustomHelper.h"
+#include "state/Dispatcher.h"
+#include "state/EnumHandler.h"
+#include "state/MoneyStackManager.h"
+#include "state/PrefKeys.h"
+
+namespace sf {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* kScene = "CandyShop-Gameplay";
+
+fs::path AssetsDir() { return fs::path(SHOPFLOOR_SOURCE_DIR) / "assets"; }
+
+Vec3 Flat(Vec3 v) { return {v.x, 0, v.z}; }
+
+// Whether `p` lies inside the trigger zone of `zone` (ground plane).
+bool InZone(const SceneObject& zone, Vec3 p) {
+    for (const Collider* c : zone.GetComponents<Collider>()) {
+        if (!c->isTrigger) continue;
+        const WorldShape shape = c->WorldVolume();
+        if (shape.kind != WorldShape::Kind::Box) continue;
+        const Vec3 local = shape.box.ToLocal(p);
+        if (std::fabs(local.x) <= shape.box.half.x && std::fabs(local.z) <= shape.box.half.z) return true;
+    }
+    return false;
+}
+
+class CandyShopScene : public ::testing::Test {
+protected:
+    static constexpr float kKnobOffset = 40;  // pixels from the base: well inside the stick's reach
+    static constexpr float kCornerReached = 0.2f;
+
+    CandyShopScene() {
+        PrefStore::SetCurrent(store.get());
+        Assets::SetRoot(AssetsDir());
+        Templates::ClearCache();
+        Screen::Reset();
+        ResetGameState();
+        Log::SetSink([this](LogLevel level, std::string_view text) {
+            if (level == LogLevel::Error) errors.emplace_back(text);
+        });
+        RegisterPlatformTypes();
+        RegisterGameTypes();
+        Random::InitState(7);
+    }
+    ~CandyShopScene() override {
+        if (engine) RemovePlatformSystems(*engine);
+        engine.reset();
+        ResetGameState();
+        Log::SetSink({});
+        PrefStore::SetCurrent(nullptr);
+    }
+
+    static void ResetGameState() {
+        CameraFollow::showTargetPoint = false;
+        EnumHandler::_playerState = PlayerState::Idle;
+        CustomHelper::billingDeskCounter = 0;
+        CustomHelper::_buyPoint = nullptr;
+        Dispatcher::Clear();
+    }
+
+    // A fresh engine on the store as it is now (a new launch of the game).
+    void Launch() {
+        if (engine) RemovePlatformSystems(*engine);
+        engine.reset();
+        Templates::ClearCache();
+        engine = std::make_unique<Engine>();
+        InstallPlatformSystems(*engine);
+        ASSERT_EQ(engine->Scenes().LoadBuildList(AssetsDir() / "scenes" / "build.json"), "");
+        ASSERT_EQ(engine->Scenes().LoadNow(kScene), "");
+        Frame();  // Awake, Start
+    }
+
+    Scene& scene() { return engine->ActiveScene(); }
+    SceneObject& Obj(const std::string& path) {
+        SceneObject* o = scene().FindObject(path);
+        if (!o) ADD_FAILURE() << "no object " << path;
+        return *o;
+    }
+    // Also finds inactive objects: follows the path from a root by children.
+    SceneObject* Find(const std::string& path) {
+        size_t start = 0;
+        SceneObject* at = nullptr;
+        while (start <= path.size()) {
+            const size_t end = std::min(path.find('/', start), path.size());
+            const std::string part = path.substr(start, end - start);
+            const std::vector<SceneObject*> level = at ? at->children() : scene().roots();
+            auto it = std::find_if(level.begin(), level.end(), [&](SceneObject* o) { return o->name() == part; });
+            if (it == level.end()) return nullptr;
+            at = *it;
+            start = end + 1;
+        }
+        return at;
+    }
+    SceneObject& PlayerObj() { return Obj("Player"); }
+    PlayerManager& Stack() { return *PlayerObj().GetComponent<PlayerManager>(); }
+    int Wallet() { return scene().FindObjectOfType<CoinsManager>()->collectedMoney; }
+    MoneyStackManager& CashStack1() { return *Obj("Checkout/CashStack1").GetComponent<MoneyStackManager>(); }
+
+    // One frame, with the customers' whereabouts noted.
+    void Frame() {
+        engine->Tick();
+        NoteCustomers();
+    }
+
+    void NoteCustomers() {
+        for (SceneObject* c : scene().FindGameObjectsWithTag("Customer")) {
+            auto it = std::find_if(customers.begin(), customers.end(),
+                                   [&](const Seen& s) { return s.ref.Get() == c; });
+            if (it == customers.end()) {
+                customers.push_back({Ref<SceneObject>(c), c->position()});
+            } else {
+                it->last = c->position();
+            }
+        }
+    }
+
+    // ---- the finger on the stick ----
+
+    // Steers along the navigation path until `arrived` holds; lets go then.
+    bool WalkUntil(Vec3 goal, const std::function<bool()>& arrived, double seconds) {
+        const double end = Time::time + seconds;
+        bool held = false;
+        Vec2 pointer{Screen::size().x * 0.5f, Screen::size().y * 0.35f};
+        while (Time::time < end) {
+            if (arrived()) {
+                Input::FeedPointer(false, pointer);
+                Frame();
+                return true;
+            }
+            const Joystick* stick = PlayerObj().GetComponent<PlayerController>()->joystick.Get();
+            if (held && stick->isTracking()) {
+                const Vec3 d = Heading(goal);
+                pointer = stick->center->screenPosition() + Vec2{d.x, d.z} * kKnobOffset;
+            }
+            held = true;
+            Input::FeedPointer(true, pointer);
+            Frame();
+        }
+        Input::FeedPointer(false, pointer);
+        Frame();
+        return false;
+    }
+    // Into the object's trigger zone (a little way in).
+    bool WalkInto(const std::string& path, double seconds = 30) {
+        SceneObject& zone = Obj(path);
+        return WalkUntil(zone.position(), [&] { return Inside(zone); }, seconds);
+    }
+    bool Inside(SceneObject& zone) {
+        const Vec3 p = PlayerObj().position();
+        const Vec3 towards = Flat(zone.position() - p);
+        const float len = towards.Length();
+        const Vec3 deeper = len > 0.3f ? p + towards * (0.3f / len) : p;
+        return InZone(zone, p) && InZone(zone, deeper);
+    }
+    // Within `reach` of the object (for spots without a zone).
+    bool WalkTo(const std::string& path, float reach = 0.3f, double seconds = 30) {
+        SceneObject& target = Obj(path);
+        return WalkUntil(
+            target.position(),
+            [&] { return Flat(target.position() - PlayerObj().position()).Length() <= reach; }, seconds);
+    }
+    Vec3 Heading(Vec3 goal) {
+        const Vec3 from = PlayerObj().position();
+        Vec3 aim = goal;
+        for (const Vec3& corner : NavWorld::Instance().FindPath(from, goal)) {
+            if (Flat(corner - from).Length() > kCornerReached) {
+                aim = corner;
+                break;
+            }
+        }
+        Vec3 d = Flat(aim - from);
+        const float len = d.Length();
+        return len > 1e-4f ? d / len : Vec3::Forward();
+    }
+    // Lets time pass with the stick let go.
+    bool StandUntil(const std::function<bool()>& done, double seconds) {
+        const double end = Time::time + seconds;
+        while (Time::time < end) {
+            if (done()) return true;
+            Frame();
+        }
+        return done();
+    }
+    void Stand(double seconds) {
+        StandUntil([] { return false; }, seconds);
+    }
+
+    // ---- customers ----
+    struct Seen {
+        Ref<SceneObject> ref;
+        Vec3 last;
+    };
+
+    // Every customer created is in the shop still or left through the exit.
+    void ExpectCustomersAccountedFor() {
+        SceneObject& exit = Obj("CustomerSpawner/Exit");
+        for (const Seen& s : customers) {
+            if (SceneObject* c = s.ref.Get()) {
+                const Vec3 p = c->position();
+                EXPECT_TRUE(std::fabs(p.x) < 15 && p.z > -21 && p.z < 15)
+                    << "customer outside the shop at " << p.x << ", " << p.z;
+            } else {
+                // Gone: its last position was where the exit zone lies (it
+                // moved at most a step between the last frame and the touch).
+                EXPECT_LT(Flat(s.last - exit.position()).Length(), 3.5f)
+                    << "customer vanished at " << s.last.x << ", " << s.last.z;
+            }
+        }
+    }
+    int CustomersAlive() {
+        return static_cast<int>(std::count_if(customers.begin(), customers.end(),
+                                              [](const Seen& s) { return static_cast<bool>(s.ref); }));
+    }
+
+    std::unique_ptr<PrefStore> store = PrefStore::OpenInMemory();
+    std::unique_ptr<Engine> engine;
+    std::vector<std::string> errors;
+    std::vector<Seen> customers;
+};
+
+// ---- the files ----
+
+TEST_F(CandyShopScene, SceneAndItsTemplatesValidate) {
+    for (const char* dir : {"scenes", "templates", "resources"}) {
+        for (const auto& e : fs::recursive_directory_iterator(AssetsDir() / dir)) {
+            if (!e.is_regular_file() || e.path().extension() != ".json" || e.path().filename() == "build.json")
+                continue;
+            const auto kind = std::string(dir) == "scenes" ? SceneFile::Kind::Scene : SceneFile::Kind::Auto;
+            EXPECT_EQ(SceneFile::Validate(e.path(), kind), std::vector<std::string>{}) << e.path();
+        }
+    }
+}
+
+// The chain as laid out: one buy point shown at a new game, each revealing
+// the next, prices rising in steps the spending can reach exactly, every
+// unlock hidden until bought and restored by its own CheckUnlockStatus.
+TEST_F(CandyShopScene, BuyPointChainIsComplete) {
+    Launch();
+    std::vector<BuyPoint*> points;
+    for (SceneObject* o : Find("BuyPoints")->children()) points.push_back(o->GetComponent<BuyPoint>());
+    ASSERT_GE(points.size(), 8u);
+    std::set<Component*> restored;
+    for (CheckUnlockStatus* c : scene().FindObjectsOfType<CheckUnlockStatus>()) restored.insert(c->_buyPoint.Get());
+
+    std::set<std::string> keys;
+    for (size_t i = 0; i < points.size(); ++i) {
+        BuyPoint* bp = points[i];
+        ASSERT_NE(bp, nullptr);
+        SCOPED_TRACE(bp->gameObject()->name());
+        EXPECT_EQ(bp->gameObject()->activeSelf(), i == 0);
+        EXPECT_EQ(bp->purchaseAmount % 5, 0);
+        EXPECT_GT(bp->purchaseAmount, i == 0 ? 0 : points[i - 1]->purchaseAmount);
+        EXPECT_TRUE(keys.insert(BuyPointKeys::Unlocked(bp->prefName, bp->srNo)).second) << "key used twice";
+        ASSERT_TRUE(bp->objectToUnlock);
+        EXPECT_FALSE(bp->objectToUnlock->activeSelf());
+        EXPECT_TRUE(restored.count(bp)) << "no CheckUnlockStatus";
+        BuyPointComplete* next = bp->gameObject()->GetComponent<BuyPointComplete>();
+        ASSERT_NE(next, nullptr);
+        if (i + 1 < points.size()) {
+            EXPECT_TRUE(next->showNextBuyPointOnPurchase);
+            EXPECT_EQ(next->buyPoint.Get(), points[i + 1]->gameObject());
+        }
+    }
+}
+
+// ---- the core loop, played ----
+
+// A new game: the starting bundle, then machine → stack → shelf → customer
+// → desk → cash stack → wallet → the first buy point, which unlocks its
+// machine, shows the next buy point and brings two more customers.
+TEST_F(CandyShopScene, FirstSalesPayForTheFirstBuyPoint) {
+    Launch();
+    ASSERT_TRUE(WalkInto("MoneyBundle"));
+    ASSERT_TRUE(StandUntil([&] { return Wallet() == 30; }, 3)) << "wallet " << Wallet();
+
+    ASSERT_TRUE(WalkTo("Production/CandyMachine/Slot1", 0.6f));
+    ASSERT_TRUE(StandUntil([&] { return Stack().collectedItem.size() == 5; }, 10));
+    for (const Ref<Item>& item : Stack().collectedItem) EXPECT_EQ(item->itemName, "Candy");
+
+    ASSERT_TRUE(WalkInto("Shelves/CandyShelf"));
+    ASSERT_TRUE(StandUntil([&] { return Stack().collectedItem.empty(); }, 3));
+
+    // At the counter the customers who took a candy are served and pay.
+    ASSERT_TRUE(WalkTo("Checkout/CashierSpot"));
+    ASSERT_TRUE(StandUntil([&] { return CashStack1().money.size() >= 4; }, 60))
+        << "notes on the stack: " << CashStack1().money.size();
+    EXPECT_EQ(PrefKeys::GetStoredMoney("CandyShop", 1), static_cast<int>(CashStack1().money.size()));
+
+    // The notes lying there when the player steps on are worth 5 each.
+    const int before = Wallet();
+    int notes = 0;
+    SceneObject& cash = Obj("Checkout/CashStack1");
+    ASSERT_TRUE(WalkUntil(
+        cash.position(),
+        [&] {
+            if (!CashStack1().money.empty()) notes = static_cast<int>(CashStack1().money.size());
+            return Inside(cash);
+        },
+        30));
+    ASSERT_TRUE(StandUntil([&] { return CashStack1().money.empty(); }, 1));
+    Stand(1);
+    EXPECT_EQ(Wallet(), before + 5 * notes);
+    EXPECT_EQ(PrefKeys::GetStoredMoney("CandyShop", 1), 0);
+    ASSERT_GE(Wallet(), 50);
+
+    // The first buy point: 5 a step until its price is paid.
+    BuyPoint& first = *Obj("BuyPoints/BuyPoint1 LollipopMachine").GetComponent<BuyPoint>();
+    const std::string key = BuyPointKeys::Unlocked(first.prefName, first.srNo);
+    SceneObject* machine = first.objectToUnlock.Get();
+    const int price = first.purchaseAmount;
+    const int wallet = Wallet();
+    const int alive = CustomersAlive();
+    ASSERT_TRUE(WalkInto("BuyPoints/BuyPoint1 LollipopMachine"));
+    ASSERT_TRUE(StandUntil([&] { return store->HasKey(key); }, 10));
+    Frame();
+    EXPECT_EQ(Wallet(), wallet - price);
+    EXPECT_TRUE(machine->activeInHierarchy());
+    EXPECT_EQ(Find("BuyPoints/BuyPoint1 LollipopMachine"), nullptr);
+    SceneObject* second = Find("BuyPoints/BuyPoint2 LollipopShelf");
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(second->activeInHierarchy());
+    EXPECT_EQ(CustomersAlive(), alive + 2);
+
+    // The new machine fills its slots with its own product.
+    Stand(1);
+    int lollipops = 0;
+    for (SceneObject* slot : machine->children())
+        for (SceneObject* o : slot->children())
+            if (Item* item = o->GetComponent<Item>()) lollipops += item->itemName == "Lollipop";
+    EXPECT_EQ(lollipops, 3);
+
+    ExpectCustomersAccountedFor();
+    EXPECT_EQ(errors, std::vector<std::string>{});
+}
+
+// Left alone for two minutes the shop fills with customers who wait at the
+// shelf; nobody gets lost and nothing complains.
+TEST_F(CandyShopScene, CustomersComeAndWaitWithoutThePlayer) {
+    Launch();
+    Stand(120);
+    EXPECT_EQ(CustomersAlive(), CustomerSpawner::kCustomersPerShelf);  // one shelf at the start
+    EXPECT_EQ(customers.size(), static_cast<size_t>(CustomerSpawner::kCustomersPerShelf));
+    ExpectCustomersAccountedFor();
+    EXPECT_EQ(errors, std::vector<std::string>{});
+}
+
+// A later launch restores what was bought and the cash left on the stack,
+// and shows the first buy point not yet bought.
+TEST_F(CandyShopScene, RelaunchRestoresUnlocksAndCash) {
+    store->SetString(BuyPointKeys::Unlocked("CandyLollipopMachine", 1), "True");
+    store->SetString(BuyPointKeys::Unlocked("CandyLollipopShelf", 2), "True");
+    PrefKeys::SetStoredMoney("CandyShop", 1, 4);
+    PrefKeys::SetIsMoneyBundleStartingPhase("true");
+    store->SetInt("MoneyAmount", 35);
+    Launch();
+    Stand(2);
+
+    EXPECT_TRUE(Find("Production/LollipopMachine")->activeInHierarchy());
+    EXPECT_TRUE(Find("Shelves/LollipopShelf")->activeInHierarchy());
+    EXPECT_EQ(Find("BuyPoints/BuyPoint1 LollipopMachine"), nullptr);
+    EXPECT_EQ(Find("BuyPoints/BuyPoint2 LollipopShelf"), nullptr);
+    EXPECT_TRUE(Find("BuyPoints/BuyPoint3 CandyShelf2")->activeInHierarchy());
+    EXPECT_FALSE(Find("Shelves/CandyShelf2")->activeInHierarchy());
+    EXPECT_EQ(CashStack1().money.size(), 4u);
+    EXPECT_TRUE(Find("MoneyBundleStack")->GetComponent<MoneyStackManager>()->money.empty());
+    EXPECT_EQ(Wallet(), 35);
+    EXPECT_EQ(errors, std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace sf
