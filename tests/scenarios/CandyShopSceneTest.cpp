@@ -402,7 +402,7 @@ TEST_F(CandyShopScene, RelaunchRestoresUnlocksAndCash) {
     EXPECT_TRUE(Find("Shelves/LollipopShelf")->activeInHierarchy());
     EXPECT_EQ(Find("BuyPoints/BuyPoint1 LollipopMachine"), nullptr);
     EXPECT_EQ(Find("BuyPoints/BuyPoint2 LollipopShelf"), nullptr);
-    EXPECT_TRUE(Find("BuyPoints/BuyPoint3 CandyShelf2")->activeInHierarchy());
+    EXPECT_TRUE(Find("BuyPoints/BuyPoint3 SecondCandyShelf")->activeInHierarchy());
     EXPECT_FALSE(Find("Shelves/CandyShelf2")->activeInHierarchy());
     EXPECT_EQ(CashStack1().money.size(), 4u);
     EXPECT_TRUE(Find("MoneyBundleStack")->GetComponent<MoneyStackManager>()->money.empty());

@@ -1,0 +1,477 @@
+#!/usr/bin/env python3
+"""Writes the first shop's scene and the templates it uses.
+
+Run from the repository root: python3 scripts/scene-gen/gen_candyshop.py assets
+"""
+import json
+import os
+import sys
+
+ASSETS = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
+
+
+def write(rel, data):
+    path = os.path.join(ASSETS, rel)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        json.dump(data, f, indent=1)
+        f.write("\n")
+
+
+def mesh(shape, size, color):
+    return {"type": "MeshRenderer", "shape": shape, "size": size, "color": color}
+
+
+def solid(size, center=None, nav=True):
+    """A solid block: blocks the player and carves the walkable floor."""
+    c = [{"type": "BoxCollider", "size": size}]
+    if center:
+        c[0]["center"] = center
+    if nav:
+        n = {"type": "NavObstacle", "size": size}
+        if center:
+            n["center"] = center
+        c.append(n)
+    return c
+
+
+def trigger(size, center=(0, 1, 0)):
+    return {"type": "BoxCollider", "isTrigger": True, "size": size, "center": list(center)}
+
+
+def r(v):
+    return round(v, 3)
+
+
+# ---------------------------------------------------------------- products
+# Told apart by shape and colour: a wrapped ball, a disc on a stick, a flat
+# bar, a lidded cup.
+PRODUCTS = {
+    "Candy": {
+        "color": "#ff5fa2",
+        "parts": [
+            {"name": "Ball", "components": [mesh("Sphere", [0.4, 0.4, 0.4], "#ff5fa2")]},
+            {"name": "WrapLeft", "position": [-0.26, 0, 0],
+             "components": [mesh("Box", [0.14, 0.24, 0.24], "#ffd1e6")]},
+            {"name": "WrapRight", "position": [0.26, 0, 0],
+             "components": [mesh("Box", [0.14, 0.24, 0.24], "#ffd1e6")]},
+        ],
+    },
+    "Lollipop": {
+        "color": "#ff8c1a",
+        "parts": [
+            {"name": "Stick", "position": [0, -0.1, 0],
+             "components": [mesh("Cylinder", [0.06, 0.4, 0.06], "#fdfefe")]},
+            {"name": "Head", "position": [0, 0.15, 0], "rotation": [90, 0, 0],
+             "components": [mesh("Cylinder", [0.4, 0.1, 0.4], "#ff8c1a")]},
+        ],
+    },
+    "Chocolate": {
+        "color": "#6b3e26",
+        "parts": [
+            {"name": "Bar", "components": [mesh("Box", [0.55, 0.14, 0.32], "#6b3e26")]},
+            {"name": "Foil", "components": [mesh("Box", [0.2, 0.16, 0.34], "#d4af37")]},
+        ],
+    },
+    "Jelly": {
+        "color": "#2ecc71",
+        "parts": [
+            {"name": "Cup", "components": [mesh("Cylinder", [0.36, 0.34, 0.36], "#2ecc71")]},
+            {"name": "Lid", "position": [0, 0.19, 0],
+             "components": [mesh("Cylinder", [0.4, 0.05, 0.4], "#fdfefe")]},
+        ],
+    },
+}
+
+for name, p in PRODUCTS.items():
+    write(f"templates/Items/{name}.json", {
+        "name": name,
+        "tag": "Item",
+        "components": [
+            trigger([0.5, 0.5, 0.5], (0, 0, 0)),
+            {"type": "Item", "itemName": name, "notSpawnAuto": True, "speed": 0.3,
+             "jumpPower": 1.5, "itemCollectPlayerYVal": 0.45},
+        ],
+        "children": p["parts"],
+    })
+
+# ---------------------------------------------------------------- machine
+# Three slots along the front of the body; the player walks past them.
+write("templates/Production/Machine.json", {
+    "id": "machine",
+    "name": "Machine",
+    "components": [{"type": "ItemSpawnerManager"}],
+    "children": [
+        {"name": "Body", "position": [0, 0.8, 0.6],
+         "components": [mesh("Box", [3, 1.6, 1.6], "#95a5a6")] + solid([3, 1.6, 1.6])},
+        {"name": "Hopper", "position": [0, 1.9, 0.6],
+         "components": [mesh("Cylinder", [1.2, 0.6, 1.2], "#ffffff")]},
+        {"name": "Belt", "position": [0, 0.15, -1.1],
+         "components": [mesh("Box", [3.2, 0.3, 0.8], "#4a4a4a")]},
+        {"name": "Slot0", "position": [-1, 0.55, -1.1], "components": [{"type": "ItemSpawner"}]},
+        {"name": "Slot1", "position": [0, 0.55, -1.1], "components": [{"type": "ItemSpawner"}]},
+        {"name": "Slot2", "position": [1, 0.55, -1.1], "components": [{"type": "ItemSpawner"}]},
+    ],
+})
+
+# ---------------------------------------------------------------- shelf
+# Customers stand on the south side (facing north); the player stocks from
+# anywhere inside the zone, usually the north side on the way from the
+# machines. The zone holds the standing points and no other shelf's.
+SHELF_PLACES = [(-1.1, -0.22), (0, -0.22), (1.1, -0.22), (-1.1, 0.22), (0, 0.22), (1.1, 0.22)]
+write("templates/Production/Shelf.json", {
+    "id": "shelf",
+    "name": "Shelf",
+    "tag": "Shelf",
+    "components": [
+        trigger([3.8, 2, 4.4]),
+        {"type": "FoodPlaceManager", "shelfTopTransform": "#shelf/Top", "HelperPos": "#shelf/HelperPos",
+         "shelfPos": [f"#p{i}" for i in range(len(SHELF_PLACES))]},
+    ],
+    "children": [
+        {"name": "Body", "position": [0, 0.5, 0],
+         "components": [mesh("Box", [3.4, 1, 1], "#c98b5a")] + solid([3.4, 1, 1])},
+        {"name": "Sign", "position": [0, 1.45, 0.48],
+         "components": [mesh("Box", [1.4, 0.5, 0.06], "#ffffff")]},
+        {"name": "Label", "position": [0, 2.0, 0.4],
+         "components": [{"type": "Text3D", "text": "", "size": 0.45, "color": "#2c3e50"}]},
+        {"name": "Top", "position": [SHELF_PLACES[0][0], 1.2, SHELF_PLACES[0][1]]},
+        {"name": "HelperPos", "position": [0, 0, 1.6]},
+        {"name": "Places", "children": [
+            {"id": f"p{i}", "name": f"P{i}", "position": [x, 1.2, z]} for i, (x, z) in enumerate(SHELF_PLACES)
+        ]},
+        {"name": "Points", "children": [
+            {"name": f"Point{i}", "tag": "CustomerPoint", "position": [x, 0, -1.5],
+             "components": [{"type": "CustomerPoints"}, trigger([0.6, 2, 0.6])]}
+            for i, x in enumerate([-1.1, 0, 1.1])
+        ]},
+    ],
+})
+
+# ---------------------------------------------------------------- desk
+# Customers queue north of the counter (place 0 nearest); the cashier
+# stands south of it. The zone spans the counter, place 0 and the cashier's
+# spot, and stops short of place 1.
+QUEUE_Z = [1.3, 3.0, 4.7, 6.4]
+write("templates/Checkout/BillingDesk.json", {
+    "id": "desk",
+    "name": "BillingDesk",
+    "components": [
+        {"type": "BillingDesk", "billingQue": [f"#q{i}" for i in range(len(QUEUE_Z))],
+         "packageBoxPos": "#desk/Counter/BoxPlace", "packageBoxPrefab": "templates/Checkout/PackageBox"},
+        {"type": "AudioSource", "clip": "CashBilling", "playOnAwake": False},
+        trigger([3.0, 2, 4.2]),
+    ],
+    "children": [
+        {"name": "Counter", "position": [0, 0.5, 0],
+         "components": [mesh("Box", [2.4, 1, 0.8], "#8e5b3a")] + solid([2.4, 1, 0.8]),
+         "children": [
+             {"name": "Register", "position": [0.75, 0.65, 0],
+              "components": [mesh("Box", [0.5, 0.3, 0.4], "#34495e")]},
+             {"name": "BoxPlace", "position": [-0.3, 0.7, 0]},
+         ]},
+        {"name": "CashierMat", "position": [0, 0.01, -1.4],
+         "components": [mesh("Box", [1.2, 0.02, 1.0], "#f5b041")]},
+        {"name": "Queue", "children": [
+            {"id": f"q{i}", "name": f"Place{i}", "position": [0, 0, z], "rotation": [0, 180, 0]}
+            for i, z in enumerate(QUEUE_Z)
+        ]},
+    ],
+})
+
+# ---------------------------------------------------------------- cash stack
+# Twelve places a layer: notes lie turned 90 degrees, so four columns along
+# x by three rows along z.
+STACK_PLACES = [(x, z) for z in (-0.5, 0.05, 0.6) for x in (-0.45, -0.15, 0.15, 0.45)]
+write("templates/Money/CashStack.json", {
+    "id": "stack",
+    "name": "CashStack",
+    "tag": "MoneyStackCollider",
+    "components": [
+        trigger([2, 2, 2]),
+        {"type": "MoneyStackManager", "moneyPos": [f"#m{i}" for i in range(12)],
+         "moneyPosParent": "#stack/Places", "shopName": "CandyShop", "stackID": 1},
+    ],
+    "children": [
+        {"name": "Mat", "position": [0, 0.01, 0], "components": [mesh("Box", [1.8, 0.02, 1.8], "#1e8449")]},
+        {"name": "Places", "children": [
+            {"id": f"m{i}", "name": f"P{i}", "position": [x, 0.05, z]} for i, (x, z) in enumerate(STACK_PLACES)
+        ]},
+    ],
+})
+
+# ---------------------------------------------------------------- buy point
+write("templates/Progression/BuyPoint.json", {
+    "id": "bp",
+    "name": "BuyPoint",
+    "tag": "BuyPoint",
+    "components": [
+        trigger([2, 1, 2], (0, 0.5, 0)),
+        {"type": "BuyPoint", "prefName": "Candy", "srNo": 0, "purchaseAmount": 5},
+        {"type": "BuyPointComplete"},
+    ],
+    "children": [
+        {"name": "Pad", "position": [0, 0.02, 0], "components": [mesh("Box", [2, 0.04, 2], "#f1c40f")]},
+        {"name": "Inner", "position": [0, 0.03, 0], "components": [mesh("Box", [1.6, 0.04, 1.6], "#2c3e50")]},
+        {"name": "Label", "position": [0, 0.4, 0],
+         "components": [{"type": "Text3D", "size": 0.6, "color": "#ffffff"}]},
+        {"name": "Burst", "position": [0, 0.5, 0],
+         "components": [{"type": "ParticleEffect", "duration": 1, "burstCount": 24,
+                         "color": "#f1c40f", "particleSize": 0.25}]},
+    ],
+})
+
+# ================================================================ the scene
+scene_path = os.path.join(ASSETS, "scenes/CandyShop-Gameplay.json")
+# The hand-made skeleton supplies the canvas (stick, pause, skateboard
+# panel) and the camera.
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "skeleton.json")) as f:
+    skeleton = json.load(f)
+kept = {o.get("id"): o for o in skeleton["objects"] if o.get("id") in ("canvas", "camera")}
+canvas = kept["canvas"]
+camera = kept["camera"]
+
+objects = []
+
+# ---- ground: the shop (z -15..15) and the pavement outside (z -21..-15)
+objects.append({
+    "id": "floor", "name": "Floor", "position": [0, -0.05, 0],
+    "components": [mesh("Box", [30, 0.1, 30], "#f3e5d0"),
+                   {"type": "NavSurface", "center": [0, 0, -3], "size": [30, 0.1, 36]}],
+    "children": [{"name": "Pavement", "position": [0, 0, -18],
+                  "components": [mesh("Box", [30, 0.1, 6], "#b2babb")]}],
+})
+
+
+def wall(name, pos, size, color="#c8a27a"):
+    return {"name": name, "position": pos, "components": [mesh("Box", size, color)] + solid(size)}
+
+
+walls = {"name": "Walls", "children": [
+    wall("North", [0, 1, 15], [30.5, 2, 0.5]),
+    wall("East", [15, 1, -3], [0.5, 2, 36.5]),
+    wall("West", [-15, 1, -3], [0.5, 2, 36.5]),
+    wall("Street", [0, 1, -21], [30.5, 2, 0.5], "#7f8c8d"),
+    # The front, with the way in (x -13..-10) and the way out (x 10..13).
+    wall("FrontWest", [-14, 1, -15], [2, 2, 0.5]),
+    wall("FrontMiddle", [0, 1, -15], [20, 2, 0.5]),
+    wall("FrontEast", [14, 1, -15], [2, 2, 0.5]),
+    # Outside, arrivals and leavers keep to their own side.
+    wall("PavementDivider", [0, 1, -18], [0.5, 2, 5.5], "#7f8c8d"),
+]}
+objects.append(walls)
+objects.append({"name": "Doors", "children": [
+    {"name": "InMat", "position": [-11.5, 0.01, -15], "components": [mesh("Box", [3, 0.02, 1.2], "#5dade2")]},
+    {"name": "OutMat", "position": [11.5, 0.01, -15], "components": [mesh("Box", [3, 0.02, 1.2], "#ec7063")]},
+]})
+
+# ---- shared services of the scene
+objects.append({
+    "id": "sound", "name": "SoundPlayer",
+    "components": [
+        {"type": "AudioSource", "playOnAwake": False},
+        {"type": "AudioManager",
+         "audioClips": ["Click", "ItemCollect", "ItemPlace", "MoneyCollect", "CashBilling",
+                        "BuyPoint", "Unlock", "Upgrade", "Buy"],
+         "audioSource": "#sound:AudioSource"},
+    ],
+})
+objects.append({"id": "wallet", "name": "Wallet",
+                "components": [{"type": "CoinsManager", "collectedMoneyText": "#canvas/Money/Amount:Text"}]})
+
+# ---- the player
+objects.append({
+    "id": "player", "name": "Player", "tag": "Player", "position": [0, 0, -6],
+    "components": [
+        {"type": "CharacterMover", "radius": 0.5, "height": 2},
+        trigger([1, 2, 1]),
+        {"type": "Animator", "bools": ["Run", "Skate", "Carry", "SkateCarry"]},
+        {"type": "PlayerController", "joystick": "#canvas:Joystick", "controller": "#player:CharacterMover",
+         "anim": "#player:Animator", "gravity": 9.8, "obj_skateboard": "#player/Skateboard",
+         "_skateTimer": 30, "upgradedSpeed": 9, "defaultSpeed": 5,
+         "panel_skateboardTime": "#skatePanel", "text_timer": "#skatePanel/Timer:Text"},
+        {"type": "PlayerManager", "maxItemPlayerCarry": 5, "minimumItemPlayerCarry": 5,
+         "itemCollectPos": "#player/StackMarker", "anim": "#player:Animator"},
+        {"type": "Player", "_controller": "#player:PlayerController", "_PlayerManager": "#player:PlayerManager",
+         "numberOfBundlesToCount": 1},
+    ],
+    "children": [
+        {"name": "Body", "position": [0, 0.8, 0], "components": [mesh("Cylinder", [0.9, 1.6, 0.9], "#2e86de")]},
+        {"name": "Head", "position": [0, 1.8, 0], "components": [mesh("Sphere", [0.6, 0.6, 0.6], "#f5cba7")]},
+        {"name": "StackMarker", "position": [0, 1.0, 0.75]},
+        {"name": "Skateboard", "active": False, "position": [0, 0.1, 0],
+         "components": [mesh("Box", [0.8, 0.1, 1.6], "#e67e22")]},
+    ],
+})
+
+# The wallet's label on the canvas, top left.
+canvas["children"].append({
+    "id": "money", "name": "Money",
+    "components": [
+        {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1],
+         "anchoredPosition": [30, -30], "sizeDelta": [320, 110]},
+        {"type": "Image", "sprite": "panel_money", "raycastTarget": False},
+    ],
+    "children": [{"name": "Amount", "components": [
+        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+        {"type": "Text", "text": "$0", "fontSize": 64},
+    ]}],
+})
+objects.append(canvas)
+objects.append(camera)
+
+# ---- production: machines along the north wall, one product each
+MACHINE_Z = 12.2
+MACHINES = [  # id, product, x, active at start
+    ("candyMachine", "Candy", -10.5, True),
+    ("lollipopMachine", "Lollipop", -3.5, False),
+    ("chocolateMachine", "Chocolate", 3.5, False),
+    ("jellyMachine", "Jelly", 10.5, False),
+]
+production = {"name": "Production", "children": []}
+for mid, product, x, active in MACHINES:
+    production["children"].append({
+        "template": "templates/Production/Machine", "id": mid, "name": f"{product}Machine",
+        "active": active, "position": [x, 0, MACHINE_Z],
+        "components": [{"type": "ItemSpawnerManager", "itemPrefabs": [f"templates/Items/{product}"]}],
+        "overrides": {"Hopper": {"components": [{"type": "MeshRenderer", "color": PRODUCTS[product]["color"]}]}},
+    })
+production["children"].append({
+    "id": "feeder", "name": "Feeder", "position": [0, 0, 13.6],
+    "components": [{"type": "SpawnStoreItems", "itemSpawnPoint": "#feeder/Spout"}],
+    "children": [
+        {"name": "Crate", "position": [0, 0.6, 0],
+         "components": [mesh("Box", [1.4, 1.2, 1.4], "#a04000")] + solid([1.4, 1.2, 1.4])},
+        {"name": "Spout", "position": [0, 1.5, 0]},
+    ],
+})
+production["children"].append({
+    "id": "bin", "name": "TrashBin", "tag": "TrashBin", "position": [-13.6, 0, 9.0],
+    "components": [trigger([1.8, 2, 1.8])],
+    "children": [{"name": "Can", "position": [0, 0.5, 0],
+                  "components": [mesh("Cylinder", [0.9, 1, 0.9], "#566573")] + solid([0.9, 1, 0.9])}],
+})
+objects.append(production)
+
+# ---- shelves: row A (z 5) one per product, row B (z -1) second shelves
+SHELVES = [  # id, product, x, z, active at start
+    ("candyShelf", "Candy", -10.5, 5, True),
+    ("lollipopShelf", "Lollipop", -3.5, 5, False),
+    ("chocolateShelf", "Chocolate", 3.5, 5, False),
+    ("jellyShelf", "Jelly", 10.5, 5, False),
+    ("candyShelf2", "Candy", -10.5, -1, False),
+    ("lollipopShelf2", "Lollipop", -3.5, -1, False),
+]
+shelves = {"name": "Shelves", "children": []}
+for sid, product, x, z, active in SHELVES:
+    shelves["children"].append({
+        "template": "templates/Production/Shelf", "id": sid,
+        "name": f"{product}Shelf" + ("2" if sid.endswith("2") else ""),
+        "active": active, "position": [x, 0, z],
+        "components": [{"type": "FoodPlaceManager", "shelfFoodName": product}],
+        "overrides": {
+            "Sign": {"components": [{"type": "MeshRenderer", "color": PRODUCTS[product]["color"]}]},
+            "Label": {"components": [{"type": "Text3D", "text": product}]},
+        },
+    })
+objects.append(shelves)
+
+# ---- checkout: two desks side by side, one cashier spot between them
+DESK_Z = -9.0
+checkout = {"name": "Checkout", "children": [
+    {"template": "templates/Checkout/BillingDesk", "id": "desk1", "name": "Desk1", "position": [3.5, 0, DESK_Z],
+     "components": [{"type": "BillingDesk", "moneyStackManager": "#stack1:MoneyStackManager"}]},
+    {"template": "templates/Money/CashStack", "id": "stack1", "name": "CashStack1", "position": [3.5, 0, -12.6],
+     "components": [{"type": "MoneyStackManager", "stackID": 1}]},
+    {"id": "stack1Loader", "name": "CashStack1Loader", "position": [3.5, 0, -9.0],
+     "components": [{"type": "LoadSavedMoney", "_stackManager": "#stack1:MoneyStackManager",
+                     "moneyPrefab": "templates/Money/CashNote"}]},
+    # Between the two counters: standing here serves both desks at once.
+    {"id": "cashierSpot", "name": "CashierSpot", "position": [5.1, 0, -10.4],
+     "components": [mesh("Box", [0.9, 0.02, 0.9], "#f8c471")]},
+    {"id": "desk2Group", "name": "Desk2Group", "active": False, "children": [
+        {"template": "templates/Checkout/BillingDesk", "id": "desk2", "name": "Desk2", "position": [6.7, 0, DESK_Z],
+         "components": [{"type": "BillingDesk", "moneyStackManager": "#stack2:MoneyStackManager"}]},
+        {"template": "templates/Money/CashStack", "id": "stack2", "name": "CashStack2", "position": [6.7, 0, -12.6],
+         "components": [{"type": "MoneyStackManager", "stackID": 2}]},
+        {"id": "stack2Loader", "name": "CashStack2Loader", "position": [6.7, 0, -9.0],
+         "components": [{"type": "LoadSavedMoney", "_stackManager": "#stack2:MoneyStackManager",
+                         "moneyPrefab": "templates/Money/CashNote"}]},
+    ]},
+]}
+objects.append(checkout)
+
+# ---- starting cash for a new player
+objects.append({
+    "id": "bundle", "name": "MoneyBundle", "position": [-1.5, 0, -11.5],
+    "components": [
+        trigger([2, 2, 2]),
+        {"type": "MoneyBundleArea", "_stackManager": "#bundleStack:MoneyStackManager",
+         "moneyPrefab": "templates/Money/CashNote", "amount": 6},
+    ],
+})
+bundle_places = [{"id": f"b{i}", "name": f"P{i}", "position": [x, 0.05, z]} for i, (x, z) in enumerate(STACK_PLACES)]
+objects.append({
+    "id": "bundleStack", "name": "MoneyBundleStack", "position": [-1.5, 0, -11.5],
+    "components": [{"type": "MoneyStackManager", "moneyPos": [f"#b{i}" for i in range(12)],
+                    "moneyPosParent": "#bundleStack/Places", "shopName": "CandyShop", "stackID": 90}],
+    "children": [{"name": "Places", "children": bundle_places}],
+})
+
+# ---- customers come in on the west, leave on the east
+objects.append({
+    "id": "spawner", "name": "CustomerSpawner", "position": [-11.5, 0, -19],
+    "components": [{"type": "CustomerSpawner", "exitTransform": "#exit"}],
+    "children": [{"id": "exit", "name": "Exit", "tag": "Exit", "position": [23, 0, 0],
+                  "components": [trigger([4, 2, 4])]}],
+})
+
+# ---- decoration bought last
+objects.append({
+    "id": "decor", "name": "Decor", "active": False, "children": [
+        {"name": f"CandyTree{i}", "position": [13.6, 0, z], "components": solid([0.8, 2, 0.8], [0, 1, 0]),
+         "children": [
+             {"name": "Trunk", "position": [0, 0.8, 0], "components": [mesh("Cylinder", [0.2, 1.6, 0.2], "#fdfefe")]},
+             {"name": "Crown", "position": [0, 1.9, 0], "components": [mesh("Sphere", [1.1, 1.1, 1.1], c)]},
+         ]}
+        for i, (z, c) in enumerate([(-4, "#ff5fa2"), (-1, "#ff8c1a"), (2, "#2ecc71")])
+    ],
+})
+
+# ---- the chain of buy points: what each unlocks, its price, its spot
+CHAIN = [  # key, unlocks, price, pad position
+    ("LollipopMachine", "lollipopMachine", 50, [-3.5, 0, 9.6]),
+    ("LollipopShelf", "lollipopShelf", 60, [-3.5, 0, 7.6]),
+    ("SecondCandyShelf", "candyShelf2", 80, [-10.5, 0, 1.8]),
+    ("SecondDesk", "desk2Group", 100, [9.0, 0, -10.5]),
+    ("ChocolateMachine", "chocolateMachine", 125, [3.5, 0, 9.6]),
+    ("ChocolateShelf", "chocolateShelf", 150, [3.5, 0, 7.6]),
+    ("SecondLollipopShelf", "lollipopShelf2", 200, [-3.5, 0, 1.8]),
+    ("JellyMachine", "jellyMachine", 250, [10.5, 0, 9.6]),
+    ("JellyShelf", "jellyShelf", 300, [10.5, 0, 7.6]),
+    ("Decor", "decor", 350, [11.0, 0, -3.5]),
+]
+buy_points = {"name": "BuyPoints", "children": []}
+restore = {"name": "UnlockRestore", "children": []}
+for i, (key, unlocks, price, pos) in enumerate(CHAIN):
+    bid = f"bp{i + 1}"
+    complete = {"type": "BuyPointComplete"}
+    if i + 1 < len(CHAIN):
+        complete.update({"showNextBuyPointOnPurchase": True, "buyPoint": f"#bp{i + 2}"})
+    buy_points["children"].append({
+        "template": "templates/Progression/BuyPoint", "id": bid, "name": f"BuyPoint{i + 1} {key}",
+        "active": i == 0, "position": pos,
+        "components": [
+            {"type": "BuyPoint", "prefName": "Candy" + key, "srNo": i + 1, "purchaseAmount": price,
+             "objectToUnlock": f"#{unlocks}"},
+            complete,
+        ],
+    })
+    restore["children"].append({"name": f"Restore{i + 1}",
+                                "components": [{"type": "CheckUnlockStatus", "_buyPoint": f"#{bid}:BuyPoint"}]})
+objects.append(buy_points)
+objects.append(restore)
+
+scene = {"name": "CandyShop-Gameplay", "settings": skeleton.get("settings", {}), "objects": objects}
+write("scenes/CandyShop-Gameplay.json", scene)
+print("written", scene_path)
