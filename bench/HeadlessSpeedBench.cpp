@@ -1,0 +1,77 @@
+// Headless speed of the real game: the bot playing the first shop once the
+// shop is busy, with the navigation crowd update timed on its own in the
+// same frames, so the whole frame can be read as a multiple of it.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <unistd.h>
+
+#include "app/GameSession.h"
+#include "app/headless/BotDriver.h"
+#include "app/headless/Driver.h"
+#include "platform/engine/Time.h"
+#include "platform/log/Log.h"
+#include "platform/nav/NavWorld.h"
+#include "platform/scene/Scene.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Stands in for NavWorld in the frame and times its update.
+class TimedNav : public sf::EngineSystem {
+public:
+    double seconds = 0;
+    void SceneLoaded(sf::Scene& s) override { sf::NavWorld::Instance().SceneLoaded(s); }
+    void SceneUnloading(sf::Scene& s) override { sf::NavWorld::Instance().SceneUnloading(s); }
+    void LateSystems(sf::Scene& s, float dt, float udt) override {
+        auto t0 = Clock::now();
+        sf::NavWorld::Instance().LateSystems(s, dt, udt);
+        seconds += std::chrono::duration<double>(Clock::now() - t0).count();
+    }
+};
+
+void BM_HeadlessBotCandyShop(benchmark::State& state) {
+    sf::Log::SetMinLevel(sf::LogLevel::Error);
+    auto dir = std::filesystem::temp_directory_path() / ("sf-speed-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    sf::app::SessionOptions opt;
+    opt.scene = "CandyShop-Gameplay";
+    opt.dataDir = dir.string();
+    opt.seed = 1;
+    sf::app::GameSession session(opt);
+    sf::Engine& engine = session.engine();
+    TimedNav timed;
+    engine.RemoveSystem(&sf::NavWorld::Instance());
+    engine.AddSystem(&timed);
+    auto bot = sf::app::MakeBotDriver({});
+    sf::app::DriverContext ctx{engine, session.store(), session.services()};
+    auto frame = [&] {
+        bot->Step(ctx);
+        engine.Tick();
+        ctx.elapsed = sf::Time::unscaledTime;
+        ++ctx.frames;
+    };
+    // Ten simulated minutes in: several unlocks, a full shop of customers.
+    for (int i = 0; i < 60 * 600; ++i) frame();
+    timed.seconds = 0;
+    long frames = 0;
+    for (auto _ : state) {
+        frame();
+        ++frames;
+    }
+    bot->Stop();
+    const double perFrame = state.iterations() ? 1.0 / 60.0 : 0;
+    (void)perFrame;
+    state.counters["sim_per_wall"] = benchmark::Counter(frames / 60.0, benchmark::Counter::kIsRate);
+    state.counters["crowd_us"] = 1e6 * timed.seconds / static_cast<double>(frames);
+    state.counters["agents"] = static_cast<double>(
+        engine.ActiveScene().FindGameObjectsWithTag("Customer").size());
+    engine.RemoveSystem(&timed);
+    engine.AddSystem(&sf::NavWorld::Instance());
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_HeadlessBotCandyShop)->Unit(benchmark::kMicrosecond)->Iterations(6000);
+
+}  // namespace
