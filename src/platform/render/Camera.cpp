@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/engine/Engine.h"
+#include "platform/scene/EnabledSet.h"
 #include "platform/input/Screen.h"
 #include "platform/scene/Scene.h"
 
@@ -24,10 +25,13 @@ Vec3 Camera::WorldToScreen(Vec3 world, Vec2 screenSize) const {
 
 Vec3 Camera::WorldToScreen(Vec3 world) const { return WorldToScreen(world, Screen::size()); }
 
+void Camera::OnEnable() { EnabledSet<Camera>::Add(this); }
+void Camera::OnDisable() { EnabledSet<Camera>::Remove(this); }
+
 Camera* Camera::main() {
     if (!Engine::Exists()) return nullptr;
     Camera* first = nullptr;
-    for (Camera* c : Engine::Current().ActiveScene().FindObjectsOfType<Camera>()) {
+    for (Camera* c : EnabledSet<Camera>::All()) {
         if (!c->enabled()) continue;
         if (c->gameObject()->CompareTag("MainCamera")) return c;
         if (!first) first = c;

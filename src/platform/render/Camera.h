@@ -12,6 +12,8 @@ namespace sf {
 
 class Camera : public Component {
 public:
+    void OnEnable() override;
+    void OnDisable() override;
     bool orthographic = true;
     float orthographicSize = 5;
     float fieldOfView = 60;

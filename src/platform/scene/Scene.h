@@ -23,6 +23,8 @@ public:
     Scene& operator=(const Scene&) = delete;
 
     const std::string& name() const { return name_; }
+    // Unique for the process, unlike the address, which a later scene may reuse.
+    uint64_t Id() const { return id_; }
     void SetName(std::string n) { name_ = std::move(n); }
     // Free-form settings of the scene file ("settings" object), read by systems.
     const Json& settings() const { return settings_; }
@@ -99,6 +101,8 @@ private:
     void FreeObject(SceneObject* o);
     void CollectSubtree(SceneObject* o, std::vector<SceneObject*>& out);
 
+    static inline uint64_t nextId_ = 1;
+    uint64_t id_ = nextId_++;
     std::string name_;
     Json settings_ = Json::object();
     std::vector<std::unique_ptr<SceneObject>> objects_;

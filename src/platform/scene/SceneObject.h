@@ -54,14 +54,14 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyQueued_) return t;
+            if (!c->destroyQueued_ && ComponentIs<T>(c.get())) return ComponentAs<T>(c.get());
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyQueued_) out.push_back(t);
+            if (!c->destroyQueued_ && ComponentIs<T>(c.get())) out.push_back(ComponentAs<T>(c.get()));
         return out;
     }
     // Depth first, this object included; inactive objects only if asked.

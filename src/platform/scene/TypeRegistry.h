@@ -41,6 +41,10 @@ public:
 
     const FieldInfo* FindField(std::string_view n) const;
     const OpInfo* FindOp(std::string_view n) const;
+
+    // Memo of "a component of this exact type is a `query`", filled by
+    // ComponentIs; component lookups run every frame, dynamic_cast is slow.
+    mutable std::vector<std::pair<const TypeInfo*, bool>> isA;
 };
 
 // Converts a JSON value to the argument an operation expects; throws FieldError.
@@ -154,6 +158,33 @@ private:
     }
     static const TypeInfo& Store(std::unique_ptr<TypeInfo> info);
 };
+
+// Whether `c` is a T, memoised per (exact type, T). Components are always
+// created as their registered exact type, so the answer depends on types only.
+template <class T>
+bool ComponentIs(const Component* c) {
+    if constexpr (!std::is_base_of_v<Component, T>) {
+        return dynamic_cast<const T*>(c) != nullptr;  // a mixin: cross-cast
+    } else {
+        const TypeInfo& want = TypeRegistry::Of<T>();
+        const TypeInfo& have = c->Type();
+        if (&want == &have) return true;
+        for (const auto& [type, result] : have.isA)
+            if (type == &want) return result;
+        bool result = dynamic_cast<const T*>(c) != nullptr;
+        have.isA.emplace_back(&want, result);
+        return result;
+    }
+}
+
+template <class T>
+T* ComponentAs(Component* c) {
+    if constexpr (std::is_base_of_v<Component, T>) {
+        return static_cast<T*>(c);
+    } else {
+        return dynamic_cast<T*>(c);
+    }
+}
 
 // Plain records as field values.
 template <class T>

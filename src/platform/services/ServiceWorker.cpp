@@ -11,9 +11,15 @@ namespace sf {
 ServiceWorker::ServiceWorker(std::shared_ptr<ServiceClock> clock) : clock_(std::move(clock)) {
     // Taking the lock before notifying closes the gap between the worker
     // reading the clock and starting to wait.
+    // Only a step that makes work due wakes the thread, so a quiet frame
+    // costs no thread switch.
     stepToken_ = clock_->AddStepListener([this] {
-        { std::lock_guard lock(mutex_); }
-        wake_.notify_all();
+        bool due;
+        {
+            std::lock_guard lock(mutex_);
+            due = queue_.HasDue(clock_->Now());
+        }
+        if (due) wake_.notify_all();
     });
     thread_ = std::thread([this] { Run(); });
 }

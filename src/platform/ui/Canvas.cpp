@@ -1,9 +1,14 @@
 #include "platform/ui/Canvas.h"
 
+#include "platform/scene/EnabledSet.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace sf {
+
+void Canvas::OnEnable() { EnabledSet<Canvas>::Add(this); }
+void Canvas::OnDisable() { EnabledSet<Canvas>::Remove(this); }
 
 float Canvas::ScaleFactor(Vec2 screenSize) const {
     // Guard against zero sizes in data: a zero reference would divide by zero.

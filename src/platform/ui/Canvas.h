@@ -12,6 +12,8 @@ namespace sf {
 
 class Canvas : public Component {
 public:
+    void OnEnable() override;
+    void OnDisable() override;
     Vec2 referenceResolution{1080, 1920};
     float matchWidthOrHeight = 0.5f;
     int sortOrder = 0;
