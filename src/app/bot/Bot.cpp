@@ -17,32 +17,41 @@ DriverState Bot::Step(DriverContext& context) {
     const double now = context.elapsed;
     const bool review =
         !deciding_ && (!current_.task || current_.task->Interruptible()) && now >= nextReview_ - 1e-9;
-    if (deciding_ || review) {
-        const BotWorld world = BotWorld::Observe(scene);
-        if (!world.HasPlayer()) {  // nothing to steer (yet): a scene between loads
-            actions_.Hold();
-            deciding_ = true;
-            return DriverState::Running;
-        }
-        player_ = world.player.object;
-        nextReview_ = now + kReview;
-        BotDecision next = planner_.Decide(world, now);
-        if (deciding_ || !next.SameAs(current_)) Adopt(std::move(next), now);
+    if ((deciding_ || review) && !LookAndDecide(scene, now)) {
+        actions_.Hold();  // nothing to steer (yet): a scene between loads
+        return DriverState::Running;
     }
+    RunTask(scene, now);
+    return DriverState::Running;
+}
+
+bool Bot::LookAndDecide(const Scene& scene, double now) {
+    const BotWorld world = BotWorld::Observe(scene);
+    if (!world.HasPlayer()) {
+        deciding_ = true;
+        return false;
+    }
+    player_ = world.player.object;
+    nextReview_ = now + kReview;
+    BotDecision next = planner_.Decide(world, now);
+    if (deciding_ || !next.SameAs(current_)) Adopt(std::move(next), now);
+    return true;
+}
+
+void Bot::RunTask(const Scene& scene, double now) {
     SceneObject* player = player_.Get();
     PlayerManager* stack = player ? player->GetComponent<PlayerManager>() : nullptr;
     if (!current_.task || !stack) {
         actions_.Hold();
         if (!stack) deciding_ = true;
-        return DriverState::Running;
+        return;
     }
     BotTaskContext c{scene, *player, *stack, actions_, now};
     const TaskState state = current_.task->Step(c);
-    if (state == TaskState::Running) return DriverState::Running;
+    if (state == TaskState::Running) return;
     if (state == TaskState::Failed) Log("gave up: " + current_.text, now);
     planner_.Ended(current_, state, now);
     deciding_ = true;
-    return DriverState::Running;
 }
 
 void Bot::Stop() { actions_.Hold(); }

@@ -29,6 +29,11 @@ public:
     const BotDecision& current() const { return current_; }
 
 private:
+    // Observes the shop and takes the planner's decision if it is new;
+    // false when there is no player to steer.
+    bool LookAndDecide(const Scene& scene, double now);
+    // One frame of the current task; a task that ended is reported to the planner.
+    void RunTask(const Scene& scene, double now);
     void Adopt(BotDecision decision, double now);
     void Log(const std::string& line, double now) const;
 

@@ -163,7 +163,9 @@ private:
 // created as their registered exact type, so the answer depends on types only.
 template <class T>
 bool ComponentIs(const Component* c) {
-    if constexpr (!std::is_base_of_v<Component, T>) {
+    if constexpr (std::is_same_v<T, Component>) {
+        return true;
+    } else if constexpr (!std::is_base_of_v<Component, T>) {
         return dynamic_cast<const T*>(c) != nullptr;  // a mixin: cross-cast
     } else {
         const TypeInfo& want = TypeRegistry::Of<T>();
