@@ -67,7 +67,7 @@ void BM_HeadlessBotCandyShop(benchmark::State& state) {
     state.counters["sim_per_wall"] = benchmark::Counter(frames / 60.0, benchmark::Counter::kIsRate);
     state.counters["crowd_us"] = 1e6 * timed.seconds / static_cast<double>(frames);
     state.counters["agents"] = static_cast<double>(
-        engine.ActiveScene().FindGameObjectsWithTag("Customer").size());
+        engine.ActiveScene().FindAllWithTag("Customer").size());
     engine.RemoveSystem(&timed);
     engine.AddSystem(&sf::NavWorld::Instance());
     std::filesystem::remove_all(dir);

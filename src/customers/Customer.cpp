@@ -48,7 +48,7 @@ void Customer::Start() {
 
 void Customer::GoToShelf() {
     availableShelfs.clear();
-    for (SceneObject* s : gameObject()->scene()->FindGameObjectsWithTag("Shelf"))
+    for (SceneObject* s : gameObject()->scene()->FindAllWithTag("Shelf"))
         availableShelfs.push_back(s);
     targetShelfPos = FindShelf();
     if (!customerPoints) {

@@ -12,7 +12,7 @@ void CustomerSpawner::Start() {
     PrefKeys::SetIsCustomerStartingPhaseDone("true");
     prefabCount = CountPrefabsInFolder(kTemplateFolder);
     const int shelves =
-        static_cast<int>(gameObject()->scene()->FindGameObjectsWithTag("Shelf").size());
+        static_cast<int>(gameObject()->scene()->FindAllWithTag("Shelf").size());
     const int wave = GetValue(shelves);
     for (int i = 0; i < wave; ++i) Invoke("SpawnCustomer", WaveDelay(i));
 }

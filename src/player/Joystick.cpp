@@ -24,10 +24,10 @@ void Joystick::Update() {
         Release();
         return;
     }
-    const Vec2 pointer = Input::mousePosition();
-    if (Input::GetMouseButtonDown(kPrimaryPointer)) {
+    const Vec2 pointer = Input::pointerPosition();
+    if (Input::PointerWentDown(kPrimaryPointer)) {
         if (!UiSystem::PressBeganOverUi()) Press(pointer);
-    } else if (Input::GetMouseButton(kPrimaryPointer)) {
+    } else if (Input::PointerHeld(kPrimaryPointer)) {
         if (tracking_) {
             Drag(pointer);
         } else if (!UiSystem::PressBeganOverUi()) {
@@ -36,7 +36,7 @@ void Joystick::Update() {
             // steering from a stale, invisible base.
             Press(pointer);
         }
-    } else if (Input::GetMouseButtonUp(kPrimaryPointer)) {
+    } else if (Input::PointerWentUp(kPrimaryPointer)) {
         Release();
     }
 }

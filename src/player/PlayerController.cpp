@@ -66,7 +66,7 @@ void PlayerController::Move() {
     const float dt = Time::deltaTime;
     const float targetHeading = std::atan2(d.x, d.z) * kDegreesPerRadian + CameraYaw();
     const float current = transform()->eulerAngles().y;
-    const float heading = SmoothDamp(current, current + DeltaAngle(current, targetHeading),
+    const float heading = SmoothApproach(current, current + DeltaAngle(current, targetHeading),
                                      rotationSpeed, kTurnSmoothTime, kNoSpeedLimit, dt);
     const Quat facing = Quat::Euler(0, heading, 0);
 

@@ -21,7 +21,7 @@ void AudioManager::Awake() {
         return;
     }
     Instance = this;
-    Engine::Current().Scenes().DontDestroyOnLoad(gameObject()->root());
+    Engine::Current().Scenes().KeepAcrossLoads(gameObject()->root());
     if (PrefStore::Current().HasKey(kSoundOffKey)) SoundToggle();
 }
 

@@ -38,7 +38,7 @@ Dispatcher* Dispatcher::CreateInstance() {
     Engine& engine = Engine::Current();
     SceneObject* object = engine.ActiveScene().CreateObject("Dispatcher");
     auto* dispatcher = object->AddComponent<Dispatcher>();  // Awake makes it the instance
-    engine.Scenes().DontDestroyOnLoad(object);
+    engine.Scenes().KeepAcrossLoads(object);
     return dispatcher;
 }
 

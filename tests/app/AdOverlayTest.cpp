@@ -60,7 +60,7 @@ protected:
         bool seen = false;
         for (int i = 0; i < frames; ++i) {
             session->Step();
-            seen = seen || Input::GetMouseButtonDown(0) || Input::GetMouseButton(0);
+            seen = seen || Input::PointerWentDown(0) || Input::PointerHeld(0);
         }
         return seen;
     }
@@ -135,10 +135,10 @@ TEST_F(AdOverlayTest, PressHeldWhenTheAdAppearsIsLetGoForTheGame) {
     e.button.y = 100;
     SDL_PushEvent(&e);
     session->Step();
-    ASSERT_TRUE(Input::GetMouseButton(0));
+    ASSERT_TRUE(Input::PointerHeld(0));
     ShowRewarded();
     session->Step();
-    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    EXPECT_TRUE(Input::PointerWentUp(0));
 }
 
 TEST_F(AdOverlayTest, FocusChangesAreReportedAsAppStates) {

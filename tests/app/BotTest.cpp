@@ -210,7 +210,7 @@ TEST_F(BotShop, StocksTheShelfFromTheMachine) {
     // Walking past the slots picks up whatever it touches, so a product or
     // two may be left over; never a full stack.
     EXPECT_LT(stack()->collectedItem.size(), 5u);
-    EXPECT_FALSE(Input::GetMouseButton(0)) << "the finger is off the stick once done";
+    EXPECT_FALSE(Input::PointerHeld(0)) << "the finger is off the stick once done";
 }
 
 TEST_F(BotShop, PaysTheBuyPointByStandingOnIt) {

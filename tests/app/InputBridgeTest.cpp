@@ -63,8 +63,8 @@ protected:
         Vec2 at;
     };
     static PointerState Pointer() {
-        return {Input::GetMouseButtonDown(0), Input::GetMouseButton(0), Input::GetMouseButtonUp(0),
-                Input::mousePosition()};
+        return {Input::PointerWentDown(0), Input::PointerHeld(0), Input::PointerWentUp(0),
+                Input::pointerPosition()};
     }
 };
 
@@ -110,14 +110,14 @@ TEST_F(InputBridgeTest, FirstFingerIsThePointerAndOthersAreIgnored) {
     PushFinger(SDL_FINGERDOWN, 7, 0.5f, 0.25f);
     PushFinger(SDL_FINGERDOWN, 8, 0.9f, 0.9f);
     session->Step();
-    EXPECT_TRUE(Input::GetMouseButtonDown(0));
-    EXPECT_EQ(Input::mousePosition(), (Vec2{270, 720}));
+    EXPECT_TRUE(Input::PointerWentDown(0));
+    EXPECT_EQ(Input::pointerPosition(), (Vec2{270, 720}));
     PushFinger(SDL_FINGERUP, 8, 0.9f, 0.9f);
     session->Step();
-    EXPECT_TRUE(Input::GetMouseButton(0)) << "the second finger lifting must not lift the pointer";
+    EXPECT_TRUE(Input::PointerHeld(0)) << "the second finger lifting must not lift the pointer";
     PushFinger(SDL_FINGERUP, 7, 0.5f, 0.25f);
     session->Step();
-    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    EXPECT_TRUE(Input::PointerWentUp(0));
 }
 
 struct KeyCase {
@@ -154,7 +154,7 @@ TEST_F(InputBridgeTest, FocusLossLetsGoOfThePointerAndKeys) {
     e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
     SDL_PushEvent(&e);
     session->Step();
-    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    EXPECT_TRUE(Input::PointerWentUp(0));
     EXPECT_TRUE(Input::GetKeyUp(Key::M));
 }
 
@@ -208,15 +208,15 @@ TEST_F(SteeringTest, RealPointerTakesOverFromTheKeys) {
     EXPECT_TRUE(stick->isTracking());
     PushMouseButton(true, 100, 200);
     Frames(2);
-    EXPECT_TRUE(Input::GetMouseButton(0));
-    EXPECT_EQ(Input::mousePosition(), (Vec2{100, 760}));
+    EXPECT_TRUE(Input::PointerHeld(0));
+    EXPECT_EQ(Input::pointerPosition(), (Vec2{100, 760}));
     PushMouseMotion(100, 150, true);  // drag up
     Frames(1);
     EXPECT_NEAR(stick->direction.y, 1, 1e-4f);
     PushMouseButton(false, 100, 150);
     PushKey(SDL_SCANCODE_W, false);
     Frames(2);
-    EXPECT_FALSE(Input::GetMouseButton(0));
+    EXPECT_FALSE(Input::PointerHeld(0));
     EXPECT_EQ(stick->direction, Vec2{});
 }
 

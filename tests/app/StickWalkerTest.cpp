@@ -82,7 +82,7 @@ TEST_P(StickWalkerTest, HeadsStraightForTheTargetWhateverTheCameraYaw) {
     EXPECT_EQ(status, StickWalker::Status::Arrived);
     EXPECT_TRUE(StickWalker::Arrived(*player, *corner));
     engine->Tick();
-    EXPECT_FALSE(Input::GetMouseButton(0)) << "let go on arrival";
+    EXPECT_FALSE(Input::PointerHeld(0)) << "let go on arrival";
 }
 
 INSTANTIATE_TEST_SUITE_P(Yaws, StickWalkerTest, ::testing::Values(0.0f, 30.0f, 120.0f, -90.0f),

@@ -45,7 +45,7 @@ class BillingDeskTest : public ShopTest {
         return queue;
     }
     bool AtCounter(Customer* c) { return Desk().currentCustomer == c; }
-    std::vector<SceneObject*> Notes() { return scene().FindGameObjectsWithTag("Money"); }
+    std::vector<SceneObject*> Notes() { return scene().FindAllWithTag("Money"); }
 };
 
 TEST_F(BillingDeskTest, CheckoutWaitsForThePlayerThenRunsItsTimelineToTheEnd) {

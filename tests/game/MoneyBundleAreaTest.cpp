@@ -25,7 +25,7 @@ class MoneyBundleAreaTest : public ShopTest {
     }
     int Wallet() { return Obj("Wallet")->GetComponent<CoinsManager>()->collectedMoney; }
     void PlayerOn(const std::string& name) { PlayerObj().SetPosition(Obj(name)->position()); }
-    int NotesInScene() { return static_cast<int>(scene().FindGameObjectsWithTag("Money").size()); }
+    int NotesInScene() { return static_cast<int>(scene().FindAllWithTag("Money").size()); }
 };
 
 TEST_F(MoneyBundleAreaTest, ANewPlayerTakesTheBundleOnceAtFivePerNote) {

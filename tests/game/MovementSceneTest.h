@@ -80,7 +80,7 @@ protected:
     // ---- scripted pointer, one frame each ----
     void Press(Vec2 at) { Frame(true, at); }
     void DragTo(Vec2 at) { Frame(true, at); }
-    void Release() { Frame(false, Input::mousePosition()); }
+    void Release() { Frame(false, Input::pointerPosition()); }
     void Frame(bool down, Vec2 at) {
         Input::FeedPointer(down, at);
         engine->Tick();

@@ -146,7 +146,7 @@ protected:
     }
 
     void NoteCustomers() {
-        for (SceneObject* c : scene().FindGameObjectsWithTag("Customer")) {
+        for (SceneObject* c : scene().FindAllWithTag("Customer")) {
             auto it = std::find_if(customers.begin(), customers.end(),
                                    [&](const Seen& s) { return s.ref.Get() == c; });
             if (it == customers.end()) {

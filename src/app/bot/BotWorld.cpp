@@ -153,7 +153,7 @@ BotWorld BotWorld::Observe(const Scene& scene) {
         if (a->enabled() && notes > 0) w.bundles.push_back({a, a->gameObject(), notes});
     }
     w.buyPoints = ObserveBuyPoints(scene);
-    w.trashBins = scene.FindGameObjectsWithTag(kTrashBinTag);
+    w.trashBins = scene.FindAllWithTag(kTrashBinTag);
     return w;
 }
 

@@ -4,7 +4,7 @@
 
 namespace sf {
 
-std::unique_ptr<Window> Window::Open(const Spec& spec, std::string* error) {
+std::unique_ptr<Window> Window::Open(const Options& spec, std::string* error) {
     std::unique_ptr<Window> w(new Window());
     const Uint32 flags = SDL_WINDOW_RESIZABLE | (spec.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     w->window_ = SDL_CreateWindow(spec.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

@@ -17,7 +17,7 @@ namespace sf {
 
 class Window {
 public:
-    struct Spec {
+    struct Options {
         int width = 540;
         int height = 960;
         bool fullscreen = false;
@@ -25,7 +25,7 @@ public:
     };
 
     // Null, and `error` set, when no window or renderer can be made.
-    static std::unique_ptr<Window> Open(const Spec& spec, std::string* error);
+    static std::unique_ptr<Window> Open(const Options& spec, std::string* error);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;

@@ -137,7 +137,7 @@ void RunStats::TrackCustomers(const Scene& scene) {
         if (c.tookProduct) ++served_;
         return true;
     });
-    for (SceneObject* o : scene.FindGameObjectsWithTag(words_.customerTag)) {
+    for (SceneObject* o : scene.FindAllWithTag(words_.customerTag)) {
         TrackedCustomer* tracked = nullptr;
         for (TrackedCustomer& c : customers_)
             if (c.object.Get() == o) tracked = &c;

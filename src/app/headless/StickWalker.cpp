@@ -50,7 +50,7 @@ StickWalker::StickWalker(SceneObject& player, Joystick& stick, SceneObject& targ
     : player_(&player), stick_(&stick), target_(&target), timeLimit_(timeLimit) {}
 
 SceneObject* StickWalker::FindPlayer(const Scene& scene) {
-    for (SceneObject* o : scene.FindGameObjectsWithTag(observed::kPlayerTag))
+    for (SceneObject* o : scene.FindAllWithTag(observed::kPlayerTag))
         if (o->GetComponent<PlayerController>()) return o;
     return nullptr;
 }

@@ -122,6 +122,6 @@ bool SceneManager::ApplyPending() {
     return changed;
 }
 
-void SceneManager::DontDestroyOnLoad(SceneObject* object) { active_->MarkSurvivor(object); }
+void SceneManager::KeepAcrossLoads(SceneObject* object) { active_->MarkSurvivor(object); }
 
 }  // namespace sf

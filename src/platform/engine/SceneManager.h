@@ -2,7 +2,7 @@
 // Loads scenes by name or build index. A load requested during a frame
 // happens at the end of that frame; an asynchronous load reports progress
 // over a few frames and completes at a frame end too. Objects marked with
-// DontDestroyOnLoad (whole root hierarchies) move into the new scene.
+// KeepAcrossLoads (whole root hierarchies) move into the new scene.
 // A scene that fails to load leaves the running scene untouched.
 #include <filesystem>
 #include <memory>
@@ -47,7 +47,7 @@ public:
     const std::string& ActiveSceneName() const;
     int ActiveBuildIndex() const;
 
-    void DontDestroyOnLoad(SceneObject* object);
+    void KeepAcrossLoads(SceneObject* object);
 
     // Engine: runs a pending request; reports whether a scene changed.
     bool ApplyPending();

@@ -83,10 +83,10 @@ std::optional<Key> NamedKey(std::string_view name) {
 
 }  // namespace
 
-bool Input::GetMouseButtonDown(int button) { return button == 0 && Channel(kPointer).wentDown; }
-bool Input::GetMouseButton(int button) { return button == 0 && Channel(kPointer).held; }
-bool Input::GetMouseButtonUp(int button) { return button == 0 && Channel(kPointer).wentUp; }
-Vec2 Input::mousePosition() { return State().pointerPosition; }
+bool Input::PointerWentDown(int button) { return button == 0 && Channel(kPointer).wentDown; }
+bool Input::PointerHeld(int button) { return button == 0 && Channel(kPointer).held; }
+bool Input::PointerWentUp(int button) { return button == 0 && Channel(kPointer).wentUp; }
+Vec2 Input::pointerPosition() { return State().pointerPosition; }
 
 bool Input::GetKeyDown(Key key) {
     const int c = KeyChannel(key);

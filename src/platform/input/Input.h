@@ -28,10 +28,10 @@ class Input {
 public:
     // ---- reads (this frame) ----
     // Button 0 is the primary pointer; other buttons read as never pressed.
-    static bool GetMouseButtonDown(int button);
-    static bool GetMouseButton(int button);
-    static bool GetMouseButtonUp(int button);
-    static Vec2 mousePosition();
+    static bool PointerWentDown(int button);
+    static bool PointerHeld(int button);
+    static bool PointerWentUp(int button);
+    static Vec2 pointerPosition();
 
     static bool GetKeyDown(Key key);
     static bool GetKey(Key key);

@@ -20,7 +20,7 @@ Spring SpringFor(float& smoothTime, float deltaTime) {
 }
 }  // namespace
 
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed,
+float SmoothApproach(float current, float target, float& velocity, float smoothTime, float maxSpeed,
                  float deltaTime) {
     Spring s = SpringFor(smoothTime, deltaTime);
     float originalTarget = target;
@@ -41,7 +41,7 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
     return output;
 }
 
-Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float maxSpeed,
+Vec3 SmoothApproach(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float maxSpeed,
                 float deltaTime) {
     Spring s = SpringFor(smoothTime, deltaTime);
     Vec3 originalTarget = target;
@@ -62,9 +62,9 @@ Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, flo
     return output;
 }
 
-float SmoothDampAngle(float current, float target, float& velocity, float smoothTime,
+float SmoothApproachAngle(float current, float target, float& velocity, float smoothTime,
                       float maxSpeed, float deltaTime) {
-    return SmoothDamp(current, current + DeltaAngle(current, target), velocity, smoothTime,
+    return SmoothApproach(current, current + DeltaAngle(current, target), velocity, smoothTime,
                       maxSpeed, deltaTime);
 }
 

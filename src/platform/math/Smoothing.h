@@ -16,12 +16,12 @@ inline constexpr float kNoSpeedLimit = std::numeric_limits<float>::infinity();
 
 // smoothTime is roughly the time to reach the target; maxSpeed caps the
 // speed. Never overshoots a target it was heading for.
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed,
+float SmoothApproach(float current, float target, float& velocity, float smoothTime, float maxSpeed,
                  float deltaTime);
-Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float maxSpeed,
+Vec3 SmoothApproach(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float maxSpeed,
                 float deltaTime);
 // Degrees, the short way round; the result is not wrapped into 0..360.
-float SmoothDampAngle(float current, float target, float& velocity, float smoothTime,
+float SmoothApproachAngle(float current, float target, float& velocity, float smoothTime,
                       float maxSpeed, float deltaTime);
 
 }  // namespace sf

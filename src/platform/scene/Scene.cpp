@@ -183,7 +183,7 @@ SceneObject* Scene::FindWithTag(std::string_view tag) const {
     return found;
 }
 
-std::vector<SceneObject*> Scene::FindGameObjectsWithTag(std::string_view tag) const {
+std::vector<SceneObject*> Scene::FindAllWithTag(std::string_view tag) const {
     std::vector<SceneObject*> out;
     auto fn = [&](SceneObject* o) {
         if (o->tag() == tag) out.push_back(o);

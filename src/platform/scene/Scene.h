@@ -54,7 +54,7 @@ public:
     // ---- lookup (active objects, hierarchy order) ----
     const std::vector<SceneObject*>& roots() const { return roots_; }
     SceneObject* FindWithTag(std::string_view tag) const;
-    std::vector<SceneObject*> FindGameObjectsWithTag(std::string_view tag) const;
+    std::vector<SceneObject*> FindAllWithTag(std::string_view tag) const;
     // First active object of that name (slash paths walk from a root).
     SceneObject* FindObject(std::string_view nameOrPath) const;
     template <class T>

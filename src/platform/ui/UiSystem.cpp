@@ -40,13 +40,13 @@ UiSystem& UiSystem::Instance() {
 void UiSystem::BeginFrame(Scene& scene) {
     CheckRunsAfterInput();
     UiState& s = State();
-    SceneObject* target = UiHit::RaycastTarget(scene, Input::mousePosition());
+    SceneObject* target = UiHit::RaycastTarget(scene, Input::pointerPosition());
     s.overUi = target != nullptr;
-    if (Input::GetMouseButtonDown(0)) {
+    if (Input::PointerWentDown(0)) {
         s.pressBeganOverUi = s.overUi;
         s.pressed = UiHit::ButtonFor(target);
     }
-    if (Input::GetMouseButtonUp(0)) {
+    if (Input::PointerWentUp(0)) {
         Button* b = s.pressed.Get();
         s.pressed.Reset();
         if (b && UiHit::ButtonFor(target) == b) b->Click();

@@ -19,10 +19,10 @@ public:
     std::vector<std::string> frames;
     void Update() override {
         std::string s;
-        s += Input::GetMouseButtonDown(0) ? "D" : "-";
-        s += Input::GetMouseButton(0) ? "H" : "-";
-        s += Input::GetMouseButtonUp(0) ? "U" : "-";
-        Vec2 p = Input::mousePosition();
+        s += Input::PointerWentDown(0) ? "D" : "-";
+        s += Input::PointerHeld(0) ? "H" : "-";
+        s += Input::PointerWentUp(0) ? "U" : "-";
+        Vec2 p = Input::pointerPosition();
         s += " " + std::to_string(static_cast<int>(p.x)) + "," + std::to_string(static_cast<int>(p.y));
         frames.push_back(s);
     }
@@ -106,7 +106,7 @@ TEST_F(KeyLatchTest, KeysLatchIndependently) {
     engine.Tick();
     EXPECT_TRUE(Input::GetKeyDown(Key::M));
     EXPECT_TRUE(Input::GetKeyDown(Key::S));
-    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_TRUE(Input::PointerWentDown(0));
     EXPECT_FALSE(Input::GetKeyDown(Key::A));
     engine.Tick();
     EXPECT_TRUE(Input::GetKeyUp(Key::M));
@@ -132,7 +132,7 @@ TEST_F(KeyLatchTest, NothingIsReadBeforeTheFrameLatchesIt) {
     Input::FeedKey(Key::M, true);
     Input::FeedPointer(true, {3, 3});
     EXPECT_FALSE(Input::GetKey(Key::M));
-    EXPECT_FALSE(Input::GetMouseButton(0));
+    EXPECT_FALSE(Input::PointerHeld(0));
     EXPECT_EQ(Input::PendingCount(), 2u);
     engine.Tick();
     EXPECT_TRUE(Input::GetKey(Key::M));

@@ -131,7 +131,7 @@ TEST_F(LifecycleTest, SurvivorKeepsItsHierarchyAcrossLoads) {
     ASSERT_EQ(engine.Scenes().LoadNow(FixturePath("two_recorders.json")), "");
     SceneObject* keep = scene().CreateObject("Keep");
     SceneObject* child = scene().CreateObject("Child", keep);
-    engine.Scenes().DontDestroyOnLoad(keep);
+    engine.Scenes().KeepAcrossLoads(keep);
     Ref<SceneObject> keepRef = keep, childRef = child;
     Ref<SceneObject> doomed = scene().FindObject("A");
     ASSERT_TRUE(doomed);

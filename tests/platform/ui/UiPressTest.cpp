@@ -102,7 +102,7 @@ TEST_F(UiPressTest, ClickLandsBeforeUpdateOfTheReleaseFrame) {
     EXPECT_EQ(UiSystem::PressedButton(), UiPress::FindByPath(scene(), "Canvas/Panel/Play")->GetComponent<Button>());
     EXPECT_EQ(ClickCounter::log, Log{});
     PointerFrame(false, kOnPlay);
-    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    EXPECT_TRUE(Input::PointerWentUp(0));
     EXPECT_EQ(ClickCounter::log, (Log{"count", "add 5"}));
     EXPECT_EQ(UiSystem::PressedButton(), nullptr);
 }
