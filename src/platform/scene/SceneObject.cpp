@@ -56,6 +56,7 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorld) {
         scene_->DetachRoot(this);
     }
     parent_ = newParent;
+    MarkWorldDirty();
     if (parent_) {
         parent_->children_.push_back(this);
     } else {
@@ -67,6 +68,7 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorld) {
         Vec3 ps = parent_ ? parent_->lossyScale() : Vec3::One();
         auto div = [](float a, float b) { return b != 0 ? a / b : a; };
         localScale_ = {div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z)};
+        MarkWorldDirty();
     }
     Lifecycle::RefreshActive(this);
 }
@@ -120,24 +122,31 @@ std::string SceneObject::Path() const {
 
 // ---- world transform ----
 
-Vec3 SceneObject::position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+void SceneObject::ComposeWorld() const {
+    if (parent_) {
+        const WorldPose& p = parent_->World();
+        world_.position = p.position + p.rotation * Vec3::Scale(p.scale, localPosition_);
+        world_.rotation = p.rotation * localRotation_;
+        world_.scale = Vec3::Scale(p.scale, localScale_);
+    } else {
+        world_ = {localPosition_, localRotation_, localScale_};
+    }
+    worldDirty_ = false;
+}
+
+void SceneObject::MarkSubtreeDirty() {
+    worldDirty_ = true;
+    for (SceneObject* c : children_) c->MarkWorldDirty();
 }
 
 void SceneObject::SetPosition(Vec3 p) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
-}
-
-Quat SceneObject::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    MarkWorldDirty();
 }
 
 void SceneObject::SetRotation(Quat q) {
     localRotation_ = parent_ ? (parent_->rotation().Inverse() * q).Normalized() : q;
-}
-
-Vec3 SceneObject::lossyScale() const {
-    return parent_ ? Vec3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+    MarkWorldDirty();
 }
 
 Vec3 SceneObject::TransformPoint(Vec3 local) const {

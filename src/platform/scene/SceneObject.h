@@ -92,22 +92,31 @@ public:
 
     // ---- transform: local ----
     Vec3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        MarkWorldDirty();
+    }
     Quat localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quat q) { localRotation_ = q; }
+    void SetLocalRotation(Quat q) {
+        localRotation_ = q;
+        MarkWorldDirty();
+    }
     Vec3 localScale() const { return localScale_; }
-    void SetLocalScale(Vec3 s) { localScale_ = s; }
+    void SetLocalScale(Vec3 s) {
+        localScale_ = s;
+        MarkWorldDirty();
+    }
     Vec3 localEulerAngles() const { return localRotation_.EulerAngles(); }
-    void SetLocalEulerAngles(Vec3 e) { localRotation_ = Quat::Euler(e); }
+    void SetLocalEulerAngles(Vec3 e) { SetLocalRotation(Quat::Euler(e)); }
 
     // ---- transform: world ----
-    Vec3 position() const;
+    Vec3 position() const { return World().position; }
     void SetPosition(Vec3 p);
-    Quat rotation() const;
+    Quat rotation() const { return World().rotation; }
     void SetRotation(Quat q);
     Vec3 eulerAngles() const { return rotation().EulerAngles(); }
     void SetEulerAngles(Vec3 e) { SetRotation(Quat::Euler(e)); }
-    Vec3 lossyScale() const;
+    Vec3 lossyScale() const { return World().scale; }
     Vec3 forward() const { return rotation() * Vec3::Forward(); }
     Vec3 right() const { return rotation() * Vec3::Right(); }
     Vec3 up() const { return rotation() * Vec3::Up(); }
@@ -125,6 +134,24 @@ private:
     friend class Component;
     void Attach(std::unique_ptr<Component> c, const TypeInfo& type);
 
+    // World transform, composed from the parent's on first read after a
+    // change. A dirty object has only dirty descendants (reading one cleans
+    // its ancestors first), so marking stops at the first dirty object.
+    struct WorldPose {
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale = Vec3::One();
+    };
+    const WorldPose& World() const {
+        if (worldDirty_) ComposeWorld();
+        return world_;
+    }
+    void ComposeWorld() const;
+    void MarkWorldDirty() {
+        if (!worldDirty_) MarkSubtreeDirty();
+    }
+    void MarkSubtreeDirty();
+
     Scene* scene_;
     std::string name_;
     std::string tag_ = "Untagged";
@@ -141,6 +168,8 @@ private:
     Vec3 localPosition_;
     Quat localRotation_;
     Vec3 localScale_ = Vec3::One();
+    mutable WorldPose world_;
+    mutable bool worldDirty_ = true;
 };
 
 template <class T>
