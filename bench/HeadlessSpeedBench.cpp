@@ -13,6 +13,7 @@
 #include "platform/engine/Time.h"
 #include "platform/log/Log.h"
 #include "platform/nav/NavWorld.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/Scene.h"
 
 namespace {
@@ -62,12 +63,12 @@ void BM_HeadlessBotCandyShop(benchmark::State& state) {
         ++frames;
     }
     bot->Stop();
-    const double perFrame = state.iterations() ? 1.0 / 60.0 : 0;
-    (void)perFrame;
     state.counters["sim_per_wall"] = benchmark::Counter(frames / 60.0, benchmark::Counter::kIsRate);
     state.counters["crowd_us"] = 1e6 * timed.seconds / static_cast<double>(frames);
     state.counters["agents"] = static_cast<double>(
         engine.ActiveScene().FindAllWithTag("Customer").size());
+    state.counters["colliders"] = static_cast<double>(sf::PhysicsWorld::Instance().ColliderCount());
+    state.counters["pairs"] = static_cast<double>(sf::PhysicsWorld::Instance().PairCount());
     engine.RemoveSystem(&timed);
     engine.AddSystem(&sf::NavWorld::Instance());
     std::filesystem::remove_all(dir);

@@ -6,7 +6,7 @@
 
 namespace sf {
 
-WorldShape BoxCollider::WorldVolume() const {
+WorldShape BoxCollider::ComposeVolume() const {
     const SceneObject* o = gameObject();
     const Vec3 scale = o->lossyScale();
     const Quat rot = o->rotation();

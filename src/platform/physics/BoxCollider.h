@@ -11,14 +11,16 @@ class BoxCollider : public Collider {
   public:
     Vec3 size = Vec3::One();
 
-    WorldShape WorldVolume() const override;
-
     static void Describe(TypeBuilder<BoxCollider>& t) {
         t.Name("BoxCollider")
             .Field("center", static_cast<Vec3 BoxCollider::*>(&BoxCollider::center))
             .Field("size", &BoxCollider::size)
             .Field("isTrigger", static_cast<bool BoxCollider::*>(&BoxCollider::isTrigger));
     }
+
+  protected:
+    WorldShape ComposeVolume() const override;
+    Vec3 Extent() const override { return size; }
 };
 
 }  // namespace sf

@@ -20,6 +20,17 @@ void Collider::OnDestroy() {
     PhysicsWorld::Instance().Unregister(this);
 }
 
+WorldShape Collider::WorldVolume() const {
+    const uint64_t version = gameObject()->worldVersion();
+    const Vec3 extent = Extent();
+    if (!kept_.valid || kept_.worldVersion != version || !(kept_.center == center) ||
+        !(kept_.extent == extent)) {
+        kept_.shape = ComposeVolume();
+        kept_ = {true, version, center, extent, kept_.shape};
+    }
+    return kept_.shape;
+}
+
 int Collider::layer() const {
     return gameObject()->layer();
 }

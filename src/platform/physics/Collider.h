@@ -22,13 +22,27 @@ class Collider : public Component {
     void OnDisable() final;
     void OnDestroy() final;
 
-    // The volume in world space, from the object's current transform.
-    virtual WorldShape WorldVolume() const = 0;
+    // The volume in world space, from the object's current transform. Kept
+    // until the transform, the center or the shape's own size changes.
+    WorldShape WorldVolume() const;
     int layer() const;
+
+  protected:
+    virtual WorldShape ComposeVolume() const = 0;
+    // The shape's own size fields, compared to see whether a kept volume
+    // still holds.
+    virtual Vec3 Extent() const = 0;
 
   private:
     friend class PhysicsWorld;
     int registration_ = -1;  // the world's bookkeeping slot, -1 when absent
+    struct KeptVolume {
+        bool valid = false;
+        uint64_t worldVersion = 0;
+        Vec3 center, extent;
+        WorldShape shape;
+    };
+    mutable KeptVolume kept_;
 };
 
 }  // namespace sf

@@ -135,27 +135,24 @@ void PhysicsWorld::SyncEntry(size_t index) {
     e.changed = true;
 }
 
-std::vector<TriggerEvent> PhysicsWorld::CollectEvents() {
+const std::vector<TriggerEvent>& PhysicsWorld::CollectEvents() {
     using Kind = TriggerEvent::Kind;
-    struct Ordered {
-        uint64_t first, second;
-        TriggerEvent event;
-        size_t pair;
-    };
     auto make = [this](Kind k, const GridBroadphase::Pair& p, size_t pairIndex) {
         const Entry& a = EntryOfProxy(p.a);
         const Entry& b = EntryOfProxy(p.b);
         const bool aFirst = a.serial < b.serial;
         const Entry& lo = aFirst ? a : b;
         const Entry& hi = aFirst ? b : a;
-        return Ordered{lo.serial, hi.serial, TriggerEvent{k, lo.ref, hi.ref}, pairIndex};
+        return OrderedEvent{lo.serial, hi.serial, TriggerEvent{k, lo.ref, hi.ref}, pairIndex};
     };
-    std::vector<Ordered> enters, stays, exits;
+    enters_.clear();
+    stays_.clear();
+    exits_.clear();
     // Bounds that parted this step end the contact as well.
     for (const GridBroadphase::Pair& p : broadphase_.Separated()) {
         if (p.user == 0) continue;
-        exits.push_back(make(Kind::Exit, p, 0));
-        exits.back().first = p.user;
+        exits_.push_back(make(Kind::Exit, p, 0));
+        exits_.back().first = p.user;
     }
 
     std::vector<GridBroadphase::Pair>& pairs = broadphase_.Pairs();
@@ -167,32 +164,31 @@ std::vector<TriggerEvent> PhysicsWorld::CollectEvents() {
         const bool unchanged = i < firstNew && !a.changed && !b.changed;
         const bool touching = unchanged ? p.user != 0 : ShapesOverlap(a.shape, b.shape);
         if (touching && p.user == 0) {
-            enters.push_back(make(Kind::Enter, p, i));
+            enters_.push_back(make(Kind::Enter, p, i));
         } else if (touching) {
-            stays.push_back(make(Kind::Stay, p, i));
-            stays.back().first = p.user;
+            stays_.push_back(make(Kind::Stay, p, i));
+            stays_.back().first = p.user;
         } else if (p.user != 0) {
-            exits.push_back(make(Kind::Exit, p, i));
-            exits.back().first = p.user;
+            exits_.push_back(make(Kind::Exit, p, i));
+            exits_.back().first = p.user;
             p.user = 0;
         }
     }
-    auto byOrder = [](const Ordered& x, const Ordered& y) {
+    auto byOrder = [](const OrderedEvent& x, const OrderedEvent& y) {
         return std::tie(x.first, x.second) < std::tie(y.first, y.second);
     };
-    std::sort(enters.begin(), enters.end(), byOrder);
-    std::sort(stays.begin(), stays.end(), byOrder);
-    std::sort(exits.begin(), exits.end(), byOrder);
+    std::sort(enters_.begin(), enters_.end(), byOrder);
+    std::sort(stays_.begin(), stays_.end(), byOrder);
+    std::sort(exits_.begin(), exits_.end(), byOrder);
 
-    std::vector<TriggerEvent> events;
-    events.reserve(enters.size() + stays.size() + exits.size());
-    for (const Ordered& o : enters) {
+    events_.clear();
+    for (const OrderedEvent& o : enters_) {
         pairs[o.pair].user = nextContact_++;
-        events.push_back(o.event);
+        events_.push_back(o.event);
     }
-    for (const Ordered& o : stays) events.push_back(o.event);
-    for (const Ordered& o : exits) events.push_back(o.event);
-    return events;
+    for (const OrderedEvent& o : stays_) events_.push_back(o.event);
+    for (const OrderedEvent& o : exits_) events_.push_back(o.event);
+    return events_;
 }
 
 bool PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, uint32_t layerMask,

@@ -96,7 +96,8 @@ class PhysicsWorld : public EngineSystem {
     void Sync();
     void SyncEntry(size_t index);
     void RemoveProxy(Entry& e);
-    std::vector<TriggerEvent> CollectEvents();
+    // The step's events in delivery order, in storage kept across steps.
+    const std::vector<TriggerEvent>& CollectEvents();
     Entry& EntryOfProxy(GridBroadphase::ProxyId id) { return entries_[entryOfProxy_[id]]; }
 
     std::vector<Entry> entries_;  // registration order; empty refs are holes
@@ -105,6 +106,14 @@ class PhysicsWorld : public EngineSystem {
     GridBroadphase broadphase_;
     uint64_t nextSerial_ = 1;
     uint64_t nextContact_ = 1;  // order of contacts, kept in the pair's user value
+
+    struct OrderedEvent {
+        uint64_t first, second;  // sort key: contact age or registration order
+        TriggerEvent event;
+        size_t pair;
+    };
+    std::vector<OrderedEvent> enters_, stays_, exits_;
+    std::vector<TriggerEvent> events_;
 };
 
 }  // namespace sf

@@ -7,7 +7,7 @@
 
 namespace sf {
 
-WorldShape SphereCollider::WorldVolume() const {
+WorldShape SphereCollider::ComposeVolume() const {
     const SceneObject* o = gameObject();
     const Vec3 scale = o->lossyScale();
     const Vec3 c = o->position() + o->rotation() * Vec3::Scale(scale, center);

@@ -10,14 +10,16 @@ class SphereCollider : public Collider {
   public:
     float radius = 0.5f;
 
-    WorldShape WorldVolume() const override;
-
     static void Describe(TypeBuilder<SphereCollider>& t) {
         t.Name("SphereCollider")
             .Field("center", static_cast<Vec3 SphereCollider::*>(&SphereCollider::center))
             .Field("radius", &SphereCollider::radius)
             .Field("isTrigger", static_cast<bool SphereCollider::*>(&SphereCollider::isTrigger));
     }
+
+  protected:
+    WorldShape ComposeVolume() const override;
+    Vec3 Extent() const override { return {radius, 0, 0}; }
 };
 
 }  // namespace sf

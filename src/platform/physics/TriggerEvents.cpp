@@ -1,5 +1,7 @@
 #include "platform/physics/TriggerEvents.h"
 
+#include <array>
+
 #include "platform/physics/Collider.h"
 #include "platform/scene/SceneObject.h"
 
@@ -38,14 +40,29 @@ bool BothLive(const Ref<Collider>& self, const Ref<Collider>& other) {
     return s && o && s->isActiveAndEnabled() && o->isActiveAndEnabled();
 }
 
+// Receivers are gathered before the first call, since a callback may add
+// or remove components; the gathering needs no allocation for the usual
+// handful of listeners on one object.
 void DeliverTo(TriggerEvent::Kind kind, const Ref<Collider>& self, const Ref<Collider>& other) {
     if (!BothLive(self, other)) return;
     const uint32_t bit = HookBitOf(kind);
-    std::vector<Ref<Component>> receivers;
-    for (Component* c : self->gameObject()->GetComponents<Component>())
-        if (c->Hooks() & bit) receivers.push_back(c);
-    for (const Ref<Component>& r : receivers) {
-        Component* c = r.Get();
+    SceneObject* owner = self->gameObject();
+    if (!(owner->hookUnion() & bit)) return;
+    constexpr size_t kInline = 8;
+    std::array<Ref<Component>, kInline> inlineReceivers;
+    std::vector<Ref<Component>> moreReceivers;
+    size_t count = 0;
+    for (const auto& c : owner->components()) {
+        if (c->destroyQueued() || !(c->Hooks() & bit)) continue;
+        if (count < kInline) {
+            inlineReceivers[count] = c.get();
+        } else {
+            moreReceivers.emplace_back(c.get());
+        }
+        ++count;
+    }
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = (i < kInline ? inlineReceivers[i] : moreReceivers[i - kInline]).Get();
         if (!c) continue;
         if (!BothLive(self, other)) return;
         Call(c, kind, other.Get());

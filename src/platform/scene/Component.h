@@ -64,6 +64,8 @@ public:
 
     const TypeInfo& Type() const { return *type_; }
     uint32_t Hooks() const { return hooks_; }
+    // Destroy was called; the component goes at the end of the frame.
+    bool destroyQueued() const { return destroyQueued_; }
 
     // Timed routines owned by this component (see engine/Routine.h).
     RoutineHandle StartCoroutine(Routine routine);

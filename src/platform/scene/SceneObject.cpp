@@ -22,6 +22,7 @@ void SceneObject::Attach(std::unique_ptr<Component> c, const TypeInfo& type) {
     raw->owner_ = this;
     raw->type_ = &type;
     raw->hooks_ = type.hooks;
+    hookUnion_ |= type.hooks;
     components_.push_back(std::move(c));
     scene_->RegisterLists(raw);
     if (lifecycleLive_) Lifecycle::Wake(raw);
@@ -136,6 +137,7 @@ void SceneObject::ComposeWorld() const {
 
 void SceneObject::MarkSubtreeDirty() {
     worldDirty_ = true;
+    ++worldVersion_;
     for (SceneObject* c : children_) c->MarkWorldDirty();
 }
 

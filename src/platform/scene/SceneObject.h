@@ -73,6 +73,10 @@ public:
     T* GetComponentInParent() const;
     Component* GetComponentByTypeName(std::string_view typeName) const;
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Every hook bit of the components ever attached: a cheap "nobody here
+    // listens" test. Removing a component leaves its bits, so it may say yes
+    // when no component listens any more, never the reverse.
+    uint32_t hookUnion() const { return hookUnion_; }
 
     // ---- transform: hierarchy ----
     SceneObject* parent() const { return parent_; }
@@ -127,6 +131,9 @@ public:
     Vec3 TransformPoint(Vec3 local) const;
     Vec3 InverseTransformPoint(Vec3 world) const;
     Vec3 TransformDirection(Vec3 local) const { return rotation() * local; }
+    // Changes whenever the world transform may have changed, so readers can
+    // keep values derived from it until then.
+    uint64_t worldVersion() const { return worldVersion_; }
 
 private:
     friend class Scene;
@@ -165,11 +172,13 @@ private:
     SceneObject* parent_ = nullptr;
     std::vector<SceneObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    uint32_t hookUnion_ = 0;
     Vec3 localPosition_;
     Quat localRotation_;
     Vec3 localScale_ = Vec3::One();
     mutable WorldPose world_;
     mutable bool worldDirty_ = true;
+    uint64_t worldVersion_ = 0;
 };
 
 template <class T>

@@ -113,6 +113,22 @@ TEST_F(PhysicsTest, BothObjectsHearEachOtherThroughEveryOverridingComponent) {
     EXPECT_EQ(v->GetComponent<TriggerProbe>()->others, std::vector<Collider*>{zoneCollider});
 }
 
+TEST_F(PhysicsTest, ManyListenersOnOneObjectAllHearInOrder) {
+    SceneObject* zone = BoxObject("Z", {}, {2, 2, 2}, true, false);
+    std::vector<TriggerProbe*> probes;
+    for (int i = 0; i < 12; ++i) probes.push_back(zone->AddComponent<TriggerProbe>());
+    SceneObject* v = BallObject("V", {}, 0.5f, false, false);
+    Step();
+    EXPECT_EQ(TakeLog(), Log(12, "Z:Enter:V"));
+    // One past the first eight, waiting for its removal, hears nothing more.
+    scene().Destroy(probes[10]);
+    Step();
+    EXPECT_EQ(TakeLog(), Log(11, "Z:Stay:V"));
+    for (size_t i = 0; i < probes.size(); ++i)
+        EXPECT_EQ(probes[i]->others.size(), i == 10 ? 1u : 2u) << i;
+    (void)v;
+}
+
 TEST_F(PhysicsTest, PairsNeedATriggerAndTwoObjects) {
     BoxObject("A", {}, {2, 2, 2}, false);
     BoxObject("B", {0.5f, 0, 0}, {2, 2, 2}, false);  // solid on solid: nothing
