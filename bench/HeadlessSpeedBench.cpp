@@ -33,6 +33,18 @@ public:
     }
 };
 
+// The same for the physics step, to see where the rest of the frame goes.
+class TimedPhysics : public sf::EngineSystem {
+public:
+    double seconds = 0;
+    void SceneLoaded(sf::Scene& s) override { sf::PhysicsWorld::Instance().SceneLoaded(s); }
+    void FixedStep(sf::Scene& s, float dt) override {
+        auto t0 = Clock::now();
+        sf::PhysicsWorld::Instance().FixedStep(s, dt);
+        seconds += std::chrono::duration<double>(Clock::now() - t0).count();
+    }
+};
+
 void BM_HeadlessBotCandyShop(benchmark::State& state) {
     sf::Log::SetMinLevel(sf::LogLevel::Error);
     auto dir = std::filesystem::temp_directory_path() / ("sf-speed-" + std::to_string(::getpid()));
@@ -46,6 +58,9 @@ void BM_HeadlessBotCandyShop(benchmark::State& state) {
     TimedNav timed;
     engine.RemoveSystem(&sf::NavWorld::Instance());
     engine.AddSystem(&timed);
+    TimedPhysics timedPhysics;
+    engine.RemoveSystem(&sf::PhysicsWorld::Instance());
+    engine.AddSystem(&timedPhysics);
     auto bot = sf::app::MakeBotDriver({});
     sf::app::DriverContext ctx{engine, session.store(), session.services()};
     auto frame = [&] {
@@ -57,6 +72,7 @@ void BM_HeadlessBotCandyShop(benchmark::State& state) {
     // Ten simulated minutes in: several unlocks, a full shop of customers.
     for (int i = 0; i < 60 * 600; ++i) frame();
     timed.seconds = 0;
+    timedPhysics.seconds = 0;
     long frames = 0;
     for (auto _ : state) {
         frame();
@@ -65,12 +81,15 @@ void BM_HeadlessBotCandyShop(benchmark::State& state) {
     bot->Stop();
     state.counters["sim_per_wall"] = benchmark::Counter(frames / 60.0, benchmark::Counter::kIsRate);
     state.counters["crowd_us"] = 1e6 * timed.seconds / static_cast<double>(frames);
+    state.counters["physics_us"] = 1e6 * timedPhysics.seconds / static_cast<double>(frames);
     state.counters["agents"] = static_cast<double>(
         engine.ActiveScene().FindAllWithTag("Customer").size());
     state.counters["colliders"] = static_cast<double>(sf::PhysicsWorld::Instance().ColliderCount());
     state.counters["pairs"] = static_cast<double>(sf::PhysicsWorld::Instance().PairCount());
     engine.RemoveSystem(&timed);
     engine.AddSystem(&sf::NavWorld::Instance());
+    engine.RemoveSystem(&timedPhysics);
+    engine.AddSystem(&sf::PhysicsWorld::Instance());
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_HeadlessBotCandyShop)->Unit(benchmark::kMicrosecond)->Iterations(6000);

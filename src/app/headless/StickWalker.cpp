@@ -100,7 +100,7 @@ StickWalker::Status StickWalker::Step(const Scene& scene, double elapsed) {
         held_ = true;
     } else if (const Joystick* stick = stick_.Get(); stick->isTracking() && stick->center.Get()) {
         const Vec2 base = stick->center->screenPosition();
-        pointer_ = base + StickDirection(Heading(*player, *target), CameraYaw()) * KnobOffset();
+        pointer_ = base + StickDirection(Heading(*player, *target, elapsed), CameraYaw()) * KnobOffset();
     }
     // While the stick is not tracking (a camera show) the finger stays put,
     // and the stick picks it up again where it is.
@@ -114,18 +114,21 @@ void StickWalker::Release() {
     held_ = false;
 }
 
-Vec3 StickWalker::Heading(const SceneObject& player, const SceneObject& target) const {
+Vec3 StickWalker::Heading(const SceneObject& player, const SceneObject& target, double elapsed) {
     const Vec3 from = player.position();
     const Vec3 to = target.position();
-    Vec3 aim = to;
-    for (const Vec3& corner : NavWorld::Instance().FindPath(from, to)) {
-        if (FlatDistance(corner, from) > kCornerReached) {
-            aim = corner;
-            break;
-        }
+    if (plannedAt_ < 0 || elapsed - plannedAt_ >= kReplanSeconds - 1e-9 ||
+        FlatDistance(to, plannedTo_) > kTargetMoved) {
+        corners_ = NavWorld::Instance().FindPath(from, to);
+        plannedTo_ = to;
+        plannedAt_ = elapsed;
     }
+    auto next = std::find_if(corners_.begin(), corners_.end(), [&](const Vec3& corner) {
+        return FlatDistance(corner, from) > kCornerReached;
+    });
+    corners_.erase(corners_.begin(), next);
     // Past the path's last corner (a target off the mesh), straight on.
-    Vec3 d = Flat(aim - from);
+    Vec3 d = Flat((corners_.empty() ? to : corners_.front()) - from);
     if (d.Length() < 1e-4f) d = Flat(to - from);
     const float length = d.Length();
     return length > 1e-6f ? d / length : Vec3::Forward();

@@ -12,6 +12,12 @@
 // The knob is held within half the stick's reach of the base, so the base
 // never trails the finger and the direction fed is the direction read. A
 // camera show (the stick hides and outputs zero) only costs time.
+//
+// The path is planned again every kReplanSeconds, or at once when the
+// target has moved, so a finger following it reacts like a person would
+// without a path search every frame.
+#include <vector>
+
 #include "platform/math/Vec2.h"
 #include "platform/math/Vec3.h"
 #include "platform/scene/Handle.h"
@@ -31,6 +37,8 @@ public:
     static constexpr float kArriveDistance = 0.35f;  // world units, ground plane
     static constexpr float kZoneMargin = 0.2f;       // inside a zone by this much (at most half its size)
     static constexpr float kCornerReached = 0.2f;    // a path corner this close counts as passed
+    static constexpr double kReplanSeconds = 0.25;   // simulated seconds between path searches
+    static constexpr float kTargetMoved = 0.1f;      // a target moved this far is planned anew
 
     // `player` must have a PlayerController with a joystick (see FindPlayer).
     StickWalker(SceneObject& player, Joystick& stick, SceneObject& target, double timeLimit);
@@ -53,7 +61,7 @@ public:
     static Vec2 StickDirection(Vec3 world, float yawDegrees);
 
 private:
-    Vec3 Heading(const SceneObject& player, const SceneObject& target) const;
+    Vec3 Heading(const SceneObject& player, const SceneObject& target, double elapsed);
     Vec2 FreeScreenSpot(const Scene& scene) const;
     float KnobOffset() const;
 
@@ -65,6 +73,9 @@ private:
     bool held_ = false;
     Vec2 pointer_;
     float distance_ = 0;
+    std::vector<Vec3> corners_;  // the planned path, passed corners dropped
+    Vec3 plannedTo_;
+    double plannedAt_ = -1;
 };
 
 }  // namespace sf::app

@@ -20,13 +20,16 @@ void Collider::OnDestroy() {
     PhysicsWorld::Instance().Unregister(this);
 }
 
-WorldShape Collider::WorldVolume() const {
+const WorldShape& Collider::WorldVolume() const {
     const uint64_t version = gameObject()->worldVersion();
     const Vec3 extent = Extent();
-    if (!kept_.valid || kept_.worldVersion != version || !(kept_.center == center) ||
+    if (kept_.stamp == 0 || kept_.worldVersion != version || !(kept_.center == center) ||
         !(kept_.extent == extent)) {
         kept_.shape = ComposeVolume();
-        kept_ = {true, version, center, extent, kept_.shape};
+        kept_.worldVersion = version;
+        kept_.center = center;
+        kept_.extent = extent;
+        ++kept_.stamp;
     }
     return kept_.shape;
 }

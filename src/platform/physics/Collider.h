@@ -23,8 +23,11 @@ class Collider : public Component {
     void OnDestroy() final;
 
     // The volume in world space, from the object's current transform. Kept
-    // until the transform, the center or the shape's own size changes.
-    WorldShape WorldVolume() const;
+    // until the transform, the center or the shape's own size changes; the
+    // reference holds until the next call.
+    const WorldShape& WorldVolume() const;
+    // Changes each time the kept volume is recomposed (0 before the first).
+    uint64_t volumeStamp() const { return kept_.stamp; }
     int layer() const;
 
   protected:
@@ -37,7 +40,7 @@ class Collider : public Component {
     friend class PhysicsWorld;
     int registration_ = -1;  // the world's bookkeeping slot, -1 when absent
     struct KeptVolume {
-        bool valid = false;
+        uint64_t stamp = 0;
         uint64_t worldVersion = 0;
         Vec3 center, extent;
         WorldShape shape;

@@ -22,7 +22,7 @@ PhysicsWorld& PhysicsWorld::Instance() {
 
 void PhysicsWorld::Reset() {
     for (Entry& e : entries_)
-        if (Collider* c = e.ref.Get()) c->registration_ = -1;
+        if (Collider* c = e.collider) c->registration_ = -1;
     entries_.clear();
     entryOfProxy_.clear();
     broadphase_.Clear();
@@ -35,7 +35,7 @@ void PhysicsWorld::Reset() {
 // survivors keep their contacts. Anything else left over is dropped.
 void PhysicsWorld::SceneLoaded(Scene& scene) {
     for (Entry& e : entries_)
-        if (Collider* c = e.ref.Get(); c && c->gameObject()->scene() != &scene) Unregister(c);
+        if (Collider* c = e.collider; c && c->gameObject()->scene() != &scene) Unregister(c);
     Compact();
 }
 
@@ -48,6 +48,8 @@ void PhysicsWorld::Register(Collider* c) {
     c->registration_ = static_cast<int>(entries_.size());
     Entry e;
     e.ref = c;
+    e.collider = c;
+    e.owner = c->gameObject();
     e.serial = nextSerial_++;
     entries_.push_back(e);
 }
@@ -57,13 +59,14 @@ void PhysicsWorld::Unregister(Collider* c) {
     Entry& e = entries_[static_cast<size_t>(c->registration_)];
     RemoveProxy(e);
     e.ref.Reset();
+    e.collider = nullptr;
     c->registration_ = -1;
     holes_ = true;
 }
 
 size_t PhysicsWorld::ColliderCount() const {
     size_t n = 0;
-    for (const Entry& e : entries_) n += e.ref ? 1 : 0;
+    for (const Entry& e : entries_) n += e.collider ? 1 : 0;
     return n;
 }
 
@@ -77,7 +80,7 @@ void PhysicsWorld::Compact() {
     if (!holes_) return;
     size_t w = 0;
     for (size_t r = 0; r < entries_.size(); ++r) {
-        Collider* c = entries_[r].ref.Get();
+        Collider* c = entries_[r].collider;
         if (!c) continue;
         entries_[w] = entries_[r];
         c->registration_ = static_cast<int>(w);
@@ -95,15 +98,31 @@ void PhysicsWorld::Step() {
     DeliverTriggerEvents(CollectEvents());
 }
 
+// Colliders and their objects are spread over the heap and each step reads
+// them all; asking for the memory a few entries ahead hides most of the wait.
 void PhysicsWorld::Sync() {
-    for (size_t i = 0; i < entries_.size(); ++i) SyncEntry(i);
+    constexpr size_t kAhead = 4;
+    const size_t n = entries_.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (i + kAhead < n) {
+            const Entry& next = entries_[i + kAhead];
+            if (const Collider* c = next.collider) {
+                __builtin_prefetch(c);
+                __builtin_prefetch(reinterpret_cast<const char*>(c) + 64);
+                __builtin_prefetch(reinterpret_cast<const char*>(c) + 128);
+                __builtin_prefetch(next.owner);
+                __builtin_prefetch(reinterpret_cast<const char*>(next.owner) + 64);
+            }
+        }
+        SyncEntry(i);
+    }
 }
 
 void PhysicsWorld::SyncEntry(size_t index) {
     Entry& e = entries_[index];
     e.changed = false;
-    Collider* c = e.ref.Get();
-    if (!c) {  // freed without a callback: drop the entry
+    Collider* c = e.collider;
+    if (!c) {  // unregistered: drop the entry
         RemoveProxy(e);
         holes_ = true;
         return;
@@ -112,7 +131,7 @@ void PhysicsWorld::SyncEntry(size_t index) {
         RemoveProxy(e);  // leaves quietly: no exit for deactivated or destroyed volumes
         return;
     }
-    const WorldShape shape = c->WorldVolume();
+    const WorldShape& shape = c->WorldVolume();
     const bool sensor = c->isTrigger;
     const uint32_t group = c->gameObject()->HandleIndex();
     if (e.proxy >= 0 && (sensor != e.sensor || group != e.group)) RemoveProxy(e);
@@ -124,10 +143,13 @@ void PhysicsWorld::SyncEntry(size_t index) {
         e.sensor = sensor;
         e.group = group;
         e.shape = shape;
+        e.volumeStamp = c->volumeStamp();
         e.changed = true;
         return;
     }
-    if (shape == e.shape) return;
+    if (c->volumeStamp() == e.volumeStamp) return;
+    e.volumeStamp = c->volumeStamp();
+    if (shape == e.shape) return;  // recomposed, but to the same volume
     const Aabb bounds = shape.Bounds();
     if (!(bounds == e.shape.Bounds()))
         broadphase_.Move(static_cast<GridBroadphase::ProxyId>(e.proxy), bounds);
@@ -177,9 +199,10 @@ const std::vector<TriggerEvent>& PhysicsWorld::CollectEvents() {
     auto byOrder = [](const OrderedEvent& x, const OrderedEvent& y) {
         return std::tie(x.first, x.second) < std::tie(y.first, y.second);
     };
-    std::sort(enters_.begin(), enters_.end(), byOrder);
-    std::sort(stays_.begin(), stays_.end(), byOrder);
-    std::sort(exits_.begin(), exits_.end(), byOrder);
+    // Lasting contacts mostly come in order already; checking is cheaper.
+    for (auto* list : {&enters_, &stays_, &exits_})
+        if (!std::is_sorted(list->begin(), list->end(), byOrder))
+            std::sort(list->begin(), list->end(), byOrder);
 
     events_.clear();
     for (const OrderedEvent& o : enters_) {
@@ -198,7 +221,7 @@ bool PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, uint3
     const Collider* best = nullptr;
     RayIntersection bestHit{maxDistance, {}};
     for (const Entry& e : entries_) {
-        const Collider* c = e.ref.Get();
+        const Collider* c = e.collider;
         if (!c || !c->isActiveAndEnabled()) continue;
         if (triggers == TriggerQuery::Ignore && c->isTrigger) continue;
         if (!(layerMask & LayerBit(c->layer()))) continue;
@@ -220,12 +243,12 @@ bool PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, uint3
 void PhysicsWorld::SolidBoxes(const Aabb& region, const SceneObject* ignore,
                               std::vector<OrientedBox>& out) const {
     for (const Entry& e : entries_) {
-        const Collider* c = e.ref.Get();
+        const Collider* c = e.collider;
         if (!c || c->isTrigger || !c->isActiveAndEnabled()) continue;
+        const WorldShape& s = c->WorldVolume();
+        if (s.kind != WorldShape::Kind::Box || !s.box.Bounds().Overlaps(region)) continue;
         if (ignore && c->gameObject()->IsChildOf(ignore)) continue;
-        const WorldShape s = c->WorldVolume();
-        if (s.kind == WorldShape::Kind::Box && s.box.Bounds().Overlaps(region))
-            out.push_back(s.box);
+        out.push_back(s.box);
     }
 }
 

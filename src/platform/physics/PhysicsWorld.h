@@ -83,12 +83,17 @@ class PhysicsWorld : public EngineSystem {
 
   private:
     struct Entry {
-        Ref<Collider> ref;
+        Ref<Collider> ref;  // handed to callbacks, which may outlive the collider
+        // The same collider while registered (a collider always unregisters
+        // before it goes), null after: read without a handle lookup.
+        Collider* collider = nullptr;
+        const SceneObject* owner = nullptr;  // the collider's object, for prefetching only
         uint64_t serial = 0;  // registration order, for deterministic callbacks
         int proxy = -1;       // broadphase id while in the world
         bool sensor = false;
         uint32_t group = 0;
         bool changed = false;  // volume differs from the last step
+        uint64_t volumeStamp = 0;  // the collider's volumeStamp when `shape` was taken
         WorldShape shape;
     };
 

@@ -168,6 +168,9 @@ private:
     bool destroyed_ = false;
     bool lifecycleLive_ = false;  // false while a loader is still building it
     bool survivesLoad_ = false;
+    // Next to the flags above: the physics step reads both for every collider.
+    mutable bool worldDirty_ = true;
+    uint64_t worldVersion_ = 0;
     size_t storeIndex_ = 0;  // position in the scene's object storage
     SceneObject* parent_ = nullptr;
     std::vector<SceneObject*> children_;
@@ -177,8 +180,6 @@ private:
     Quat localRotation_;
     Vec3 localScale_ = Vec3::One();
     mutable WorldPose world_;
-    mutable bool worldDirty_ = true;
-    uint64_t worldVersion_ = 0;
 };
 
 template <class T>
