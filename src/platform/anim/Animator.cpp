@@ -56,9 +56,9 @@ bool Animator::IsTriggerSet(std::string_view name) const {
 }
 
 bool Animator::ConsumeTrigger(std::string_view name) {
-    auto it = params_.find(name);
-    if (it == params_.end() || !it->second.isTrigger || !it->second.value) return false;
-    it->second.value = false;
+    Param* p = Find(name);
+    if (!p || !p->isTrigger || !p->value) return false;
+    p->value = false;
     return true;
 }
 
@@ -73,8 +73,8 @@ void Animator::Play(const std::string& state) {
 
 Animator::Param* Animator::Writable(std::string_view name, bool isTrigger) {
     const char* kind = isTrigger ? "trigger" : "bool";
-    if (auto it = params_.find(name); it != params_.end()) {
-        if (it->second.isTrigger == isTrigger) return &it->second;
+    if (Param* p = Find(name)) {
+        if (p->isTrigger == isTrigger) return p;
         Problem("\"" + std::string(name) + "\" is not a " + kind + " parameter");
         return nullptr;
     }
@@ -87,12 +87,13 @@ Animator::Param* Animator::Writable(std::string_view name, bool isTrigger) {
         Problem("no " + std::string(kind) + " parameter \"" + std::string(name) + "\"");
         return nullptr;
     }
-    return &params_.emplace(std::string(name), Param{isTrigger, false}).first->second;
+    return &params_.emplace_back(std::string(name), Param{isTrigger, false}).second;
 }
 
 const Animator::Param* Animator::Find(std::string_view name) const {
-    auto it = params_.find(name);
-    return it == params_.end() ? nullptr : &it->second;
+    for (const auto& [key, param] : params_)
+        if (key == name) return &param;
+    return nullptr;
 }
 
 void Animator::Record(AnimatorChangeKind kind, std::string_view name, bool value) {

@@ -19,7 +19,7 @@
 // `initialState` is entered when the component wakes and is not recorded.
 #include <cstddef>
 #include <deque>
-#include <map>
+#include <utility>
 #include <set>
 #include <string>
 #include <string_view>
@@ -77,10 +77,14 @@ private:
     // The parameter `name` of that kind, created if allowed; null (logged) otherwise.
     Param* Writable(std::string_view name, bool isTrigger);
     const Param* Find(std::string_view name) const;
+    Param* Find(std::string_view name) {
+        return const_cast<Param*>(static_cast<const Animator*>(this)->Find(name));
+    }
     void Record(AnimatorChangeKind kind, std::string_view name, bool value);
     void Problem(const std::string& message);
 
-    std::map<std::string, Param, std::less<>> params_;
+    // A handful per animator and read every frame: a short list beats a tree.
+    std::vector<std::pair<std::string, Param>> params_;
     std::string state_;
     std::deque<AnimatorChange> history_;
     std::set<std::string, std::less<>> reported_;

@@ -44,10 +44,11 @@ bool BothLive(const Ref<Collider>& self, const Ref<Collider>& other) {
 // or remove components; the gathering needs no allocation for the usual
 // handful of listeners on one object.
 void DeliverTo(TriggerEvent::Kind kind, const Ref<Collider>& self, const Ref<Collider>& other) {
-    if (!BothLive(self, other)) return;
     const uint32_t bit = HookBitOf(kind);
-    SceneObject* owner = self->gameObject();
-    if (!(owner->hookUnion() & bit)) return;
+    const Collider* mine = self.Get();
+    if (!mine) return;
+    SceneObject* owner = mine->gameObject();
+    if (!(owner->hookUnion() & bit) || !BothLive(self, other)) return;
     constexpr size_t kInline = 8;
     std::array<Ref<Component>, kInline> inlineReceivers;
     std::vector<Ref<Component>> moreReceivers;
