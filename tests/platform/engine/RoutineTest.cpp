@@ -22,7 +22,15 @@ public:
 
     void Note(const std::string& s) { log.push_back(s + "@" + std::to_string(Time::frameCount)); }
     void Fire() { ++fired; Note("fire"); }
-    static void Describe(TypeBuilder<Waiter>& t) { t.Name("Waiter").Op("Fire", &Waiter::Fire); }
+    // Schedules more from inside a delayed call.
+    void Chain() {
+        Note("chain");
+        Invoke("Fire", 0);
+        Invoke("Fire", 0.1f);
+    }
+    static void Describe(TypeBuilder<Waiter>& t) {
+        t.Name("Waiter").Op("Fire", &Waiter::Fire).Op("Chain", &Waiter::Chain);
+    }
 
     Routine Seconds(float s) {
         Note("begin");
@@ -183,6 +191,26 @@ TEST_F(RoutineTest, DelayedCallsFreezeAtTimeScaleZeroAndDieWithTheObject) {
     engine.ActiveScene().Destroy(w->gameObject());
     engine.Run(5);
     EXPECT_EQ(DelayedCalls::Count(), 0u);
+}
+
+TEST_F(RoutineTest, CallsScheduledByDelayedCallsFireOnTime) {
+    w->Invoke("Chain", 0.5f);  // due at 1/60 + 0.5 → frame 31
+    engine.Run(45);
+    // The zero delay runs the next frame; the tenth of a second from frame 31's time.
+    EXPECT_EQ(w->log, (std::vector<std::string>{"chain@31", "fire@32", "fire@37"}));
+}
+
+TEST_F(RoutineTest, ManyCancelledCallsNeverFireWhileAFarOneWaits) {
+    w->InvokeRepeating("Fire", 100.0f, 1.0f);  // keeps a far call waiting throughout
+    for (int i = 0; i < 500; ++i) {
+        w->Invoke("Chain", 50.0f);
+        w->CancelInvoke("Chain");
+        engine.Tick();
+    }
+    EXPECT_EQ(w->fired, 0);
+    EXPECT_TRUE(w->log.empty());
+    EXPECT_EQ(DelayedCalls::Count(), 1u);
+    EXPECT_TRUE(w->IsInvoking("Fire"));
 }
 
 TEST_F(RoutineTest, UnknownOperationIsIgnored) {
