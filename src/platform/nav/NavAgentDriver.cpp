@@ -251,7 +251,9 @@ void NavAgentDriver::Halt(NavAgent& a, NavAgent::Phase phase, float remaining) {
 
 void NavAgentDriver::MoveTransform(NavAgent& a, const dtCrowdAgent& ag, float dt) {
     SceneObject* t = a.transform();
-    t->SetPosition(FromDt(ag.npos));
+    // A standing agent leaves its transform alone, so nothing derived from
+    // it (colliders, children) is recomputed for no change.
+    if (const Vec3 p = FromDt(ag.npos); !(p == t->position())) t->SetPosition(p);
     a.lastPlaced_ = t->position();
     const Vec3 flat(a.velocity_.x, 0, a.velocity_.z);
     if (a.updateRotation && flat.SqrLength() > 1e-4f)

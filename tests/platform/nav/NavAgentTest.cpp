@@ -164,6 +164,11 @@ TEST_F(NavAgentTest, IdleOrResetAgentCountsAsArrivedWhereItStands) {
     engine.RunFor(1.0);
     EXPECT_TRUE(Vec3::Approx(a->transform()->position(), held, 1e-3f));
     EXPECT_FALSE(a->hasPath());
+    // Standing still, it leaves its transform alone: nothing derived from it
+    // has to be worked out again.
+    const uint64_t version = a->transform()->worldVersion();
+    engine.RunFor(0.5);
+    EXPECT_EQ(a->transform()->worldVersion(), version);
 }
 
 TEST_F(NavAgentTest, FollowsItsTransformWhenGameCodeMovesIt) {
