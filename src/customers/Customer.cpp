@@ -119,7 +119,7 @@ void Customer::SetAnimation() {
     NavAgent* a = agent.Get();
     Animator* animator = anim.Get();
     if (!a || !animator) return;
-    const bool run = a->remainingDistance() > a->stoppingDistance;
+    const bool run = a->RemainingDistanceExceeds(a->stoppingDistance);
     if (animator->GetBool("Run") != run) animator->SetBool("Run", run);
 }
 

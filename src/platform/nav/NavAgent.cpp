@@ -11,6 +11,10 @@ bool NavAgent::SetDestination(Vec3 target) {
 
 float NavAgent::remainingDistance() const { return NavWorld::Instance().RemainingDistance(*this); }
 
+bool NavAgent::RemainingDistanceExceeds(float distance) const {
+    return NavWorld::Instance().RemainingDistanceExceeds(*this, distance);
+}
+
 bool NavAgent::pathPending() const {
     return phase_ == Phase::Pending || (phase_ == Phase::Walking && crowdPending_);
 }

@@ -35,6 +35,9 @@ public:
     bool SetDestination(Vec3 target);
     Vec3 destination() const { return destination_; }
     float remainingDistance() const;
+    // remainingDistance() > distance, without measuring a long path to its
+    // end when its first corners already reach that far.
+    bool RemainingDistanceExceeds(float distance) const;
     bool pathPending() const;
     bool hasPath() const { return phase_ == Phase::Walking || phase_ == Phase::Arrived; }
     Vec3 velocity() const { return velocity_; }

@@ -32,6 +32,7 @@ public:
     void BeforeStep(NavAgent& a);
     void AfterStep(NavAgent& a, float dt);
     float RemainingDistance(const NavAgent& a) const;
+    bool RemainingExceeds(const NavAgent& a, float distance) const;
 
     // Closer than this to the end of its path an agent is put on the end.
     static constexpr float kSnapDistance = 0.05f;

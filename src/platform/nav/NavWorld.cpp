@@ -273,6 +273,11 @@ void NavWorld::ResetPath(NavAgent& agent) {
     agent.velocity_ = Vec3::Zero();
 }
 
+bool NavWorld::RemainingDistanceExceeds(const NavAgent& agent, float distance) {
+    if (crowd_) return Driver().RemainingExceeds(agent, distance);
+    return RemainingDistance(agent) > distance;
+}
+
 float NavWorld::RemainingDistance(const NavAgent& agent) {
     if (crowd_) return Driver().RemainingDistance(agent);
     switch (agent.phase_) {

@@ -67,6 +67,7 @@ public:
     bool Warp(NavAgent& agent, Vec3 position);
     void ResetPath(NavAgent& agent);
     float RemainingDistance(const NavAgent& agent);
+    bool RemainingDistanceExceeds(const NavAgent& agent, float distance);
 
 private:
     NavWorld();

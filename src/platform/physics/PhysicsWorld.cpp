@@ -95,7 +95,8 @@ void PhysicsWorld::Step() {
     Compact();
     Sync();
     broadphase_.UpdatePairs();
-    DeliverTriggerEvents(CollectEvents());
+    CollectEvents();
+    DeliverEvents();
 }
 
 // Colliders and their objects are spread over the heap and each step reads
@@ -157,7 +158,13 @@ void PhysicsWorld::SyncEntry(size_t index) {
     e.changed = true;
 }
 
-const std::vector<TriggerEvent>& PhysicsWorld::CollectEvents() {
+namespace {
+
+bool ListensForStay(const SceneObject* o) { return o->hookUnion() & kHookTriggerStay; }
+
+}  // namespace
+
+void PhysicsWorld::CollectEvents() {
     using Kind = TriggerEvent::Kind;
     auto make = [this](Kind k, const GridBroadphase::Pair& p, size_t pairIndex) {
         const Entry& a = EntryOfProxy(p.a);
@@ -169,7 +176,9 @@ const std::vector<TriggerEvent>& PhysicsWorld::CollectEvents() {
     };
     enters_.clear();
     stays_.clear();
+    quietStays_.clear();
     exits_.clear();
+    attachesAtCollect_ = SceneObject::AttachCount();
     // Bounds that parted this step end the contact as well.
     for (const GridBroadphase::Pair& p : broadphase_.Separated()) {
         if (p.user == 0) continue;
@@ -188,30 +197,36 @@ const std::vector<TriggerEvent>& PhysicsWorld::CollectEvents() {
         if (touching && p.user == 0) {
             enters_.push_back(make(Kind::Enter, p, i));
         } else if (touching) {
-            stays_.push_back(make(Kind::Stay, p, i));
-            stays_.back().first = p.user;
+            // Zones overlapping for good make lasting contacts nobody hears.
+            auto& list = ListensForStay(a.owner) || ListensForStay(b.owner) ? stays_ : quietStays_;
+            list.push_back(make(Kind::Stay, p, i));
+            list.back().first = p.user;
         } else if (p.user != 0) {
             exits_.push_back(make(Kind::Exit, p, i));
             exits_.back().first = p.user;
             p.user = 0;
         }
     }
-    auto byOrder = [](const OrderedEvent& x, const OrderedEvent& y) {
-        return std::tie(x.first, x.second) < std::tie(y.first, y.second);
-    };
     // Lasting contacts mostly come in order already; checking is cheaper.
-    for (auto* list : {&enters_, &stays_, &exits_})
-        if (!std::is_sorted(list->begin(), list->end(), byOrder))
-            std::sort(list->begin(), list->end(), byOrder);
+    for (auto* list : {&enters_, &stays_, &quietStays_, &exits_})
+        if (!std::is_sorted(list->begin(), list->end(), Earlier))
+            std::sort(list->begin(), list->end(), Earlier);
+    for (const OrderedEvent& o : enters_) pairs[o.pair].user = nextContact_++;
+}
 
-    events_.clear();
-    for (const OrderedEvent& o : enters_) {
-        pairs[o.pair].user = nextContact_++;
-        events_.push_back(o.event);
+// Enters, then Stays, then Exits, each in order. A quiet Stay (nobody on
+// either object listened when it was collected) can reach anyone only once
+// a callback has attached a component; from then on the quiet ones go out
+// too, each in its place among the others.
+void PhysicsWorld::DeliverEvents() {
+    for (const OrderedEvent& o : enters_) DeliverTriggerEvent(o.event);
+    size_t q = 0;
+    for (size_t s = 0; s <= stays_.size(); ++s) {
+        for (; q < quietStays_.size() && (s == stays_.size() || Earlier(quietStays_[q], stays_[s])); ++q)
+            if (SceneObject::AttachCount() != attachesAtCollect_) DeliverTriggerEvent(quietStays_[q].event);
+        if (s < stays_.size()) DeliverTriggerEvent(stays_[s].event);
     }
-    for (const OrderedEvent& o : stays_) events_.push_back(o.event);
-    for (const OrderedEvent& o : exits_) events_.push_back(o.event);
-    return events_;
+    for (const OrderedEvent& o : exits_) DeliverTriggerEvent(o.event);
 }
 
 bool PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, uint32_t layerMask,

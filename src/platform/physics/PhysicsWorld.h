@@ -87,7 +87,7 @@ class PhysicsWorld : public EngineSystem {
         // The same collider while registered (a collider always unregisters
         // before it goes), null after: read without a handle lookup.
         Collider* collider = nullptr;
-        const SceneObject* owner = nullptr;  // the collider's object, for prefetching only
+        const SceneObject* owner = nullptr;  // the collider's object
         uint64_t serial = 0;  // registration order, for deterministic callbacks
         int proxy = -1;       // broadphase id while in the world
         bool sensor = false;
@@ -101,8 +101,9 @@ class PhysicsWorld : public EngineSystem {
     void Sync();
     void SyncEntry(size_t index);
     void RemoveProxy(Entry& e);
-    // The step's events in delivery order, in storage kept across steps.
-    const std::vector<TriggerEvent>& CollectEvents();
+    // The step's events, each list in delivery order (storage kept across steps).
+    void CollectEvents();
+    void DeliverEvents();
     Entry& EntryOfProxy(GridBroadphase::ProxyId id) { return entries_[entryOfProxy_[id]]; }
 
     std::vector<Entry> entries_;  // registration order; empty refs are holes
@@ -117,8 +118,11 @@ class PhysicsWorld : public EngineSystem {
         TriggerEvent event;
         size_t pair;
     };
-    std::vector<OrderedEvent> enters_, stays_, exits_;
-    std::vector<TriggerEvent> events_;
+    static bool Earlier(const OrderedEvent& x, const OrderedEvent& y) {
+        return x.first != y.first ? x.first < y.first : x.second < y.second;
+    }
+    std::vector<OrderedEvent> enters_, stays_, quietStays_, exits_;
+    uint64_t attachesAtCollect_ = 0;
 };
 
 }  // namespace sf

@@ -1,6 +1,7 @@
 #include "platform/physics/TriggerEvents.h"
 
 #include <array>
+#include <vector>
 
 #include "platform/physics/Collider.h"
 #include "platform/scene/SceneObject.h"
@@ -72,11 +73,9 @@ void DeliverTo(TriggerEvent::Kind kind, const Ref<Collider>& self, const Ref<Col
 
 }  // namespace
 
-void DeliverTriggerEvents(const std::vector<TriggerEvent>& events) {
-    for (const TriggerEvent& e : events) {
-        DeliverTo(e.kind, e.a, e.b);
-        DeliverTo(e.kind, e.b, e.a);
-    }
+void DeliverTriggerEvent(const TriggerEvent& e) {
+    DeliverTo(e.kind, e.a, e.b);
+    DeliverTo(e.kind, e.b, e.a);
 }
 
 }  // namespace sf

@@ -6,7 +6,6 @@
 // in the world. Everything is re-checked before each call, so callbacks may
 // destroy, deactivate, add or remove anything.
 #include <cstdint>
-#include <vector>
 
 #include "platform/scene/Handle.h"
 
@@ -21,6 +20,6 @@ struct TriggerEvent {
     Ref<Collider> b;
 };
 
-void DeliverTriggerEvents(const std::vector<TriggerEvent>& events);
+void DeliverTriggerEvent(const TriggerEvent& event);
 
 }  // namespace sf

@@ -77,6 +77,9 @@ public:
     // listens" test. Removing a component leaves its bits, so it may say yes
     // when no component listens any more, never the reverse.
     uint32_t hookUnion() const { return hookUnion_; }
+    // Components attached so far, on any object: while it stays the same, no
+    // object's hookUnion has grown.
+    static uint64_t AttachCount() { return attachCount_; }
 
     // ---- transform: hierarchy ----
     SceneObject* parent() const { return parent_; }
@@ -176,6 +179,7 @@ private:
     std::vector<SceneObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
     uint32_t hookUnion_ = 0;
+    static inline uint64_t attachCount_ = 0;
     Vec3 localPosition_;
     Quat localRotation_;
     Vec3 localScale_ = Vec3::One();

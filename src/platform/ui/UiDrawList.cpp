@@ -28,17 +28,21 @@ std::vector<int> HierarchyPath(const SceneObject& o) {
 }  // namespace
 
 std::vector<UiDrawItem> UiDrawList::Build(const Scene& scene, Vec2 screenSize) {
-    std::vector<Canvas*> roots;
+    struct Root {
+        Canvas* canvas;
+        std::vector<int> path;  // worked out once: each step of it searches a sibling list
+    };
+    std::vector<Root> roots;
     for (Canvas* c : EnabledSet<Canvas>::All())
         if (c->gameObject()->scene() == &scene && c->gameObject()->activeInHierarchy() &&
             UiLayout::RootCanvasOf(*c->gameObject()) == c)
-            roots.push_back(c);
-    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
-        if (a->sortOrder != b->sortOrder) return a->sortOrder < b->sortOrder;
-        return HierarchyPath(*a->gameObject()) < HierarchyPath(*b->gameObject());
+            roots.push_back({c, HierarchyPath(*c->gameObject())});
+    std::stable_sort(roots.begin(), roots.end(), [](const Root& a, const Root& b) {
+        if (a.canvas->sortOrder != b.canvas->sortOrder) return a.canvas->sortOrder < b.canvas->sortOrder;
+        return a.path < b.path;
     });
     std::vector<UiDrawItem> items;
-    for (Canvas* c : roots) Walk(c->gameObject(), UiLayout::CanvasFrame(*c, screenSize), items);
+    for (const Root& r : roots) Walk(r.canvas->gameObject(), UiLayout::CanvasFrame(*r.canvas, screenSize), items);
     return items;
 }
 

@@ -1,5 +1,6 @@
 // One agent at a time: path states, arrival, stopping, warping, handles.
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 #include "platform/math/Quat.h"
@@ -50,6 +51,29 @@ TEST_F(NavAgentTest, WalksAroundTheBoxAndArrivesMeasuringAlongThePath) {
         Component::Destroy(a->gameObject());
         engine.Tick();
     }
+}
+
+// A winding walk (more corners than the crowd looks ahead): the quick check
+// must say what comparing the measured distance says, all the way.
+TEST_F(NavTest, RemainingDistanceExceedsAgreesWithTheMeasuredDistance) {
+    Floor({0, -0.5f, 0}, {24, 1, 24});
+    for (int i = 0; i < 5; ++i)  // staggered walls: a slalom
+        Obstacle({-8.0f + 4.0f * static_cast<float>(i), 1, i % 2 ? 3.0f : -3.0f}, {0.5f, 2, 16});
+    NavAgent* a = Agent({-10, 0, 0});
+    ASSERT_TRUE(a->SetDestination({10, 0, 0}));
+    const float limits[] = {0.0f, 0.5f, 2.0f, 5.0f, 10.0f, 20.0f, 40.0f};
+    int frames = 0;
+    for (; frames < 60 * 30 && !a->ReachedDestinationOrGaveUp(); ++frames) {
+        engine.Tick();
+        bool quick[std::size(limits)];
+        for (size_t i = 0; i < std::size(limits); ++i) quick[i] = a->RemainingDistanceExceeds(limits[i]);
+        const float measured = a->remainingDistance();
+        for (size_t i = 0; i < std::size(limits); ++i)
+            ASSERT_EQ(quick[i], measured > limits[i])
+                << "frame " << frames << ", limit " << limits[i] << ", measured " << measured;
+    }
+    EXPECT_TRUE(a->ReachedDestinationOrGaveUp());
+    EXPECT_GT(frames, 60 * 5);  // a long walk, not a stroll
 }
 
 TEST_F(NavTest, UnreachableDestinationEndsAtTheNearestReachablePoint) {

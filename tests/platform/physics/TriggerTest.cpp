@@ -161,6 +161,27 @@ TEST_F(PhysicsTest, CallbackOrderIsFixedByRegistrationAndContactAge) {
     EXPECT_EQ(TakeLog(), (Log{"V:Stay:Z2", "Z2:Stay:V", "V:Stay:Z3", "Z3:Stay:V"}));
 }
 
+// Two zones overlapping for good, with nobody listening, make a Stay every
+// step that reaches no one; once a callback gives one of them a listener,
+// that Stay must reach it in the same step, in its place.
+TEST_F(PhysicsTest, ListenerAttachedMidStepHearsTheStaysOfThatStep) {
+    SceneObject* a = BoxObject("A", {}, {2, 2, 2}, true, false);
+    BoxObject("B", {0.5f, 0, 0}, {2, 2, 2}, true, false);
+    BoxObject("D", {-0.5f, 0, 0}, {2, 2, 2}, true);  // listens: A's Stay with D is heard anyway
+    Step();
+    Step();
+    TakeLog();
+    SceneObject* v = BallObject("V", {10, 0, 0}, 0.5f, false, false);
+    v->AddComponent<EnterReaction>()->action = [a](EnterReaction&, Collider*) {
+        if (!a->GetComponent<TriggerProbe>()) a->AddComponent<TriggerProbe>();
+    };
+    BoxObject("C", {10, 0, 0}, {2, 2, 2}, true, false);
+    Step();
+    EXPECT_EQ(TakeLog(), (Log{"A:Stay:B", "A:Stay:D", "D:Stay:A", "D:Stay:B"}));
+    Step();
+    EXPECT_EQ(TakeLog(), (Log{"A:Stay:B", "A:Stay:D", "D:Stay:A", "D:Stay:B"}));
+}
+
 // ---- ending a contact by switching a side off: no exit, fresh enter ----
 
 struct SwitchCase {
