@@ -27,6 +27,17 @@ public:
             .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
             .Field("sortOrder", &Canvas::sortOrder);
     }
+
+private:
+    // The last factor worked out and what it was worked out from: layout asks
+    // many times a frame, and two logarithms and a power are not free.
+    struct KeptFactor {
+        bool valid = false;
+        Vec2 screen, reference;
+        float match = 0;
+        float factor = 1;
+    };
+    mutable KeptFactor kept_;
 };
 
 }  // namespace sf

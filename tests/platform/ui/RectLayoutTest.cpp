@@ -97,5 +97,21 @@ TEST_F(UiTest, ScreenPositionMovesThePivotInPixelsAndRectStaysInUnits) {
     EXPECT_FLOAT_EQ(knob->ScreenRect().width(), 0);
 }
 
+// The factor follows the screen and the canvas settings from one read to
+// the next: width and height weigh in by matchWidthOrHeight.
+TEST_F(UiTest, ScaleFactorFollowsScreenAndSettingsBetweenReads) {
+    auto* canvas = MakeCanvas("Canvas")->GetComponent<Canvas>();
+    canvas->referenceResolution = {1000, 2000};
+    canvas->matchWidthOrHeight = 0;
+    EXPECT_FLOAT_EQ(canvas->ScaleFactor({500, 500}), 0.5f);   // width only
+    canvas->matchWidthOrHeight = 1;
+    EXPECT_FLOAT_EQ(canvas->ScaleFactor({500, 500}), 0.25f);  // height only
+    canvas->referenceResolution = {1000, 500};
+    EXPECT_FLOAT_EQ(canvas->ScaleFactor({500, 500}), 1.0f);
+    EXPECT_FLOAT_EQ(canvas->ScaleFactor({500, 1000}), 2.0f);  // a new screen size
+    canvas->matchWidthOrHeight = 0.5f;
+    EXPECT_NEAR(canvas->ScaleFactor({500, 1000}), 1.0f, 1e-6f);  // halfway in log scale: sqrt(0.5 * 2)
+}
+
 }  // namespace
 }  // namespace sf
