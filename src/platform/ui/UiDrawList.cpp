@@ -27,7 +27,7 @@ std::vector<int> HierarchyPath(const SceneObject& o) {
 
 }  // namespace
 
-std::vector<UiDrawItem> UiDrawList::Build(const Scene& scene, Vec2 screenSize) {
+std::vector<UiRoot> UiDrawList::Roots(const Scene& scene, Vec2 screenSize) {
     struct Root {
         Canvas* canvas;
         std::vector<int> path;  // worked out once: each step of it searches a sibling list
@@ -41,8 +41,16 @@ std::vector<UiDrawItem> UiDrawList::Build(const Scene& scene, Vec2 screenSize) {
         if (a.canvas->sortOrder != b.canvas->sortOrder) return a.canvas->sortOrder < b.canvas->sortOrder;
         return a.path < b.path;
     });
+    std::vector<UiRoot> out;
+    out.reserve(roots.size());
+    for (const Root& r : roots)
+        out.push_back({r.canvas->gameObject(), UiLayout::CanvasFrame(*r.canvas, screenSize)});
+    return out;
+}
+
+std::vector<UiDrawItem> UiDrawList::Build(const Scene& scene, Vec2 screenSize) {
     std::vector<UiDrawItem> items;
-    for (const Root& r : roots) Walk(r.canvas->gameObject(), UiLayout::CanvasFrame(*r.canvas, screenSize), items);
+    for (const UiRoot& r : Roots(scene, screenSize)) Walk(r.object, r.frame, items);
     return items;
 }
 

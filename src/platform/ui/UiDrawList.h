@@ -8,6 +8,7 @@
 
 #include "platform/input/Screen.h"
 #include "platform/ui/Rect.h"
+#include "platform/ui/UiLayout.h"
 
 namespace sf {
 
@@ -19,9 +20,17 @@ struct UiDrawItem {
     Rect rect;  // pixels
 };
 
+// A root canvas and its frame on screen.
+struct UiRoot {
+    SceneObject* object;
+    UiFrame frame;
+};
+
 class UiDrawList {
 public:
     static std::vector<UiDrawItem> Build(const Scene& scene, Vec2 screenSize = Screen::size());
+    // The root canvases in draw order, for walks that need not list everything.
+    static std::vector<UiRoot> Roots(const Scene& scene, Vec2 screenSize = Screen::size());
 };
 
 }  // namespace sf

@@ -8,17 +8,31 @@ namespace sf {
 namespace {
 
 bool CatchesPointer(const SceneObject& o) {
-    for (const Graphic* g : o.GetComponents<Graphic>())
-        if (g->enabled() && g->raycastTarget) return true;
+    for (const auto& c : o.components())
+        if (!c->destroyQueued() && ComponentIs<Graphic>(c.get()))
+            if (const Graphic* g = ComponentAs<Graphic>(c.get()); g->enabled() && g->raycastTarget)
+                return true;
     return false;
+}
+
+// The draw list backwards without listing it: later children (and their
+// subtrees) before earlier ones, each subtree before its root.
+SceneObject* TopmostAt(SceneObject* o, const UiFrame& frame, Vec2 point) {
+    const std::vector<SceneObject*>& kids = o->children();
+    for (size_t i = kids.size(); i-- > 0;) {
+        SceneObject* c = kids[i];
+        if (!c->activeInHierarchy()) continue;
+        if (SceneObject* hit = TopmostAt(c, UiLayout::ChildFrame(frame, *c), point)) return hit;
+    }
+    return frame.rect.Contains(point) && CatchesPointer(*o) ? o : nullptr;
 }
 
 }  // namespace
 
 SceneObject* UiHit::RaycastTarget(const Scene& scene, Vec2 point) {
-    const std::vector<UiDrawItem> items = UiDrawList::Build(scene);
-    for (auto it = items.rbegin(); it != items.rend(); ++it)
-        if (it->rect.Contains(point) && CatchesPointer(*it->object)) return it->object;
+    const std::vector<UiRoot> roots = UiDrawList::Roots(scene);
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it)
+        if (SceneObject* hit = TopmostAt(it->object, it->frame, point)) return hit;
     return nullptr;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiDrawList.h"
 #include "platform/ui/UiHit.h"
 #include "platform/ui/UiPress.h"
 #include "tests/platform/ui/UiTestKit.h"
@@ -107,6 +108,26 @@ TEST_F(UiHitTest, RaycastTargetIsWhateverCatchesTheTouch) {
     EXPECT_EQ(UiHit::RaycastTarget(scene(), {50, 50}), At("Popup/Modal"));
     EXPECT_EQ(UiHit::RaycastTarget(scene(), {250, 50 + 600}), nullptr);
     EXPECT_EQ(UiHit::RaycastTarget(scene(), {650, 1050}), At("Hud/Menu"));  // labels let touches through
+}
+
+// Hit testing walks the UI without listing it; it must find what the draw
+// list, read from the top, says is under each point.
+TEST_F(UiHitTest, HitsMatchTheDrawListReadFromTheTop) {
+    At("Popup")->SetActive(true);
+    At("Popup/Modal")->SetActive(false);
+    auto catches = [](const SceneObject* o) {
+        for (const Graphic* g : o->GetComponents<Graphic>())
+            if (g->enabled() && g->raycastTarget) return true;
+        return false;
+    };
+    const std::vector<UiDrawItem> items = UiDrawList::Build(scene());
+    for (float x = 0; x <= 1080; x += 45)
+        for (float y = 0; y <= 1920; y += 45) {
+            SceneObject* want = nullptr;
+            for (auto it = items.rbegin(); it != items.rend() && !want; ++it)
+                if (it->rect.Contains({x, y}) && catches(it->object)) want = it->object;
+            ASSERT_EQ(UiHit::RaycastTarget(scene(), {x, y}), want) << x << "," << y;
+        }
 }
 
 }  // namespace
