@@ -241,8 +241,7 @@ float NavAgentDriver::RemainingDistance(const NavAgent& a) const {
 // The corners ahead are the start of the path, so their length is a lower
 // bound of the whole: past `distance` already, the rest need not be walked.
 bool NavAgentDriver::RemainingExceeds(const NavAgent& a, float distance) const {
-    if (a.phase_ == NavAgent::Phase::Walking && !a.crowdPending_ && InCrowd(a) &&
-        !(a.remainingStep_ == step_ && step_ != 0)) {
+    if (a.phase_ == NavAgent::Phase::Walking && !a.crowdPending_ && InCrowd(a)) {
         bool exact = false;  // either way the corners' length bounds the path's from below
         if (CornerDistance(crowd_.Agent(a.slot_), &exact) > distance) return true;
     }

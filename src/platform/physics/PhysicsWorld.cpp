@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <tuple>
 
 #include "platform/physics/Collider.h"
 #include "platform/physics/Narrowphase.h"
@@ -99,24 +98,8 @@ void PhysicsWorld::Step() {
     DeliverEvents();
 }
 
-// Colliders and their objects are spread over the heap and each step reads
-// them all; asking for the memory a few entries ahead hides most of the wait.
 void PhysicsWorld::Sync() {
-    constexpr size_t kAhead = 4;
-    const size_t n = entries_.size();
-    for (size_t i = 0; i < n; ++i) {
-        if (i + kAhead < n) {
-            const Entry& next = entries_[i + kAhead];
-            if (const Collider* c = next.collider) {
-                __builtin_prefetch(c);
-                __builtin_prefetch(reinterpret_cast<const char*>(c) + 64);
-                __builtin_prefetch(reinterpret_cast<const char*>(c) + 128);
-                __builtin_prefetch(next.owner);
-                __builtin_prefetch(reinterpret_cast<const char*>(next.owner) + 64);
-            }
-        }
-        SyncEntry(i);
-    }
+    for (size_t i = 0; i < entries_.size(); ++i) SyncEntry(i);
 }
 
 void PhysicsWorld::SyncEntry(size_t index) {

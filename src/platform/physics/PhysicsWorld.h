@@ -87,7 +87,7 @@ class PhysicsWorld : public EngineSystem {
         // The same collider while registered (a collider always unregisters
         // before it goes), null after: read without a handle lookup.
         Collider* collider = nullptr;
-        const SceneObject* owner = nullptr;  // the collider's object
+        const SceneObject* owner = nullptr;  // the collider's object (a component never moves)
         uint64_t serial = 0;  // registration order, for deterministic callbacks
         int proxy = -1;       // broadphase id while in the world
         bool sensor = false;

@@ -58,7 +58,7 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorld) {
         scene_->DetachRoot(this);
     }
     parent_ = newParent;
-    MarkWorldDirty();
+    MarkWorldDirty();  // stays dirty below: only the new parent is read from here on
     if (parent_) {
         parent_->children_.push_back(this);
     } else {
@@ -70,7 +70,6 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorld) {
         Vec3 ps = parent_ ? parent_->lossyScale() : Vec3::One();
         auto div = [](float a, float b) { return b != 0 ? a / b : a; };
         localScale_ = {div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z)};
-        MarkWorldDirty();
     }
     Lifecycle::RefreshActive(this);
 }

@@ -171,7 +171,7 @@ private:
     bool destroyed_ = false;
     bool lifecycleLive_ = false;  // false while a loader is still building it
     bool survivesLoad_ = false;
-    // Next to the flags above: the physics step reads both for every collider.
+    // Beside activeInHierarchy_: the physics step reads both for every collider.
     mutable bool worldDirty_ = true;
     uint64_t worldVersion_ = 0;
     size_t storeIndex_ = 0;  // position in the scene's object storage
