@@ -31,30 +31,6 @@ std::string FloatText(float value) {
     return std::string(text, end);
 }
 
-// Stored value of one key, if it has the wanted type.
-struct Stored {
-    std::int64_t number = 0;
-    std::string text;
-};
-
-std::optional<Stored> Read(SqliteConnection& db, std::string_view key, PrefType wanted) {
-    auto get = db.Statement(pref_sql::kGet);
-    if (!get) return std::nullopt;
-    get.Bind(1, key);
-    const int rc = get.Step();
-    if (rc != SQLITE_ROW) {
-        if (rc != SQLITE_DONE) Log::Error("prefs: cannot read a key: " + db.LastFailure().message);
-        return std::nullopt;
-    }
-    if (get.ColumnType(0) != SQLITE_INTEGER || get.ColumnInt(0) != std::int64_t(wanted)) {
-        return std::nullopt;
-    }
-    const int storage = get.ColumnType(1);
-    const bool textual = wanted == PrefType::String;
-    if (storage != (textual ? SQLITE_TEXT : SQLITE_INTEGER)) return std::nullopt;
-    return textual ? Stored{0, get.ColumnText(1)} : Stored{get.ColumnInt(1), {}};
-}
-
 std::optional<PrefStore::Entry> ToEntry(const SqliteConnection::Use& row) {
     PrefStore::Entry entry{row.ColumnText(0), Type::Int, {}};
     switch (static_cast<PrefType>(row.ColumnInt(1))) {
@@ -131,6 +107,13 @@ std::unique_ptr<PrefStore> PrefStore::Open(const std::filesystem::path& dataDir,
     auto db = OpenOrReplace(file, options.busyTimeoutMs, error);
     if (!db) return nullptr;
     std::unique_ptr<PrefStore> store(new PrefStore(std::move(db), file));
+    if (!store->cache_.Load(*store->db_)) {
+        if (error) {
+            *error = "cannot read store file '" + file.string() +
+                     "': " + store->db_->LastFailure().message;
+        }
+        return nullptr;
+    }
     const WalCheckpointer::Settings settings{options.checkpointWalPages, options.maxWalPages,
                                              options.busyTimeoutMs};
     store->checkpointer_ = WalCheckpointer::Start(file, settings, store->mutex_, error);
@@ -173,30 +156,32 @@ PrefStore::~PrefStore() {
 
 int PrefStore::GetInt(std::string_view key, int def) const {
     std::lock_guard lock(mutex_);
-    const auto stored = Read(*db_, key, PrefType::Int);
-    if (!stored || stored->number < std::numeric_limits<int>::min() ||
-        stored->number > std::numeric_limits<int>::max()) {
+    const auto stored = cache_.Number(key, PrefType::Int);
+    if (!stored || *stored < std::numeric_limits<int>::min() ||
+        *stored > std::numeric_limits<int>::max()) {
         return def;
     }
-    return static_cast<int>(stored->number);
+    return static_cast<int>(*stored);
 }
 
 float PrefStore::GetFloat(std::string_view key, float def) const {
     std::lock_guard lock(mutex_);
-    const auto stored = Read(*db_, key, PrefType::Float);
-    if (!stored || stored->number < 0 || stored->number > 0xffffffffLL) return def;
-    return std::bit_cast<float>(static_cast<std::uint32_t>(stored->number));
+    const auto stored = cache_.Number(key, PrefType::Float);
+    if (!stored || *stored < 0 || *stored > 0xffffffffLL) return def;
+    return std::bit_cast<float>(static_cast<std::uint32_t>(*stored));
 }
 
 std::string PrefStore::GetString(std::string_view key, std::string_view def) const {
     std::lock_guard lock(mutex_);
-    auto stored = Read(*db_, key, PrefType::String);
-    return stored ? std::move(stored->text) : std::string(def);
+    const std::string* stored = cache_.Text(key);
+    return stored ? *stored : std::string(def);
 }
 
 void PrefStore::SetInt(std::string_view key, int value) {
-    if (std::lock_guard lock(mutex_); !Upsert(*db_, key, PrefType::Int, std::int64_t{value})) {
-        return;
+    {
+        std::lock_guard lock(mutex_);
+        if (!Upsert(*db_, key, PrefType::Int, std::int64_t{value})) return;
+        cache_.PutNumber(key, PrefType::Int, value);
     }
     if (auto observer = CurrentObserver()) {
         (*observer)({std::string(key), Type::Int, std::to_string(value)});
@@ -206,8 +191,10 @@ void PrefStore::SetInt(std::string_view key, int value) {
 void PrefStore::SetFloat(std::string_view key, float value) {
     // The bit pattern, not a REAL: SQLite folds -0.0 into 0 and NaN into NULL.
     const auto bits = std::bit_cast<std::uint32_t>(value);
-    if (std::lock_guard lock(mutex_); !Upsert(*db_, key, PrefType::Float, std::int64_t{bits})) {
-        return;
+    {
+        std::lock_guard lock(mutex_);
+        if (!Upsert(*db_, key, PrefType::Float, std::int64_t{bits})) return;
+        cache_.PutNumber(key, PrefType::Float, bits);
     }
     if (auto observer = CurrentObserver()) {
         (*observer)({std::string(key), Type::Float, FloatText(value)});
@@ -215,7 +202,11 @@ void PrefStore::SetFloat(std::string_view key, float value) {
 }
 
 void PrefStore::SetString(std::string_view key, std::string_view value) {
-    if (std::lock_guard lock(mutex_); !Upsert(*db_, key, PrefType::String, value)) return;
+    {
+        std::lock_guard lock(mutex_);
+        if (!Upsert(*db_, key, PrefType::String, value)) return;
+        cache_.PutText(key, value);
+    }
     if (auto observer = CurrentObserver()) {
         (*observer)({std::string(key), Type::String, std::string(value)});
     }
@@ -223,8 +214,7 @@ void PrefStore::SetString(std::string_view key, std::string_view value) {
 
 bool PrefStore::HasKey(std::string_view key) const {
     std::lock_guard lock(mutex_);
-    auto has = db_->Statement(pref_sql::kHas);
-    return has && has.Bind(1, key).Step() == SQLITE_ROW;
+    return cache_.Has(key);
 }
 
 void PrefStore::DeleteKey(std::string_view key) {
@@ -234,6 +224,7 @@ void PrefStore::DeleteKey(std::string_view key) {
         auto del = db_->Statement(pref_sql::kDelete);
         if (del && del.Bind(1, key).Step() == SQLITE_DONE) {
             removed = sqlite3_changes(db_->Handle()) > 0;
+            cache_.Erase(key);
         } else {
             Log::Error("prefs: cannot delete '" + std::string(key) +
                        "': " + db_->LastFailure().message);
@@ -265,6 +256,7 @@ void PrefStore::DeleteAll() {
             db_->Exec(pref_sql::kRollback);
             return;
         }
+        cache_.Clear();
     }
     for (const auto& key : removed) Notify({key, Type::Deleted, {}});
 }

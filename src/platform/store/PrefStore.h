@@ -3,6 +3,7 @@
 // One SQLite file (prefs.db in the data folder) in WAL mode; every Set is its
 // own committed transaction before it returns, so a value survives the
 // process being killed right after. Checkpoints run on a background thread.
+// Reads are answered from memory (see PrefCache).
 // Thread-safe; the write observer is called without any store lock held,
 // so it may call back into the store.
 #include <cstdint>
@@ -14,9 +15,10 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/store/PrefCache.h"
+
 namespace sf {
 
-class SqliteConnection;
 class WalCheckpointer;
 
 class PrefStore {
@@ -102,6 +104,7 @@ private:
 
     mutable std::mutex mutex_;  // guards db_ (one connection, one user at a time)
     std::unique_ptr<SqliteConnection> db_;
+    PrefCache cache_;  // guarded by mutex_, like db_
     std::unique_ptr<WalCheckpointer> checkpointer_;
     std::filesystem::path file_;
     mutable std::mutex observerMutex_;

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <bit>
 #include <climits>
 #include <cstdint>
@@ -180,6 +182,41 @@ TEST(PrefStore, ListIsSortedByKeyWithValuesAsText) {
         rows.push_back(e.key + "=" + e.value + Numbered("/", static_cast<int>(e.type)));
     }
     EXPECT_THAT(rows, ElementsAre("Zulu=1/0", "alpha=-5/0", "beta=0.1/1", "zeta=last/2"));
+}
+
+// Reads come from memory; a change the file refused must not show in them.
+TEST(PrefStore, ChangesTheFileRefusedLeaveReadsOnWhatIsStored) {
+    TempDir dir;
+    LogCapture log;
+    PrefStore::Options noWait;
+    noWait.busyTimeoutMs = 0;
+    auto store = OpenIn(dir, noWait);
+    store->SetInt("coins", 5);
+    store->SetFloat("speed", 1.5f);
+    store->SetString("name", "before");
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(store->File().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    store->SetInt("coins", 6);
+    store->SetFloat("speed", 2.5f);
+    store->SetString("name", "after");
+    store->SetInt("fresh", 1);
+    store->DeleteKey("coins");
+    store->DeleteAll();
+    EXPECT_EQ(log.errors.size(), 6u);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    for (int reopen = 0; reopen < 2; ++reopen) {
+        SCOPED_TRACE(reopen ? "after reopening" : "same store");
+        EXPECT_EQ(store->GetInt("coins"), 5);
+        EXPECT_EQ(store->GetFloat("speed"), 1.5f);
+        EXPECT_EQ(store->GetString("name"), "before");
+        EXPECT_FALSE(store->HasKey("fresh"));
+        store.reset();
+        store = OpenIn(dir);
+    }
 }
 
 TEST(PrefStore, ObserverHearsCommittedChangesAndMayReenter) {
