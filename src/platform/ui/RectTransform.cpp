@@ -19,7 +19,12 @@ UiFrame ParentFrame(const SceneObject& o) {
     return o.parent() ? UiLayout::FrameOf(*o.parent()) : UiFrame{{{0, 0}, Screen::size()}, {1, 1}};
 }
 
+Vec2 PivotPoint(const Rect& r, Vec2 pivot) {
+    return {r.min.x + pivot.x * r.size.x, r.min.y + pivot.y * r.size.y};
+}
+
 bool IsRootCanvas(const SceneObject& o) {
+    if (!o.GetComponent<Canvas>()) return false;  // most UI objects: no walk up
     const Canvas* c = UiLayout::RootCanvasOf(o);
     return c && c->gameObject() == &o;
 }
@@ -43,13 +48,17 @@ Rect RectTransform::rect() const {
 }
 
 Vec2 RectTransform::screenPosition() const {
-    const Rect r = ScreenRect();
-    return {r.min.x + pivot.x * r.size.x, r.min.y + pivot.y * r.size.y};
+    return PivotPoint(ScreenRect(), pivot);
 }
 
 void RectTransform::SetScreenPosition(Vec2 pixels) {
-    if (IsRootCanvas(*gameObject())) return;  // a canvas always covers the screen
-    anchoredPosition += PerUnit(pixels - screenPosition(), ParentFrame(*gameObject()).unit);
+    const SceneObject& o = *gameObject();
+    if (IsRootCanvas(o)) return;  // a canvas always covers the screen
+    // Below the root canvas an object's frame is its parent's frame with
+    // its own placement applied, so one walk up serves both.
+    const UiFrame parent = ParentFrame(o);
+    const Vec2 at = PivotPoint(UiLayout::ChildFrame(parent, o).rect, pivot);
+    anchoredPosition += PerUnit(pixels - at, parent.unit);
 }
 
 }  // namespace sf

@@ -1,5 +1,6 @@
 #include "platform/ui/UiLayout.h"
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -48,14 +49,28 @@ Canvas* UiLayout::RootCanvasOf(const SceneObject& object) {
 }
 
 UiFrame UiLayout::FrameOf(const SceneObject& object) {
-    const Canvas* canvas = RootCanvasOf(object);
-    std::vector<const SceneObject*> chain;  // below the canvas, down to object
-    for (const SceneObject* o = &object; o; o = o->parent()) {
-        if (canvas && o == canvas->gameObject()) break;
-        chain.push_back(o);
+    // One walk up: the objects from `object` to the top, and the outermost
+    // canvas among them. Laid out from that canvas (or the screen) down.
+    // UI trees are shallow; the walk spills to the heap only past that.
+    constexpr size_t kInline = 24;
+    std::array<const SceneObject*, kInline> inlineChain;
+    std::vector<const SceneObject*> deepChain;
+    size_t depth = 0;
+    size_t canvasAt = 0;  // chain index of the canvas object + 1; 0: none
+    const Canvas* canvas = nullptr;
+    for (const SceneObject* o = &object; o; o = o->parent(), ++depth) {
+        if (depth < kInline) {
+            inlineChain[depth] = o;
+        } else {
+            if (depth == kInline) deepChain.assign(inlineChain.begin(), inlineChain.end());
+            deepChain.push_back(o);
+        }
+        if (const Canvas* c = o->GetComponent<Canvas>()) canvas = c, canvasAt = depth + 1;
     }
+    const SceneObject* const* chain = depth <= kInline ? inlineChain.data() : deepChain.data();
+    const size_t below = canvas ? canvasAt - 1 : depth;  // objects under the root frame
     UiFrame frame = canvas ? CanvasFrame(*canvas, Screen::size()) : UiFrame{{{0, 0}, Screen::size()}, {1, 1}};
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) frame = ChildFrame(frame, **it);
+    for (size_t i = below; i-- > 0;) frame = ChildFrame(frame, *chain[i]);
     return frame;
 }
 

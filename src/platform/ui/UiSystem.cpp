@@ -11,6 +11,12 @@ namespace sf {
 namespace {
 
 struct UiState {
+    // What lies under the pointer is looked up on press and release frames,
+    // where clicks need it, and otherwise only when someone asks.
+    const Scene* scene = nullptr;
+    Vec2 pointer;
+    bool overUiKnown = false;
+    uint64_t overUiFrame = 0;  // frame `overUi` was looked up in
     bool overUi = false;
     bool pressBeganOverUi = false;
     Ref<Button> pressed;
@@ -40,13 +46,21 @@ UiSystem& UiSystem::Instance() {
 void UiSystem::BeginFrame(Scene& scene) {
     CheckRunsAfterInput();
     UiState& s = State();
-    SceneObject* target = UiHit::RaycastTarget(scene, Input::pointerPosition());
+    s.scene = &scene;
+    s.pointer = Input::pointerPosition();
+    s.overUiKnown = false;
+    const bool down = Input::PointerWentDown(0);
+    const bool up = Input::PointerWentUp(0);
+    if (!down && !up) return;
+    SceneObject* target = UiHit::RaycastTarget(scene, s.pointer);
     s.overUi = target != nullptr;
-    if (Input::PointerWentDown(0)) {
+    s.overUiKnown = true;
+    s.overUiFrame = Time::frameCount;
+    if (down) {
         s.pressBeganOverUi = s.overUi;
         s.pressed = UiHit::ButtonFor(target);
     }
-    if (Input::PointerWentUp(0)) {
+    if (up) {
         Button* b = s.pressed.Get();
         s.pressed.Reset();
         if (b && UiHit::ButtonFor(target) == b) b->Click();
@@ -54,8 +68,19 @@ void UiSystem::BeginFrame(Scene& scene) {
 }
 
 void UiSystem::SceneLoaded(Scene&) { State().pressed.Reset(); }
+void UiSystem::SceneUnloading(Scene& scene) {
+    if (State().scene == &scene) State().scene = nullptr;
+}
 
-bool UiSystem::PointerOverUi() { return State().overUi; }
+bool UiSystem::PointerOverUi() {
+    UiState& s = State();
+    if (!s.overUiKnown || s.overUiFrame != Time::frameCount) {
+        s.overUi = s.scene && UiHit::RaycastTarget(*s.scene, s.pointer);
+        s.overUiKnown = true;
+        s.overUiFrame = Time::frameCount;
+    }
+    return s.overUi;
+}
 bool UiSystem::PressBeganOverUi() { return State().pressBeganOverUi; }
 Button* UiSystem::PressedButton() { return State().pressed.Get(); }
 void UiSystem::Reset() { State() = UiState{}; }

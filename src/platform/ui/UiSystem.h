@@ -20,8 +20,11 @@ public:
 
     void BeginFrame(Scene& scene) override;
     void SceneLoaded(Scene& scene) override;
+    void SceneUnloading(Scene& scene) override;
 
-    // A UI raycast target is under the pointer position this frame.
+    // A UI raycast target is under this frame's pointer position. Looked up
+    // in BeginFrame on press and release frames, otherwise on the first ask
+    // in the frame (so against the UI as it stands then).
     static bool PointerOverUi();
     // The current (or last) press went down over UI.
     static bool PressBeganOverUi();

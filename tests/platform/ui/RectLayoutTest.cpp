@@ -97,6 +97,29 @@ TEST_F(UiTest, ScreenPositionMovesThePivotInPixelsAndRectStaysInUnits) {
     EXPECT_FLOAT_EQ(knob->ScreenRect().width(), 0);
 }
 
+// Deeper than any real UI, under a canvas that sits in a plain object and
+// holds a nested canvas: laid out from the outermost canvas only, every
+// level's offset counting at that canvas's scale.
+TEST_F(UiTest, DeepChainIsLaidOutFromTheOutermostCanvas) {
+    Screen::SetSize(540, 960);  // half scale
+    SceneObject* holder = scene().CreateObject("Holder");
+    SceneObject* canvas = scene().CreateObject("Canvas", holder);
+    canvas->AddComponent<Canvas>();
+    SceneObject* at = canvas;
+    for (int level = 0; level < 40; ++level) {
+        at = Place(at, "Level", 2, 4, 10, 10);
+        if (level == 10) at->AddComponent<Canvas>()->sortOrder = 1;  // nested: no new root
+    }
+    auto* deepest = at->GetComponent<RectTransform>();
+    EXPECT_NEAR(deepest->ScreenRect().min.x, 40 * 2 * 0.5f, 1e-3f);
+    EXPECT_NEAR(deepest->ScreenRect().min.y, 40 * 4 * 0.5f, 1e-3f);
+    EXPECT_NEAR(deepest->ScreenRect().width(), 5, 1e-3f);
+    deepest->SetScreenPosition({300, 500});
+    EXPECT_NEAR(deepest->screenPosition().x, 300, 1e-3f);
+    EXPECT_NEAR(deepest->screenPosition().y, 500, 1e-3f);
+    EXPECT_NEAR(deepest->anchoredPosition.x, (300 - 39 * 2 * 0.5f) / 0.5f, 1e-3f);
+}
+
 // The factor follows the screen and the canvas settings from one read to
 // the next: width and height weigh in by matchWidthOrHeight.
 TEST_F(UiTest, ScaleFactorFollowsScreenAndSettingsBetweenReads) {
