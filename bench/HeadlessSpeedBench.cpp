@@ -63,8 +63,11 @@ void BM_HeadlessBotCandyShop(benchmark::State& state) {
     engine.AddSystem(&timedPhysics);
     auto bot = sf::app::MakeBotDriver({});
     sf::app::DriverContext ctx{engine, session.store(), session.services()};
+    double botSeconds = 0;
     auto frame = [&] {
+        const auto t0 = Clock::now();
         bot->Step(ctx);
+        botSeconds += std::chrono::duration<double>(Clock::now() - t0).count();
         engine.Tick();
         ctx.elapsed = sf::Time::unscaledTime;
         ++ctx.frames;
@@ -73,6 +76,7 @@ void BM_HeadlessBotCandyShop(benchmark::State& state) {
     for (int i = 0; i < 60 * 600; ++i) frame();
     timed.seconds = 0;
     timedPhysics.seconds = 0;
+    botSeconds = 0;
     long frames = 0;
     for (auto _ : state) {
         frame();
@@ -82,6 +86,7 @@ void BM_HeadlessBotCandyShop(benchmark::State& state) {
     state.counters["sim_per_wall"] = benchmark::Counter(frames / 60.0, benchmark::Counter::kIsRate);
     state.counters["crowd_us"] = 1e6 * timed.seconds / static_cast<double>(frames);
     state.counters["physics_us"] = 1e6 * timedPhysics.seconds / static_cast<double>(frames);
+    state.counters["bot_us"] = 1e6 * botSeconds / static_cast<double>(frames);
     state.counters["agents"] = static_cast<double>(
         engine.ActiveScene().FindAllWithTag("Customer").size());
     state.counters["colliders"] = static_cast<double>(sf::PhysicsWorld::Instance().ColliderCount());

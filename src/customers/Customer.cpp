@@ -151,7 +151,8 @@ void Customer::OnTriggerStay(Collider* other) {
 }
 
 void Customer::TakeProduct(SceneObject& shelfZone) {
-    if (!ReachedDestinationOrGaveUp() || !canCollect || !customerPoints) return;
+    // The flags first: asking the crowd whether it arrived costs more.
+    if (!canCollect || !customerPoints || !ReachedDestinationOrGaveUp()) return;
     FoodPlaceManager* shelf = shelfZone.GetComponent<FoodPlaceManager>();
     if (!shelf) return;
     std::erase_if(shelf->collectedItems, [](const Ref<Item>& i) { return !i; });

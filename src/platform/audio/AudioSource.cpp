@@ -5,6 +5,7 @@
 
 #include "platform/audio/AudioSystem.h"
 #include "platform/engine/Time.h"
+#include "platform/scene/SceneObject.h"
 
 namespace sf {
 namespace {

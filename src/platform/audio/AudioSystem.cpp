@@ -44,8 +44,8 @@ void AudioSystem::BeginFrame(Scene&) {
     backend_->Advance(Time::unscaledDeltaTime);
     // A source may stop or disable others from nowhere here, but handles keep
     // a destroyed one from being touched.
-    const std::vector<Ref<AudioSource>> snapshot = sources_;
-    for (const Ref<AudioSource>& r : snapshot)
+    ticking_.assign(sources_.begin(), sources_.end());  // storage kept across frames
+    for (const Ref<AudioSource>& r : ticking_)
         if (AudioSource* s = r.Get()) s->Tick(Time::unscaledTime);
 }
 

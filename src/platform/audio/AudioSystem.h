@@ -36,6 +36,8 @@ public:
 private:
     std::unique_ptr<AudioBackend> backend_;
     std::vector<Ref<AudioSource>> sources_;
+    // The sources being ticked: a tick may stop or add others.
+    std::vector<Ref<AudioSource>> ticking_;
     VoiceId nextVoice_ = 1;
 };
 

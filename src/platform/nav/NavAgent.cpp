@@ -1,6 +1,7 @@
 #include "platform/nav/NavAgent.h"
 
 #include "platform/nav/NavWorld.h"
+#include "platform/scene/SceneObject.h"
 
 namespace sf {
 

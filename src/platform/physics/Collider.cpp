@@ -20,17 +20,12 @@ void Collider::OnDestroy() {
     PhysicsWorld::Instance().Unregister(this);
 }
 
-const WorldShape& Collider::WorldVolume() const {
-    const uint64_t version = gameObject()->worldVersion();
-    const Vec3 extent = Extent();
-    if (kept_.stamp == 0 || kept_.worldVersion != version || !(kept_.center == center) ||
-        !(kept_.extent == extent)) {
-        kept_.shape = ComposeVolume();
-        kept_.worldVersion = version;
-        kept_.center = center;
-        kept_.extent = extent;
-        ++kept_.stamp;
-    }
+const WorldShape& Collider::Recompose() const {
+    kept_.shape = ComposeVolume();
+    kept_.worldVersion = gameObject()->worldVersion();
+    kept_.center = center;
+    kept_.extent = Extent();
+    ++kept_.stamp;
     return kept_.shape;
 }
 

@@ -8,6 +8,7 @@
 // The layer is the object's layer.
 #include "platform/physics/WorldShape.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/SceneObject.h"
 
 namespace sf {
 
@@ -25,7 +26,13 @@ class Collider : public Component {
     // The volume in world space, from the object's current transform. Kept
     // until the transform, the center or the shape's own size changes; the
     // reference holds until the next call.
-    const WorldShape& WorldVolume() const;
+    // Inline: the physics step asks it of every collider every step, and
+    // most have not moved.
+    const WorldShape& WorldVolume() const {
+        const bool kept = kept_.stamp != 0 && kept_.worldVersion == gameObject()->worldVersion() &&
+                          kept_.center == center && kept_.extent == Extent();
+        return kept ? kept_.shape : Recompose();
+    }
     // Changes each time the kept volume is recomposed (0 before the first).
     uint64_t volumeStamp() const { return kept_.stamp; }
     int layer() const;
@@ -38,6 +45,7 @@ class Collider : public Component {
 
   private:
     friend class PhysicsWorld;
+    const WorldShape& Recompose() const;
     int registration_ = -1;  // the world's bookkeeping slot, -1 when absent
     struct KeptVolume {
         uint64_t stamp = 0;

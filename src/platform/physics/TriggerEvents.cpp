@@ -54,19 +54,20 @@ void DeliverTo(TriggerEvent::Kind kind, const Ref<Collider>& self, const Ref<Col
     std::array<Ref<Component>, kInline> inlineReceivers;
     std::vector<Ref<Component>> moreReceivers;
     size_t count = 0;
-    for (const auto& c : owner->components()) {
-        if (c->destroyQueued() || !(c->Hooks() & bit)) continue;
+    for (const SceneObject::TriggerListener& l : owner->triggerListeners()) {
+        if (!(l.hooks & bit) || l.component->destroyQueued()) continue;
         if (count < kInline) {
-            inlineReceivers[count] = c.get();
+            inlineReceivers[count] = l.component;
         } else {
-            moreReceivers.emplace_back(c.get());
+            moreReceivers.emplace_back(l.component);
         }
         ++count;
     }
     for (size_t i = 0; i < count; ++i) {
         Component* c = (i < kInline ? inlineReceivers[i] : moreReceivers[i - kInline]).Get();
         if (!c) continue;
-        if (!BothLive(self, other)) return;
+        // The first call follows the check above with nothing run between.
+        if (i > 0 && !BothLive(self, other)) return;
         Call(c, kind, other.Get());
     }
 }

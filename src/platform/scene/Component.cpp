@@ -18,10 +18,6 @@ void Component::SetEnabled(bool value) {
     }
 }
 
-bool Component::isActiveAndEnabled() const {
-    return enabled_ && owner_->activeInHierarchy() && !destroyQueued_;
-}
-
 RoutineHandle Component::StartCoroutine(Routine routine) {
     return RoutineScheduler::Start(this, std::move(routine));
 }

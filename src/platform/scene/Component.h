@@ -35,6 +35,7 @@ enum HookBit : uint32_t {
     kHookTriggerEnter = 1u << 8,
     kHookTriggerStay = 1u << 9,
     kHookTriggerExit = 1u << 10,
+    kTriggerHooks = kHookTriggerEnter | kHookTriggerStay | kHookTriggerExit,
 };
 
 class Component : public Object {
@@ -60,7 +61,7 @@ public:
     bool enabled() const { return enabled_; }
     void SetEnabled(bool value);
     // Enabled, awake and on an object that is active in the hierarchy.
-    bool isActiveAndEnabled() const;
+    inline bool isActiveAndEnabled() const;  // defined in SceneObject.h
 
     const TypeInfo& Type() const { return *type_; }
     uint32_t Hooks() const { return hooks_; }

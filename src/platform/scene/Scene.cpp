@@ -105,6 +105,10 @@ void Scene::FlushDestroyed() {
             Lifecycle::Sleep(c);
             if (c->awoken_ && (c->hooks_ & kHookOnDestroy)) c->OnDestroy();
             UnregisterLists(c);
+            auto& listeners = o->triggerListeners_;
+            listeners.erase(std::remove_if(listeners.begin(), listeners.end(),
+                                           [c](const auto& l) { return l.component == c; }),
+                            listeners.end());
             auto& v = o->components_;
             v.erase(std::remove_if(v.begin(), v.end(), [c](auto& p) { return p.get() == c; }), v.end());
         }

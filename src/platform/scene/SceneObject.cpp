@@ -23,6 +23,7 @@ void SceneObject::Attach(std::unique_ptr<Component> c, const TypeInfo& type) {
     raw->type_ = &type;
     raw->hooks_ = type.hooks;
     hookUnion_ |= type.hooks;
+    if (type.hooks & kTriggerHooks) triggerListeners_.push_back({raw, type.hooks});
     ++attachCount_;
     components_.push_back(std::move(c));
     scene_->RegisterLists(raw);

@@ -77,6 +77,14 @@ public:
     // listens" test. Removing a component leaves its bits, so it may say yes
     // when no component listens any more, never the reverse.
     uint32_t hookUnion() const { return hookUnion_; }
+    // The components that override a trigger hook, in attach order, each with
+    // its hook bits: trigger delivery reads this instead of visiting every
+    // component. Destroyed components leave it with their place in components().
+    struct TriggerListener {
+        Component* component;
+        uint32_t hooks;
+    };
+    const std::vector<TriggerListener>& triggerListeners() const { return triggerListeners_; }
     // Components attached so far, on any object: while it stays the same, no
     // object's hookUnion has grown.
     static uint64_t AttachCount() { return attachCount_; }
@@ -179,6 +187,7 @@ private:
     std::vector<SceneObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
     uint32_t hookUnion_ = 0;
+    std::vector<TriggerListener> triggerListeners_;
     static inline uint64_t attachCount_ = 0;
     Vec3 localPosition_;
     Quat localRotation_;
@@ -210,6 +219,12 @@ T* SceneObject::GetComponentInParent() const {
     for (const SceneObject* o = this; o; o = o->parent_)
         if (T* t = o->GetComponent<T>()) return t;
     return nullptr;
+}
+
+// Here rather than in Component.h: it needs SceneObject complete, and the
+// physics step asks it of every collider every step.
+inline bool Component::isActiveAndEnabled() const {
+    return enabled_ && owner_->activeInHierarchy() && !destroyQueued_;
 }
 
 }  // namespace sf

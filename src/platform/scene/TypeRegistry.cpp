@@ -22,6 +22,7 @@ const OpInfo* TypeInfo::FindOp(std::string_view n) const {
 }
 
 const TypeInfo& TypeRegistry::Store(std::unique_ptr<TypeInfo> info) {
+    info->id = static_cast<uint32_t>(Types().size() + 1);
     Types().push_back(std::move(info));
     return *Types().back();
 }

@@ -42,9 +42,12 @@ public:
     const FieldInfo* FindField(std::string_view n) const;
     const OpInfo* FindOp(std::string_view n) const;
 
-    // Memo of "a component of this exact type is a `query`", filled by
-    // ComponentIs; component lookups run every frame, dynamic_cast is slow.
-    mutable std::vector<std::pair<const TypeInfo*, bool>> isA;
+    uint32_t id = 0;  // registration order, from 1
+
+    // Memo of "a component of this exact type is a `query`", indexed by the
+    // query's id (0 unknown, 1 no, 2 yes), filled by ComponentIs: component
+    // lookups run every frame, and dynamic_cast is slow.
+    mutable std::vector<uint8_t> isA;
 };
 
 // Converts a JSON value to the argument an operation expects; throws FieldError.
@@ -171,10 +174,10 @@ bool ComponentIs(const Component* c) {
         const TypeInfo& want = TypeRegistry::Of<T>();
         const TypeInfo& have = c->Type();
         if (&want == &have) return true;
-        for (const auto& [type, result] : have.isA)
-            if (type == &want) return result;
-        bool result = dynamic_cast<const T*>(c) != nullptr;
-        have.isA.emplace_back(&want, result);
+        if (want.id < have.isA.size() && have.isA[want.id] != 0) return have.isA[want.id] == 2;
+        const bool result = dynamic_cast<const T*>(c) != nullptr;
+        if (have.isA.size() <= want.id) have.isA.resize(want.id + 1, 0);
+        have.isA[want.id] = result ? 2 : 1;
         return result;
     }
 }

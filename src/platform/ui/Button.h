@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/scene/SceneEvent.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/ui/Graphic.h"
 
 namespace sf {

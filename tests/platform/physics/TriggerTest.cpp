@@ -124,9 +124,11 @@ TEST_F(PhysicsTest, ManyListenersOnOneObjectAllHearInOrder) {
     scene().Destroy(probes[10]);
     Step();
     EXPECT_EQ(TakeLog(), Log(11, "Z:Stay:V"));
+    Step();  // and once it has been removed
+    EXPECT_EQ(TakeLog(), Log(11, "Z:Stay:V"));
     for (size_t i = 0; i < probes.size(); ++i)
         if (i != 10) {  // that one is gone with the frame
-            EXPECT_EQ(probes[i]->others.size(), 2u) << i;
+            EXPECT_EQ(probes[i]->others.size(), 3u) << i;
         }
     (void)v;
 }
