@@ -174,6 +174,7 @@ private:
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
+    uint32_t hookUnion_ = 0;  // near the flags below: trigger delivery reads them together
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool destroyed_ = false;
@@ -186,7 +187,6 @@ private:
     SceneObject* parent_ = nullptr;
     std::vector<SceneObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
-    uint32_t hookUnion_ = 0;
     std::vector<TriggerListener> triggerListeners_;
     static inline uint64_t attachCount_ = 0;
     Vec3 localPosition_;
