@@ -1,5 +1,6 @@
 #include "platform/physics/TriggerEvents.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -41,25 +42,36 @@ bool BothLive(const Ref<Collider>& self, const Ref<Collider>& other) {
     return s && o && s->isActiveAndEnabled() && o->isActiveAndEnabled();
 }
 
-// Receivers are gathered before the first call, since a callback may add
-// or remove components; the gathering needs no allocation for the usual
-// handful of listeners on one object.
+// Calls every listener of `kind` on self's object. Receivers are gathered
+// before the first call, since a callback may add or remove components;
+// the gathering needs no allocation for the usual handful of listeners on
+// one object, and none at all for the most common case, a single one.
 void DeliverTo(TriggerEvent::Kind kind, const Ref<Collider>& self, const Ref<Collider>& other) {
     const uint32_t bit = HookBitOf(kind);
     const Collider* mine = self.Get();
     if (!mine) return;
     SceneObject* owner = mine->gameObject();
     if (!(owner->hookUnion() & bit) || !BothLive(self, other)) return;
+    const auto& listeners = owner->triggerListeners();
+    auto hears = [bit](const SceneObject::TriggerListener& l) {
+        return (l.hooks & bit) && !l.component->destroyQueued();
+    };
+    const auto first = std::find_if(listeners.begin(), listeners.end(), hears);
+    if (first == listeners.end()) return;
+    if (std::none_of(first + 1, listeners.end(), hears)) {
+        Call(first->component, kind, other.Get());  // nothing ran since the check above
+        return;
+    }
     constexpr size_t kInline = 8;
     std::array<Ref<Component>, kInline> inlineReceivers;
     std::vector<Ref<Component>> moreReceivers;
     size_t count = 0;
-    for (const SceneObject::TriggerListener& l : owner->triggerListeners()) {
-        if (!(l.hooks & bit) || l.component->destroyQueued()) continue;
+    for (auto l = first; l != listeners.end(); ++l) {
+        if (!hears(*l)) continue;
         if (count < kInline) {
-            inlineReceivers[count] = l.component;
+            inlineReceivers[count] = l->component;
         } else {
-            moreReceivers.emplace_back(l.component);
+            moreReceivers.emplace_back(l->component);
         }
         ++count;
     }
