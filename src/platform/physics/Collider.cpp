@@ -21,12 +21,13 @@ void Collider::OnDestroy() {
 }
 
 const WorldShape& Collider::Recompose() const {
-    kept_.shape = ComposeVolume();
+    if (!keptShape_) keptShape_ = std::make_unique<WorldShape>();
+    *keptShape_ = ComposeVolume();
     kept_.worldVersion = gameObject()->worldVersion();
     kept_.center = center;
     kept_.extent = Extent();
     ++kept_.stamp;
-    return kept_.shape;
+    return *keptShape_;
 }
 
 int Collider::layer() const {

@@ -6,6 +6,8 @@
 // it registers with the PhysicsWorld in OnEnable and leaves in OnDisable
 // and OnDestroy, ending its contacts quietly (no exit callbacks).
 // The layer is the object's layer.
+#include <memory>
+
 #include "platform/physics/WorldShape.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneObject.h"
@@ -31,7 +33,7 @@ class Collider : public Component {
     const WorldShape& WorldVolume() const {
         const bool kept = kept_.stamp != 0 && kept_.worldVersion == gameObject()->worldVersion() &&
                           kept_.center == center && kept_.extent == Extent();
-        return kept ? kept_.shape : Recompose();
+        return kept ? *keptShape_ : Recompose();
     }
     // Changes each time the kept volume is recomposed (0 before the first).
     uint64_t volumeStamp() const { return kept_.stamp; }
@@ -47,13 +49,16 @@ class Collider : public Component {
     friend class PhysicsWorld;
     const WorldShape& Recompose() const;
     int registration_ = -1;  // the world's bookkeeping slot, -1 when absent
+    // What the kept volume was composed from. The volume itself lives apart,
+    // so that the check above reads one or two cache lines of the collider,
+    // the shape's size fields included.
     struct KeptVolume {
         uint64_t stamp = 0;
         uint64_t worldVersion = 0;
         Vec3 center, extent;
-        WorldShape shape;
     };
     mutable KeptVolume kept_;
+    mutable std::unique_ptr<WorldShape> keptShape_;
 };
 
 }  // namespace sf
