@@ -11,6 +11,8 @@ class BoxCollider : public Collider {
   public:
     Vec3 size = Vec3::One();
 
+    BoxCollider() { WatchSize(&size); }
+
     static void Describe(TypeBuilder<BoxCollider>& t) {
         t.Name("BoxCollider")
             .Field("center", static_cast<Vec3 BoxCollider::*>(&BoxCollider::center))
@@ -20,7 +22,6 @@ class BoxCollider : public Collider {
 
   protected:
     WorldShape ComposeVolume() const override;
-    Vec3 Extent() const override { return size; }
 };
 
 }  // namespace sf

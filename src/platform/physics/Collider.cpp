@@ -25,7 +25,7 @@ const WorldShape& Collider::Recompose() const {
     *keptShape_ = ComposeVolume();
     kept_.worldVersion = gameObject()->worldVersion();
     kept_.center = center;
-    kept_.extent = Extent();
+    kept_.size = SizeNow();
     ++kept_.stamp;
     return *keptShape_;
 }

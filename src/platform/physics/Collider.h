@@ -30,23 +30,28 @@ class Collider : public Component {
     // reference holds until the next call.
     // Inline: the physics step asks it of every collider every step, and
     // most have not moved.
-    const WorldShape& WorldVolume() const {
-        const bool kept = kept_.stamp != 0 && kept_.worldVersion == gameObject()->worldVersion() &&
-                          kept_.center == center && kept_.extent == Extent();
-        return kept ? *keptShape_ : Recompose();
-    }
+    const WorldShape& WorldVolume() const { return VolumeKept() ? *keptShape_ : Recompose(); }
     // Changes each time the kept volume is recomposed (0 before the first).
     uint64_t volumeStamp() const { return kept_.stamp; }
     int layer() const;
 
   protected:
     virtual WorldShape ComposeVolume() const = 0;
-    // The shape's own size fields, compared to see whether a kept volume
-    // still holds.
-    virtual Vec3 Extent() const = 0;
+    // The shape's own size field, named once by the shape type: compared to
+    // see whether a kept volume still holds, without a virtual call.
+    void WatchSize(const Vec3* size) { sizeVec_ = size; }
+    void WatchSize(const float* radius) { sizeRadius_ = radius; }
 
   private:
     friend class PhysicsWorld;
+    Vec3 SizeNow() const {
+        if (sizeVec_) return *sizeVec_;
+        return sizeRadius_ ? Vec3{*sizeRadius_, 0, 0} : Vec3{};
+    }
+    bool VolumeKept() const {
+        return kept_.stamp != 0 && kept_.worldVersion == gameObject()->worldVersion() &&
+               kept_.center == center && kept_.size == SizeNow();
+    }
     const WorldShape& Recompose() const;
     int registration_ = -1;  // the world's bookkeeping slot, -1 when absent
     // What the kept volume was composed from. The volume itself lives apart,
@@ -55,10 +60,12 @@ class Collider : public Component {
     struct KeptVolume {
         uint64_t stamp = 0;
         uint64_t worldVersion = 0;
-        Vec3 center, extent;
+        Vec3 center, size;
     };
     mutable KeptVolume kept_;
     mutable std::unique_ptr<WorldShape> keptShape_;
+    const Vec3* sizeVec_ = nullptr;
+    const float* sizeRadius_ = nullptr;
 };
 
 }  // namespace sf

@@ -99,7 +99,17 @@ void PhysicsWorld::Step() {
 }
 
 void PhysicsWorld::Sync() {
-    for (size_t i = 0; i < entries_.size(); ++i) SyncEntry(i);
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        // Most volumes stand still: settle those here, the rest in SyncEntry.
+        Entry& e = entries_[i];
+        const Collider* c = e.collider;
+        if (c && e.proxy >= 0 && c->isActiveAndEnabled() && c->VolumeKept() &&
+            c->isTrigger == e.sensor && c->volumeStamp() == e.volumeStamp) {
+            e.changed = false;
+            continue;
+        }
+        SyncEntry(i);
+    }
 }
 
 void PhysicsWorld::SyncEntry(size_t index) {

@@ -10,6 +10,8 @@ class SphereCollider : public Collider {
   public:
     float radius = 0.5f;
 
+    SphereCollider() { WatchSize(&radius); }
+
     static void Describe(TypeBuilder<SphereCollider>& t) {
         t.Name("SphereCollider")
             .Field("center", static_cast<Vec3 SphereCollider::*>(&SphereCollider::center))
@@ -19,7 +21,6 @@ class SphereCollider : public Collider {
 
   protected:
     WorldShape ComposeVolume() const override;
-    Vec3 Extent() const override { return {radius, 0, 0}; }
 };
 
 }  // namespace sf
