@@ -67,9 +67,18 @@ void UiSystem::BeginFrame(Scene& scene) {
     }
 }
 
-void UiSystem::SceneLoaded(Scene&) { State().pressed.Reset(); }
+void UiSystem::SceneLoaded(Scene& scene) {
+    UiState& s = State();
+    s.pressed.Reset();
+    s.scene = &scene;
+    s.overUiKnown = false;
+}
+
 void UiSystem::SceneUnloading(Scene& scene) {
-    if (State().scene == &scene) State().scene = nullptr;
+    UiState& s = State();
+    if (s.scene != &scene) return;
+    s.scene = nullptr;
+    s.overUiKnown = false;
 }
 
 bool UiSystem::PointerOverUi() {

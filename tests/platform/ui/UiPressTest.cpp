@@ -129,5 +129,17 @@ TEST_F(UiPressTest, PointerOverUiFollowsRaycastTargets) {
     EXPECT_FALSE(UiSystem::PressBeganOverUi());
 }
 
+// Asked between frames, the answer comes from the scene as it stands, once
+// a frame; after a scene change, from the new scene.
+TEST_F(UiPressTest, PointerOverUiIsAskedOfTheLiveSceneOnly) {
+    PointerFrame(false, kOnPlay);
+    UiPress::FindByPath(scene(), "Canvas/Panel")->SetActive(false);
+    EXPECT_FALSE(UiSystem::PointerOverUi());  // no frame has looked yet
+    UiPress::FindByPath(scene(), "Canvas/Panel")->SetActive(true);
+    EXPECT_FALSE(UiSystem::PointerOverUi());  // one answer per frame
+    ASSERT_EQ(engine.Scenes().LoadNow(UiFixture("menu.json")), "");
+    EXPECT_TRUE(UiSystem::PointerOverUi());
+}
+
 }  // namespace
 }  // namespace sf
