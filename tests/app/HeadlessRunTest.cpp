@@ -72,6 +72,31 @@ INSTANTIATE_TEST_SUITE_P(
                    "walk-to Pads/Pad A\npress Canvas/Grant\nwalk-to Pads/Corner\nkey M\nwait 2\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Simulated time is a sum of 1/60 s frames; over long spans it falls short
+// of the exact figure, and a fixed tolerance once let a 1500 s run take one
+// frame too many.
+TEST(HeadlessRun, LongSpansEndOnTheirLastFrame) {
+    struct Span {
+        const char* script;  // empty: the --seconds limit alone
+        const char* seconds;
+        int frames;
+    };
+    for (const Span& c : {Span{"", "1500", 90000}, Span{"wait 1500\n", "1600", 90000},
+                          Span{"wait 600\nwait 900\n", "1600", 90000}}) {
+        SCOPED_TRACE(std::string(c.script) + " --seconds " + c.seconds);
+        TempDir dir;
+        std::vector<std::string> args = {"run", "--headless", "--scene", kWalkScene, "--data-dir", dir / "data",
+                                         "--report", dir / "report.json", "--seconds", c.seconds};
+        if (*c.script) {
+            WriteText(dir / "script.txt", c.script);
+            args.insert(args.end(), {"--script", dir / "script.txt"});
+        }
+        const Outcome o = RunShopfloor(args);
+        ASSERT_EQ(o.exitCode, 0) << o.err;
+        EXPECT_EQ(ReadJson(dir / "report.json")["frames"], c.frames);
+    }
+}
+
 TEST(HeadlessRun, ReportHoldsTheRunAndItsCounters) {
     TempDir dir;
     const Outcome o = RunScript(dir, "wait 3\npress Canvas/Grant\nwait 9.5\nkey M\nwait 1\n", {"--seed", "5"});

@@ -13,6 +13,7 @@
 #include "app/headless/RunReport.h"
 #include "app/headless/RunStats.h"
 #include "app/headless/ScriptPlayer.h"
+#include "app/headless/TimeReached.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
 #include "platform/store/PrefStore.h"
@@ -22,7 +23,6 @@ namespace {
 
 using WallClock = std::chrono::steady_clock;
 
-constexpr double kTimeEpsilon = 1e-9;
 
 double WallSeconds(WallClock::time_point since) {
     return std::chrono::duration<double>(WallClock::now() - since).count();
@@ -112,7 +112,7 @@ private:
                 DriverContext context{engine, session.store(), session.services(), Elapsed(), frames};
                 const bool finished = driver && driver->Step(context) == DriverState::Finished;
                 if (script && finished) break;
-                if (limit && Elapsed() >= *limit - kTimeEpsilon) {
+                if (limit && TimeReached(Elapsed(), *limit)) {
                     if (script)
                         throw RunFailure{1, script->WhereNow() + ": still running when the " +
                                                 RunSecondsText(*limit) + " simulated seconds of --seconds ran out"};

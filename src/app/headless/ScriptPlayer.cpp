@@ -5,6 +5,7 @@
 
 #include "app/headless/RunFailure.h"
 #include "app/headless/StateDump.h"
+#include "app/headless/TimeReached.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Scene.h"
@@ -17,7 +18,6 @@
 namespace sf::app {
 namespace {
 
-constexpr double kTimeEpsilon = 1e-9;
 
 std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
 
@@ -80,7 +80,7 @@ bool ScriptPlayer::Run(const ScriptCommand& c, DriverContext& context) {
     using Kind = ScriptCommand::Kind;
     switch (c.kind) {
         case Kind::Stand:  // nothing holds the stick between commands: the player stays put
-        case Kind::Wait: return context.elapsed - startTime_ >= c.seconds - kTimeEpsilon;
+        case Kind::Wait: return TimeReached(context.elapsed - startTime_, c.seconds);
         case Kind::WalkTo: return RunWalk(c, context);
         case Kind::Press: RunPress(c, context); return true;
         case Kind::Key:
