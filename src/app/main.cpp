@@ -69,17 +69,24 @@ HeadlessOptions HeadlessFrom(const ParsedArgs& a) {
 }
 
 int Demo(const std::vector<std::string>& rest) {
-    std::cerr << "shopfloor: no display found; running the headless autoplay demo "
-                 "(10 simulated minutes)\n";
+    // Options first: a mistyped one gets the usage, not a demo announcement.
     ParsedArgs a = ParseArgs(rest, {{"data-dir"}, {"seed"}});
     HeadlessOptions o = HeadlessFrom(a);
+    std::cerr << "shopfloor: no display found; running the headless autoplay demo "
+                 "(10 simulated minutes)\n";
     o.seconds = 600;
     o.bot = true;
     o.title = "demo";
     return RunHeadless(o);
 }
 
+bool AsksForHelp(const std::string& arg) { return arg == "help" || arg == "--help" || arg == "-h"; }
+
 int Dispatch(const std::vector<std::string>& args) {
+    if (!args.empty() && AsksForHelp(args[0])) {
+        std::cout << kUsage;
+        return 0;
+    }
     if (args.empty() || args[0].rfind("--", 0) == 0) {
         if (!HaveDisplay()) return Demo(args);
         return RunPlayCommand(ParseArgs(args, PlayOptions()));
@@ -100,10 +107,6 @@ int Dispatch(const std::vector<std::string>& args) {
         return RunValidateCommand(ParseArgs(rest, {}), std::cout, std::cerr);
     }
     if (cmd == "prefs") return RunPrefsCommand(ParseArgs(rest, {{"data-dir"}, {"yes", false}}), std::cin, std::cout, std::cerr);
-    if (cmd == "help" || cmd == "--help") {
-        std::cout << kUsage;
-        return 0;
-    }
     throw UsageError{"unknown command \"" + cmd + "\""};
 }
 

@@ -232,6 +232,21 @@ TEST(HeadlessRun, BadOptionsAndScenesExitTwo) {
     EXPECT_THAT(noScript.err, HasSubstr("cannot read script"));
 }
 
+// With or without a display: help is the usage and nothing else, and a
+// mistyped option is refused before any demo is announced.
+TEST(HeadlessRun, HelpAndBadOptionsBeforeTheDemo) {
+    for (const char* help : {"--help", "-h", "help"}) {
+        const Outcome o = RunShopfloor({help}, {"DISPLAY=", "WAYLAND_DISPLAY="});
+        EXPECT_EQ(o.exitCode, 0) << help;
+        EXPECT_THAT(o.out, HasSubstr("usage: shopfloor")) << help;
+        EXPECT_EQ(o.err, "") << help;
+    }
+    const Outcome typo = RunShopfloor({"--sed", "3"}, {"DISPLAY=", "WAYLAND_DISPLAY="});
+    EXPECT_EQ(typo.exitCode, 2);
+    EXPECT_THAT(typo.err, HasSubstr("--sed"));
+    EXPECT_THAT(typo.err, Not(HasSubstr("no display found")));
+}
+
 TEST(HeadlessRun, PlainProgressLinesWhenNotOnATerminal) {
     TempDir dir;
     const Outcome o = RunShopfloor({"run", "--headless", "--scene", kWalkScene, "--data-dir", dir / "d",
