@@ -10,6 +10,7 @@ namespace sf {
 
 NavCrowd::NavCrowd(dtNavMesh& mesh, int capacity) : crowd_(dtAllocCrowd()) {
     owners_.resize(static_cast<size_t>(capacity));
+    taken_.assign(static_cast<size_t>(capacity), false);
     ok_ = crowd_ && crowd_->init(capacity, kMaxAgentRadius, &mesh);
     if (!ok_) return;
     crowd_->getEditableFilter(0)->setIncludeFlags(kNavPolyWalk);
@@ -29,6 +30,7 @@ int NavCrowd::Add(NavAgent* owner, Vec3 position, const dtCrowdAgentParams& para
     const int slot = crowd_->addAgent(ToDt(position), &params);
     if (slot < 0) return -1;
     owners_[static_cast<size_t>(slot)] = owner;
+    taken_[static_cast<size_t>(slot)] = true;
     return slot;
 }
 
@@ -36,6 +38,7 @@ void NavCrowd::Remove(int slot) {
     if (slot < 0 || slot >= capacity()) return;
     crowd_->removeAgent(slot);
     owners_[static_cast<size_t>(slot)].Reset();
+    taken_[static_cast<size_t>(slot)] = false;
 }
 
 bool NavCrowd::Owns(int slot, const NavAgent* agent) const {
@@ -44,8 +47,10 @@ bool NavCrowd::Owns(int slot, const NavAgent* agent) const {
 }
 
 void NavCrowd::RemoveOrphans() {
+    // Only this class adds and removes agents, so its own flags say which
+    // slots are in use without visiting every agent record of the crowd.
     for (int slot = 0; slot < capacity(); ++slot)
-        if (crowd_->getAgent(slot)->active && !owners_[static_cast<size_t>(slot)]) Remove(slot);
+        if (taken_[static_cast<size_t>(slot)] && !owners_[static_cast<size_t>(slot)]) Remove(slot);
 }
 
 }  // namespace sf

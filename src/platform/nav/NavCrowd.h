@@ -42,6 +42,7 @@ public:
 private:
     dtCrowd* crowd_;
     std::vector<Ref<NavAgent>> owners_;
+    std::vector<bool> taken_;  // slots given out by Add and not removed since
     bool ok_ = false;
 };
 
