@@ -23,7 +23,6 @@ namespace {
 
 using WallClock = std::chrono::steady_clock;
 
-
 double WallSeconds(WallClock::time_point since) {
     return std::chrono::duration<double>(WallClock::now() - since).count();
 }

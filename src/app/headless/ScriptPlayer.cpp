@@ -18,7 +18,6 @@
 namespace sf::app {
 namespace {
 
-
 std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
 
 // For a path that names nothing but ends in a number: the number may have

@@ -1,8 +1,6 @@
 #include "platform/ui/UiLayout.h"
 
-#include <array>
 #include <cmath>
-#include <vector>
 
 #include "platform/input/Screen.h"
 #include "platform/scene/SceneObject.h"
@@ -19,6 +17,14 @@ Rect Normalised(Vec2 min, Vec2 size) {
     if (size.x < 0) min.x += size.x, size.x = -size.x;
     if (size.y < 0) min.y += size.y, size.y = -size.y;
     return {min, size};
+}
+
+// The frame of `o`, laid out from the root canvas (or, with none, the
+// screen) down; recursion keeps the walk free of allocations.
+UiFrame FrameBelow(const SceneObject* o, const Canvas* canvas) {
+    if (!o) return {{{0, 0}, Screen::size()}, {1, 1}};
+    if (canvas && o == canvas->gameObject()) return UiLayout::CanvasFrame(*canvas, Screen::size());
+    return UiLayout::ChildFrame(FrameBelow(o->parent(), canvas), *o);
 }
 
 }  // namespace
@@ -49,29 +55,7 @@ Canvas* UiLayout::RootCanvasOf(const SceneObject& object) {
 }
 
 UiFrame UiLayout::FrameOf(const SceneObject& object) {
-    // One walk up: the objects from `object` to the top, and the outermost
-    // canvas among them. Laid out from that canvas (or the screen) down.
-    // UI trees are shallow; the walk spills to the heap only past that.
-    constexpr size_t kInline = 24;
-    std::array<const SceneObject*, kInline> inlineChain;
-    std::vector<const SceneObject*> deepChain;
-    size_t depth = 0;
-    size_t canvasAt = 0;  // chain index of the canvas object + 1; 0: none
-    const Canvas* canvas = nullptr;
-    for (const SceneObject* o = &object; o; o = o->parent(), ++depth) {
-        if (depth < kInline) {
-            inlineChain[depth] = o;
-        } else {
-            if (depth == kInline) deepChain.assign(inlineChain.begin(), inlineChain.end());
-            deepChain.push_back(o);
-        }
-        if (const Canvas* c = o->GetComponent<Canvas>()) canvas = c, canvasAt = depth + 1;
-    }
-    const SceneObject* const* chain = depth <= kInline ? inlineChain.data() : deepChain.data();
-    const size_t below = canvas ? canvasAt - 1 : depth;  // objects under the root frame
-    UiFrame frame = canvas ? CanvasFrame(*canvas, Screen::size()) : UiFrame{{{0, 0}, Screen::size()}, {1, 1}};
-    for (size_t i = below; i-- > 0;) frame = ChildFrame(frame, *chain[i]);
-    return frame;
+    return FrameBelow(&object, RootCanvasOf(object));
 }
 
 }  // namespace sf

@@ -28,6 +28,15 @@ UiState& State() {
     return s;
 }
 
+// Looks up what lies under this frame's pointer and remembers the answer.
+SceneObject* LookUp(UiState& s) {
+    SceneObject* target = s.scene ? UiHit::RaycastTarget(*s.scene, s.pointer) : nullptr;
+    s.overUi = target != nullptr;
+    s.overUiKnown = true;
+    s.overUiFrame = Time::frameCount;
+    return target;
+}
+
 // Reading input before it is latched would see last frame's taps again.
 void CheckRunsAfterInput() {
     UiState& s = State();
@@ -52,10 +61,7 @@ void UiSystem::BeginFrame(Scene& scene) {
     const bool down = Input::PointerWentDown(0);
     const bool up = Input::PointerWentUp(0);
     if (!down && !up) return;
-    SceneObject* target = UiHit::RaycastTarget(scene, s.pointer);
-    s.overUi = target != nullptr;
-    s.overUiKnown = true;
-    s.overUiFrame = Time::frameCount;
+    SceneObject* target = LookUp(s);
     if (down) {
         s.pressBeganOverUi = s.overUi;
         s.pressed = UiHit::ButtonFor(target);
@@ -83,11 +89,7 @@ void UiSystem::SceneUnloading(Scene& scene) {
 
 bool UiSystem::PointerOverUi() {
     UiState& s = State();
-    if (!s.overUiKnown || s.overUiFrame != Time::frameCount) {
-        s.overUi = s.scene && UiHit::RaycastTarget(*s.scene, s.pointer);
-        s.overUiKnown = true;
-        s.overUiFrame = Time::frameCount;
-    }
+    if (!s.overUiKnown || s.overUiFrame != Time::frameCount) LookUp(s);
     return s.overUi;
 }
 bool UiSystem::PressBeganOverUi() { return State().pressBeganOverUi; }
