@@ -11,7 +11,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
 #include "platform/input/Input.h"
-#include "platform/input/Screen.h"
+#include "platform/engine/Screen.h"
 #include "platform/math/Quat.h"
 #include "platform/runtime/PlatformRuntime.h"
 #include "platform/scene/Scene.h"

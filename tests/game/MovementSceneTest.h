@@ -13,7 +13,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
-#include "platform/input/Screen.h"
+#include "platform/engine/Screen.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RegisterPhysicsTypes.h"
 #include "platform/render/Camera.h"

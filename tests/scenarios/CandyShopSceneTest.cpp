@@ -16,7 +16,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
 #include "platform/input/Input.h"
-#include "platform/input/Screen.h"
+#include "platform/engine/Screen.h"
 #include "platform/log/Log.h"
 #include "platform/math/Random.h"
 #include "platform/nav/NavWorld.h"

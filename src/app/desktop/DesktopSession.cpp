@@ -1,7 +1,7 @@
 #include "app/desktop/DesktopSession.h"
 
 #include "platform/engine/Time.h"
-#include "platform/input/Screen.h"
+#include "platform/engine/Screen.h"
 #include "platform/log/Log.h"
 
 namespace sf {

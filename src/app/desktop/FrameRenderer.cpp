@@ -2,7 +2,7 @@
 
 #include "app/desktop/UiDrawer.h"
 #include "app/desktop/WorldDrawer.h"
-#include "platform/input/Screen.h"
+#include "platform/engine/Screen.h"
 
 namespace sf {
 

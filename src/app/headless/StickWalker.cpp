@@ -5,7 +5,7 @@
 
 #include "app/headless/ObservedGame.h"
 #include "platform/input/Input.h"
-#include "platform/input/Screen.h"
+#include "platform/engine/Screen.h"
 #include "platform/nav/NavWorld.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Time.h"
+#include "platform/engine/World.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/TypeRegistry.h"
@@ -14,31 +14,17 @@ namespace {
 
 constexpr double kTimeEpsilon = 1e-6;
 
-struct Call {
-    Ref<Component> target;
-    const Component* key;
-    std::string operation;
-    const OpInfo* op;
-    double due;
-    float rate;  // < 0: once
-    uint64_t frame;
-    bool immediate;
-    bool cancelled = false;
-};
+}  // namespace
 
-std::vector<Call>& Calls() {
-    static std::vector<Call> calls;
-    return calls;
-}
-
-void Fire(bool immediatePass) {
-    auto& calls = Calls();
+void DelayedCalls::Fire(bool immediatePass) {
+    const Time& time = world_.time;
+    auto& calls = calls_;
     const size_t n = calls.size();
     for (size_t i = 0; i < n; ++i) {
         Call& c = calls[i];
         if (c.cancelled) continue;
-        if (immediatePass != c.immediate || Time::frameCount <= c.frame) continue;
-        if (!c.immediate && Time::time + kTimeEpsilon < c.due) continue;
+        if (immediatePass != c.immediate || time.frameCount <= c.frame) continue;
+        if (!c.immediate && time.time + kTimeEpsilon < c.due) continue;
         Component* target = c.target.Get();
         if (!target) {
             c.cancelled = true;
@@ -57,8 +43,6 @@ void Fire(bool immediatePass) {
                 calls.end());
 }
 
-}  // namespace
-
 void DelayedCalls::Add(Component* target, std::string_view operation, float delaySeconds,
                        float rateSeconds) {
     const OpInfo* op = target->Type().FindOp(operation);
@@ -67,37 +51,35 @@ void DelayedCalls::Add(Component* target, std::string_view operation, float dela
                    std::string(operation) + "\"");
         return;
     }
-    Call c{target, target, std::string(operation), op, Time::time + std::max(0.0f, delaySeconds),
-           rateSeconds, Time::frameCount, delaySeconds <= 0};
-    Calls().push_back(std::move(c));
+    const Time& time = world_.time;
+    Call c{target, target, std::string(operation), op, time.time + std::max(0.0f, delaySeconds),
+           rateSeconds, time.frameCount, delaySeconds <= 0};
+    calls_.push_back(std::move(c));
 }
 
 void DelayedCalls::Cancel(const Component* target, std::string_view operation) {
-    for (Call& c : Calls())
+    for (Call& c : calls_)
         if (c.key == target && c.operation == operation) c.cancelled = true;
 }
 
 void DelayedCalls::CancelAll(const Component* target) {
-    for (Call& c : Calls())
+    for (Call& c : calls_)
         if (c.key == target) c.cancelled = true;
 }
 
-bool DelayedCalls::IsPending(const Component* target, std::string_view operation) {
-    for (const Call& c : Calls())
+bool DelayedCalls::IsPending(const Component* target, std::string_view operation) const {
+    for (const Call& c : calls_)
         if (!c.cancelled && c.key == target && c.operation == operation && c.target) return true;
     return false;
 }
 
-void DelayedCalls::FireImmediate() { Fire(true); }
-void DelayedCalls::FireDue() { Fire(false); }
 
-size_t DelayedCalls::Count() {
+size_t DelayedCalls::Count() const {
     size_t n = 0;
-    for (const Call& c : Calls())
+    for (const Call& c : calls_)
         if (!c.cancelled && c.target) ++n;
     return n;
 }
 
-void DelayedCalls::Clear() { Calls().clear(); }
 
 }  // namespace sf

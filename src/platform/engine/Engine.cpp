@@ -4,36 +4,25 @@
 #include <cassert>
 #include <cmath>
 
-#include "platform/engine/DelayedCalls.h"
-#include "platform/engine/Routine.h"
-#include "platform/engine/Time.h"
 #include "platform/scene/Scene.h"
 
 namespace sf {
-namespace {
-Engine* gCurrent = nullptr;
-}
 
-Engine::Engine(std::unique_ptr<Clock> clock) : clock_(std::move(clock)) {
-    assert(!gCurrent && "one Engine at a time");
-    gCurrent = this;
-    Time::Reset();
+Engine::Engine(std::unique_ptr<Clock> clock) : Engine(AssetLibrary::DefaultRoot(), std::move(clock)) {}
+
+Engine::Engine(std::filesystem::path assetsRoot, std::unique_ptr<Clock> clock)
+    : world_(std::move(assetsRoot)), clock_(std::move(clock)), scenes_(world_) {
+    world_.Set(&scenes_);
     scenes_.SetSystems(&systems_);
 }
 
 Engine::~Engine() {
     scenes_.Active().Unload(/*survivorsToo=*/true);
-    RoutineScheduler::Clear();
-    DelayedCalls::Clear();
-    gCurrent = nullptr;
+    world_.routines.Clear();
+    world_.delayedCalls.Clear();
+    systems_.clear();
+    // Scenes go with scenes_; the world's parts after them, in ~World.
 }
-
-Engine& Engine::Current() {
-    assert(gCurrent && "no Engine");
-    return *gCurrent;
-}
-
-bool Engine::Exists() { return gCurrent != nullptr; }
 
 void Engine::AddSystem(EngineSystem* system) { systems_.push_back(system); }
 
@@ -42,32 +31,34 @@ void Engine::RemoveSystem(EngineSystem* system) {
 }
 
 void Engine::AdvanceTime() {
+    Time& time = world_.time;
     double raw = std::max(0.0, clock_->NextFrameSeconds());
-    double unscaled = std::min(raw, static_cast<double>(Time::maximumDeltaTime));
-    ++Time::frameCount;
-    Time::unscaledDeltaTime = static_cast<float>(unscaled);
-    Time::deltaTime = static_cast<float>(unscaled * Time::timeScale);
-    Time::unscaledTime += unscaled;
-    Time::time += unscaled * Time::timeScale;
+    double unscaled = std::min(raw, static_cast<double>(time.maximumDeltaTime));
+    ++time.frameCount;
+    time.unscaledDeltaTime = static_cast<float>(unscaled);
+    time.deltaTime = static_cast<float>(unscaled * time.timeScale);
+    time.unscaledTime += unscaled;
+    time.time += unscaled * time.timeScale;
 }
 
 void Engine::RunFixedSteps(Scene& scene) {
-    const double step = Time::fixedDeltaTime;
-    fixedAccumulator_ += Time::deltaTime;
+    Time& time = world_.time;
+    const double step = time.fixedDeltaTime;
+    fixedAccumulator_ += time.deltaTime;
     // The capped frame time also caps how many steps one frame catches up.
-    const int maxSteps = static_cast<int>(std::ceil(Time::maximumDeltaTime / step - 1e-9));
+    const int maxSteps = static_cast<int>(std::ceil(time.maximumDeltaTime / step - 1e-9));
     lastFixedSteps_ = 0;
-    const float frameDelta = Time::deltaTime;
+    const float frameDelta = time.deltaTime;
     while (fixedAccumulator_ + 1e-9 >= step && lastFixedSteps_ < maxSteps) {
         fixedAccumulator_ -= step;
         ++lastFixedSteps_;
-        Time::fixedTime += step;
-        Time::inFixedTimeStep = true;
-        Time::deltaTime = static_cast<float>(step);
+        time.fixedTime += step;
+        time.inFixedTimeStep = true;
+        time.deltaTime = static_cast<float>(step);
         scene.RunFixedUpdate();
         for (EngineSystem* s : systems_) s->FixedStep(scene, static_cast<float>(step));
-        Time::inFixedTimeStep = false;
-        Time::deltaTime = frameDelta;
+        time.inFixedTimeStep = false;
+        time.deltaTime = frameDelta;
     }
     if (lastFixedSteps_ == maxSteps) fixedAccumulator_ = std::min(fixedAccumulator_, step);
 }
@@ -82,15 +73,16 @@ void Engine::EndFrame() {
 
 void Engine::Tick() {
     AdvanceTime();
+    const Time& time = world_.time;
     Scene& scene = scenes_.Active();
     scene.RunPendingStarts();
     RunFixedSteps(scene);
     for (EngineSystem* s : systems_) s->BeginFrame(scene);
-    DelayedCalls::FireImmediate();
+    world_.delayedCalls.FireImmediate();
     scene.RunUpdate();
-    DelayedCalls::FireDue();
-    RoutineScheduler::ResumeDue();
-    for (EngineSystem* s : systems_) s->LateSystems(scene, Time::deltaTime, Time::unscaledDeltaTime);
+    world_.delayedCalls.FireDue();
+    world_.routines.ResumeDue();
+    for (EngineSystem* s : systems_) s->LateSystems(scene, time.deltaTime, time.unscaledDeltaTime);
     scene.RunLateUpdate();
     for (EngineSystem* s : systems_) s->Render(scene);
     EndFrame();
@@ -101,8 +93,9 @@ void Engine::Run(int frames) {
 }
 
 void Engine::RunFor(double seconds) {
-    const double end = Time::time + seconds - 1e-9;
-    while (Time::time < end) Tick();
+    const Time& time = world_.time;
+    const double end = time.time + seconds - 1e-9;
+    while (time.time < end) Tick();
 }
 
 }  // namespace sf

@@ -1,5 +1,6 @@
 #pragma once
-// The frame loop. One Engine exists at a time (Engine::Current()).
+// The frame loop of one world. Engines are independent: several may run in
+// one process, each ticked by its own thread.
 // Tick runs one frame:
 //   1. time          frame time (capped), scaled and unscaled, time scale
 //   2. starts        Start of components created since the last frame
@@ -12,12 +13,14 @@
 //   8. LateUpdate
 //   9. render        systems' Render
 //  10. end of frame  deferred destroys, a requested scene load
+#include <filesystem>
 #include <memory>
 #include <vector>
 
 #include "platform/engine/Clock.h"
 #include "platform/engine/EngineSystem.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/World.h"
 
 namespace sf {
 
@@ -26,13 +29,10 @@ class Scene;
 class Engine {
 public:
     explicit Engine(std::unique_ptr<Clock> clock = std::make_unique<HeadlessClock>());
+    Engine(std::filesystem::path assetsRoot, std::unique_ptr<Clock> clock);
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
-
-    // The running engine; asserts that one exists.
-    static Engine& Current();
-    static bool Exists();
 
     void Tick();
     // Runs `frames` ticks.
@@ -40,10 +40,12 @@ public:
     // Runs ticks until `seconds` of scaled game time have passed.
     void RunFor(double seconds);
 
-    // Systems are not owned; they must outlive the engine or be removed.
+    // Systems are not owned (the world adopts them); they run in the order added.
     void AddSystem(EngineSystem* system);
     void RemoveSystem(EngineSystem* system);
 
+    World& world() { return world_; }
+    const World& world() const { return world_; }
     SceneManager& Scenes() { return scenes_; }
     Scene& ActiveScene() { return scenes_.Active(); }
     Clock& clock() { return *clock_; }
@@ -56,6 +58,8 @@ private:
     void RunFixedSteps(Scene& scene);
     void EndFrame();
 
+    // Declared first: the world outlives the scenes and systems that use it.
+    World world_;
     std::unique_ptr<Clock> clock_;
     std::vector<EngineSystem*> systems_;
     SceneManager scenes_;

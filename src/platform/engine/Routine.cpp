@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/engine/Time.h"
+#include "platform/engine/World.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Component.h"
 
@@ -13,63 +13,20 @@ namespace {
 // must end on frame 30, not 31.
 constexpr double kTimeEpsilon = 1e-6;
 
-struct Entry {
-    uint64_t id;
-    Ref<Component> owner;
-    const Component* ownerKey;
-    Routine::Handle handle;
-    bool stopped = false;
-    bool running = false;
-};
-
-struct State {
-    std::vector<std::unique_ptr<Entry>> entries;
-    uint64_t nextId = 1;
-    bool resuming = false;
-};
-
-State& S() {
-    static State s;
-    return s;
-}
-
-Entry* FindEntry(uint64_t id) {
-    for (auto& e : S().entries)
-        if (e->id == id && !e->stopped) return e.get();
-    return nullptr;
-}
-
-bool WaitOver(const WaitState& w) {
-    if (Time::frameCount <= w.frame) return false;
-    switch (w.kind) {
-        case WaitKind::None:
-        case WaitKind::NextFrame: return true;
-        case WaitKind::Seconds: return Time::time + kTimeEpsilon >= w.until;
-        case WaitKind::RealSeconds: return Time::unscaledTime + kTimeEpsilon >= w.until;
-        case WaitKind::Until: return !w.condition || w.condition();
-        case WaitKind::Routine: return !FindEntry(w.routineId);
-    }
-    return true;
-}
-
 // Runs the routine up to its next wait; reports whether it finished.
-bool Step(Entry& e) {
+template <class E>
+bool Step(E& e) {
     e.running = true;
     e.handle.resume();
     e.running = false;
     return e.handle.done();
 }
 
-void Finish(Entry& e) {
+template <class E>
+void Finish(E& e) {
     if (e.handle) e.handle.destroy();
     e.handle = {};
     e.stopped = true;
-}
-
-void Sweep() {
-    auto& v = S().entries;
-    v.erase(std::remove_if(v.begin(), v.end(), [](auto& e) { return e->stopped && !e->running; }),
-            v.end());
 }
 
 }  // namespace
@@ -86,29 +43,27 @@ void Routine::promise_type::unhandled_exception() {
 }
 
 void detail::WaitAwaiter::await_suspend(Routine::Handle h) noexcept {
+    if (h.promise().scheduler) h.promise().scheduler->BeginWait(state);
     h.promise().wait = std::move(state);
 }
 
 detail::WaitAwaiter WaitForSeconds::operator co_await() const {
     WaitState w;
     w.kind = WaitKind::Seconds;
-    w.until = Time::time + seconds;
-    w.frame = Time::frameCount;
+    w.seconds = seconds;
     return {std::move(w)};
 }
 
 detail::WaitAwaiter WaitForSecondsRealtime::operator co_await() const {
     WaitState w;
     w.kind = WaitKind::RealSeconds;
-    w.until = Time::unscaledTime + seconds;
-    w.frame = Time::frameCount;
+    w.seconds = seconds;
     return {std::move(w)};
 }
 
 detail::WaitAwaiter NextFrame() {
     WaitState w;
     w.kind = WaitKind::NextFrame;
-    w.frame = Time::frameCount;
     return {std::move(w)};
 }
 
@@ -116,7 +71,6 @@ detail::WaitAwaiter WaitUntil(std::function<bool()> condition) {
     WaitState w;
     w.kind = WaitKind::Until;
     w.condition = std::move(condition);
-    w.frame = Time::frameCount;
     return {std::move(w)};
 }
 
@@ -124,29 +78,62 @@ detail::WaitAwaiter WaitFor(const RoutineHandle& routine) {
     WaitState w;
     w.kind = WaitKind::Routine;
     w.routineId = routine.id();
-    w.frame = Time::frameCount;
     return {std::move(w)};
 }
 
-bool RoutineHandle::IsRunning() const { return RoutineScheduler::IsRunning(id_); }
+bool RoutineHandle::IsRunning() const { return scheduler_ && scheduler_->IsRunning(id_); }
+
+bool RoutineScheduler::WaitOver(const WaitState& w) const {
+    const Time& time = world_.time;
+    if (time.frameCount <= w.frame) return false;
+    switch (w.kind) {
+        case WaitKind::None:
+        case WaitKind::NextFrame: return true;
+        case WaitKind::Seconds: return time.time + kTimeEpsilon >= w.until;
+        case WaitKind::RealSeconds: return time.unscaledTime + kTimeEpsilon >= w.until;
+        case WaitKind::Until: return !w.condition || w.condition();
+        case WaitKind::Routine: return !FindEntry(w.routineId);
+    }
+    return true;
+}
+
+void RoutineScheduler::BeginWait(WaitState& w) const {
+    const Time& time = world_.time;
+    w.frame = time.frameCount;
+    if (w.kind == WaitKind::Seconds) w.until = time.time + w.seconds;
+    if (w.kind == WaitKind::RealSeconds) w.until = time.unscaledTime + w.seconds;
+}
+
+RoutineScheduler::Entry* RoutineScheduler::FindEntry(uint64_t id) const {
+    for (auto& e : entries_)
+        if (e->id == id && !e->stopped) return e.get();
+    return nullptr;
+}
+
+void RoutineScheduler::Sweep() {
+    auto& v = entries_;
+    v.erase(std::remove_if(v.begin(), v.end(), [](auto& e) { return e->stopped && !e->running; }),
+            v.end());
+}
 
 RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
     Routine::Handle h = routine.Release();
     if (!h) return {};
+    h.promise().scheduler = this;
     auto e = std::make_unique<Entry>();
-    e->id = S().nextId++;
+    e->id = nextId_++;
     e->owner = owner;
     e->ownerKey = owner;
     e->handle = h;
     Entry* raw = e.get();
-    S().entries.push_back(std::move(e));
+    entries_.push_back(std::move(e));
     uint64_t id = raw->id;
     if (Step(*raw) || raw->stopped) {
         Finish(*raw);
-        if (!S().resuming) Sweep();
-        return RoutineHandle(id);
+        if (!resuming_) Sweep();
+        return RoutineHandle(this, id);
     }
-    return RoutineHandle(id);
+    return RoutineHandle(this, id);
 }
 
 void RoutineScheduler::Stop(const RoutineHandle& handle) {
@@ -160,7 +147,7 @@ void RoutineScheduler::Stop(const RoutineHandle& handle) {
 }
 
 void RoutineScheduler::StopOwnedBy(const Component* owner) {
-    for (auto& e : S().entries)
+    for (auto& e : entries_)
         if (e->ownerKey == owner && !e->stopped) {
             if (e->running) {
                 e->stopped = true;
@@ -170,11 +157,11 @@ void RoutineScheduler::StopOwnedBy(const Component* owner) {
         }
 }
 
-bool RoutineScheduler::IsRunning(uint64_t id) { return FindEntry(id) != nullptr; }
+bool RoutineScheduler::IsRunning(uint64_t id) const { return FindEntry(id) != nullptr; }
 
 void RoutineScheduler::ResumeDue() {
-    S().resuming = true;
-    auto& v = S().entries;
+    resuming_ = true;
+    auto& v = entries_;
     const size_t n = v.size();  // routines started during this pass wait a frame
     for (size_t i = 0; i < n; ++i) {
         Entry* e = v[i].get();
@@ -190,21 +177,21 @@ void RoutineScheduler::ResumeDue() {
         bool done = Step(*e);
         if (done || e->stopped) Finish(*e);
     }
-    S().resuming = false;
+    resuming_ = false;
     Sweep();
 }
 
-size_t RoutineScheduler::Count() {
+size_t RoutineScheduler::Count() const {
     size_t n = 0;
-    for (auto& e : S().entries)
+    for (auto& e : entries_)
         if (!e->stopped) ++n;
     return n;
 }
 
 void RoutineScheduler::Clear() {
-    for (auto& e : S().entries)
+    for (auto& e : entries_)
         if (e->handle) e->handle.destroy();
-    S().entries.clear();
+    entries_.clear();
 }
 
 }  // namespace sf

@@ -24,11 +24,14 @@
 namespace sf {
 
 class Component;
+class World;
+class RoutineScheduler;
 
 enum class WaitKind { None, NextFrame, Seconds, RealSeconds, Until, Routine };
 
 struct WaitState {
     WaitKind kind = WaitKind::None;
+    double seconds = 0;     // Seconds / RealSeconds: how long, as asked
     double until = 0;       // Seconds / RealSeconds: resume at this time
     uint64_t frame = 0;     // frame the wait began in
     std::function<bool()> condition;
@@ -39,6 +42,7 @@ class Routine {
 public:
     struct promise_type {
         WaitState wait;
+        RoutineScheduler* scheduler = nullptr;  // set when started
         Routine get_return_object() {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
         }
@@ -77,12 +81,13 @@ private:
 class RoutineHandle {
 public:
     RoutineHandle() = default;
-    explicit RoutineHandle(uint64_t id) : id_(id) {}
+    RoutineHandle(RoutineScheduler* scheduler, uint64_t id) : scheduler_(scheduler), id_(id) {}
     uint64_t id() const { return id_; }
     bool IsRunning() const;
     explicit operator bool() const { return id_ != 0; }
 
 private:
+    RoutineScheduler* scheduler_ = nullptr;
     uint64_t id_ = 0;
 };
 
@@ -115,17 +120,44 @@ detail::WaitAwaiter WaitUntil(std::function<bool()> condition);
 detail::WaitAwaiter WaitFor(const RoutineHandle& routine);
 inline detail::WaitAwaiter operator co_await(const RoutineHandle& routine) { return WaitFor(routine); }
 
+// The routines of one world. Waits are measured on that world's time.
 class RoutineScheduler {
 public:
-    static RoutineHandle Start(Component* owner, Routine routine);
-    static void Stop(const RoutineHandle& handle);
-    static void StopOwnedBy(const Component* owner);
-    static bool IsRunning(uint64_t id);
+    explicit RoutineScheduler(World& world) : world_(world) {}
+    ~RoutineScheduler() { Clear(); }
+    RoutineScheduler(const RoutineScheduler&) = delete;
+    RoutineScheduler& operator=(const RoutineScheduler&) = delete;
+
+    RoutineHandle Start(Component* owner, Routine routine);
+    void Stop(const RoutineHandle& handle);
+    void StopOwnedBy(const Component* owner);
+    bool IsRunning(uint64_t id) const;
     // Resumes every routine whose wait is over (engine, after Update).
-    static void ResumeDue();
-    static size_t Count();
+    void ResumeDue();
+    size_t Count() const;
     // Drops every routine (engine shutdown, tests).
-    static void Clear();
+    void Clear();
+
+    // Awaiters: fixes a wait's start (and end) on this world's clock.
+    void BeginWait(WaitState& wait) const;
+
+private:
+    struct Entry {
+        uint64_t id;
+        Ref<Component> owner;
+        const Component* ownerKey;
+        Routine::Handle handle;
+        bool stopped = false;
+        bool running = false;
+    };
+    Entry* FindEntry(uint64_t id) const;
+    bool WaitOver(const WaitState& w) const;
+    void Sweep();
+
+    World& world_;
+    std::vector<std::unique_ptr<Entry>> entries_;
+    uint64_t nextId_ = 1;
+    bool resuming_ = false;
 };
 
 }  // namespace sf

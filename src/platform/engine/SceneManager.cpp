@@ -2,13 +2,13 @@
 
 #include "platform/engine/EngineSystem.h"
 #include "platform/log/Log.h"
-#include "platform/scene/Assets.h"
+#include "platform/engine/World.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneFile.h"
 
 namespace sf {
 
-SceneManager::SceneManager() : active_(std::make_unique<Scene>("")) {}
+SceneManager::SceneManager(World& world) : world_(world), active_(std::make_unique<Scene>(world, "")) {}
 SceneManager::~SceneManager() = default;
 
 std::string SceneManager::LoadBuildList(const std::filesystem::path& file) {
@@ -37,14 +37,14 @@ int SceneManager::BuildIndexOf(const std::string& name) const {
 std::filesystem::path SceneManager::FileFor(const std::string& nameOrFile) const {
     std::filesystem::path p(nameOrFile);
     if (p.extension() == ".json") return p;  // a file path (tests, --scene FILE)
-    return Assets::Root() / "scenes" / (nameOrFile + ".json");
+    return world_.assets.Root() / "scenes" / (nameOrFile + ".json");
 }
 
 const std::string& SceneManager::ActiveSceneName() const { return active_->name(); }
 int SceneManager::ActiveBuildIndex() const { return BuildIndexOf(active_->name()); }
 
 std::string SceneManager::Switch(const std::string& nameOrFile) {
-    auto next = std::make_unique<Scene>(nameOrFile);
+    auto next = std::make_unique<Scene>(world_, nameOrFile);
     try {
         SceneFile::BuildInto(*next, FileFor(nameOrFile));
     } catch (const LoadError& e) {

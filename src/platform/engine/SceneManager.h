@@ -15,6 +15,7 @@ namespace sf {
 class Scene;
 class SceneObject;
 class EngineSystem;
+class World;
 
 struct AsyncLoad {
     float progress = 0;  // 0..1
@@ -24,7 +25,7 @@ struct AsyncLoad {
 
 class SceneManager {
 public:
-    SceneManager();
+    explicit SceneManager(World& world);
     ~SceneManager();
 
     // Scene names by build index, read from assets/scenes/build.json
@@ -58,6 +59,7 @@ private:
     std::filesystem::path FileFor(const std::string& nameOrFile) const;
     std::string Switch(const std::string& nameOrFile);
 
+    World& world_;
     std::vector<std::string> build_;
     std::unique_ptr<Scene> active_;
     std::optional<std::string> pending_;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/engine/Time.h"
-#include "platform/input/Screen.h"
+#include "platform/engine/Screen.h"
 #include "platform/log/Log.h"
 
 namespace sf {

@@ -59,9 +59,4 @@ float RandomStream::Range(float min, float max) {
     return std::clamp(r, std::min(min, max), std::max(min, max));
 }
 
-RandomStream& Random::Stream() {
-    static RandomStream stream;
-    return stream;
-}
-
 }  // namespace sf

@@ -1,7 +1,9 @@
 #pragma once
-// Seeded randomness. The generator is PCG32 written out here, and values are
-// drawn from its raw bits by our own arithmetic, so one seed yields the same
-// sequence on every compiler, standard library and platform.
+// Seeded randomness. Each world has one stream (World::random) that every
+// piece of its game randomness draws from, so a run repeats from its seed.
+// The generator is PCG32 written out here, and values are drawn from its raw
+// bits by our own arithmetic, so one seed yields the same sequence on every
+// compiler, standard library and platform.
 #include <cstdint>
 
 namespace sf {
@@ -37,23 +39,6 @@ public:
 
 private:
     State state_;
-};
-
-// The game's shared random source: every piece of game randomness draws
-// from here, so a run is reproducible from its seed. Main thread only.
-class Random {
-public:
-    static void InitState(uint64_t seed) { Stream().Seed(seed); }
-    static RandomStream::State GetState() { return Stream().GetState(); }
-    static void SetState(RandomStream::State s) { Stream().SetState(s); }
-
-    static int Range(int minInclusive, int maxExclusive) {
-        return Stream().Range(minInclusive, maxExclusive);
-    }
-    static float Range(float min, float max) { return Stream().Range(min, max); }
-    static float Value() { return Stream().Value(); }
-
-    static RandomStream& Stream();
 };
 
 }  // namespace sf

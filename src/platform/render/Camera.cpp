@@ -4,7 +4,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/scene/EnabledSet.h"
-#include "platform/input/Screen.h"
+#include "platform/engine/Screen.h"
 #include "platform/scene/Scene.h"
 
 namespace sf {

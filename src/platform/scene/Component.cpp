@@ -1,7 +1,6 @@
 #include "platform/scene/Component.h"
 
-#include "platform/engine/DelayedCalls.h"
-#include "platform/engine/Routine.h"
+#include "platform/engine/World.h"
 #include "platform/scene/Lifecycle.h"
 #include "platform/scene/Scene.h"
 
@@ -19,24 +18,24 @@ void Component::SetEnabled(bool value) {
 }
 
 RoutineHandle Component::StartCoroutine(Routine routine) {
-    return RoutineScheduler::Start(this, std::move(routine));
+    return world().routines.Start(this, std::move(routine));
 }
 
-void Component::StopCoroutine(const RoutineHandle& handle) { RoutineScheduler::Stop(handle); }
-void Component::StopAllCoroutines() { RoutineScheduler::StopOwnedBy(this); }
+void Component::StopCoroutine(const RoutineHandle& handle) { world().routines.Stop(handle); }
+void Component::StopAllCoroutines() { world().routines.StopOwnedBy(this); }
 
 void Component::Invoke(std::string_view operation, float delaySeconds) {
-    DelayedCalls::Add(this, operation, delaySeconds, -1.0f);
+    world().delayedCalls.Add(this, operation, delaySeconds, -1.0f);
 }
 
 void Component::InvokeRepeating(std::string_view operation, float delaySeconds, float rateSeconds) {
-    DelayedCalls::Add(this, operation, delaySeconds, rateSeconds);
+    world().delayedCalls.Add(this, operation, delaySeconds, rateSeconds);
 }
 
-void Component::CancelInvoke(std::string_view operation) { DelayedCalls::Cancel(this, operation); }
-void Component::CancelInvoke() { DelayedCalls::CancelAll(this); }
+void Component::CancelInvoke(std::string_view operation) { world().delayedCalls.Cancel(this, operation); }
+void Component::CancelInvoke() { world().delayedCalls.CancelAll(this); }
 bool Component::IsInvoking(std::string_view operation) const {
-    return DelayedCalls::IsPending(this, operation);
+    return world().delayedCalls.IsPending(this, operation);
 }
 
 void Component::Destroy(SceneObject* object) {

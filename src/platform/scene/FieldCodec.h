@@ -20,6 +20,7 @@ namespace sf {
 
 using Json = nlohmann::json;
 class SceneObject;
+class World;
 class Component;
 class TypeInfo;
 
@@ -32,6 +33,8 @@ struct FieldError : std::runtime_error {
 class LoadContext {
 public:
     virtual ~LoadContext() = default;
+    // The world the objects are built in (its assets, clips, ...).
+    virtual World& world() = 0;
     // "#id" or "#id/Child/Path" → object; throws FieldError when unresolved.
     virtual SceneObject* ResolveObject(const std::string& ref) = 0;
     // "#id:Type" (or "#id", taking the first component `accepts` approves);

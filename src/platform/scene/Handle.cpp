@@ -2,43 +2,50 @@
 
 #include <cassert>
 
+#include "platform/engine/World.h"
+
 namespace sf {
-namespace {
-uint32_t gFreeHead = 0;
-size_t gLive = 0;
-}  // namespace
 
-uint32_t HandleTable::Acquire(Object* object, uint32_t& generation) {
-    auto& s = slots_;
-    uint32_t index;
-    if (gFreeHead != 0) {
-        index = gFreeHead;
-        gFreeHead = s[index].nextFree;
+HandleTable::~HandleTable() { assert(live_ == 0 && "objects outlived their world"); }
+
+HandleSlot* HandleTable::Acquire(Object* object) {
+    HandleSlot* s = freeHead_;
+    if (s) {
+        freeHead_ = s->nextFree;
     } else {
-        index = static_cast<uint32_t>(s.size());
-        s.emplace_back();
+        if (pages_.empty() || used_ == kPageSize) {
+            pages_.push_back(std::make_unique<HandleSlot[]>(kPageSize));
+            used_ = 0;
+        }
+        s = &pages_.back()[used_++];
+        // Index 0 stays "not bound".
+        s->index = static_cast<uint32_t>((pages_.size() - 1) * kPageSize + used_);
     }
-    s[index].object = object;
-    s[index].nextFree = 0;
-    generation = s[index].generation;
-    ++gLive;
-    return index;
+    s->object = object;
+    s->nextFree = nullptr;
+    ++live_;
+    return s;
 }
 
-void HandleTable::Release(uint32_t index) {
-    auto& s = slots_;
-    assert(index != 0 && index < s.size() && s[index].object);
-    s[index].object = nullptr;
-    ++s[index].generation;
-    if (s[index].generation == 0) s[index].generation = 1;
-    s[index].nextFree = gFreeHead;
-    gFreeHead = index;
-    --gLive;
+void HandleTable::Release(HandleSlot* s) {
+    assert(s && s->object);
+    s->object = nullptr;
+    ++s->generation;
+    if (s->generation == 0) s->generation = 1;
+    s->nextFree = freeHead_;
+    freeHead_ = s;
+    --live_;
 }
 
-size_t HandleTable::LiveCount() { return gLive; }
+void Object::Bind(World& world) {
+    assert(!slot_ && "object bound twice");
+    world_ = &world;
+    slot_ = world.handles.Acquire(this);
+    generation_ = slot_->generation;
+}
 
-Object::Object() { index_ = HandleTable::Acquire(this, generation_); }
-Object::~Object() { HandleTable::Release(index_); }
+Object::~Object() {
+    if (slot_) world_->handles.Release(slot_);
+}
 
 }  // namespace sf

@@ -1,55 +1,76 @@
 #pragma once
-// Generation-checked handles. Every scene object and component is registered
-// in one handle table; a Ref<T> stores (index, generation) and reads as null
-// once its target has been destroyed, even if the slot is reused later.
-// Handles are main-thread only.
+// Generation-checked handles. Every scene object and component is entered
+// in its world's handle table when it joins a scene; a Ref<T> keeps the
+// table slot and the generation it saw, and reads as null once its target
+// has been destroyed, even if the slot is reused later. Slots live in pages
+// that never move, so a Ref reads its target with one compare and no
+// lookup in a table. A Ref must not outlive the world its target lived in.
+// Handles are main-thread only (the thread that ticks their world).
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <type_traits>
 #include <vector>
 
 namespace sf {
 
-// Base of everything a handle can name.
-class Object {
-public:
-    Object();
-    virtual ~Object();
-    Object(const Object&) = delete;
-    Object& operator=(const Object&) = delete;
-
-    uint32_t HandleIndex() const { return index_; }
-    uint32_t HandleGeneration() const { return generation_; }
-
-private:
-    uint32_t index_;
-    uint32_t generation_;
-};
+class Object;
+class World;
 
 struct HandleSlot {
     Object* object = nullptr;
     uint32_t generation = 1;
-    uint32_t nextFree = 0;
+    uint32_t index = 0;
+    HandleSlot* nextFree = nullptr;
 };
 
 class HandleTable {
 public:
-    static uint32_t Acquire(Object* object, uint32_t& generation);
-    static void Release(uint32_t index);
-    static Object* Lookup(uint32_t index, uint32_t generation) {
-        if (index == 0 || index >= slots_.size()) return nullptr;
-        const Slot& s = slots_[index];
-        return s.generation == generation ? s.object : nullptr;
-    }
-    static size_t LiveCount();
+    HandleTable() = default;
+    ~HandleTable();
+    HandleTable(const HandleTable&) = delete;
+    HandleTable& operator=(const HandleTable&) = delete;
+
+    HandleSlot* Acquire(Object* object);
+    void Release(HandleSlot* slot);
+    size_t LiveCount() const { return live_; }
 
 private:
-    using Slot = HandleSlot;
-    // Inline so every handle read is a bounds check and a compare, no call.
-    static inline std::vector<Slot> slots_ = std::vector<Slot>(1);  // slot 0 stays null
+    static constexpr size_t kPageSize = 1024;
+    std::vector<std::unique_ptr<HandleSlot[]>> pages_;
+    size_t used_ = 0;  // slots handed out of the last page so far
+    HandleSlot* freeHead_ = nullptr;
+    size_t live_ = 0;
 };
 
-// A weak, generation-checked reference. Index 0 is null.
+// Base of everything a handle can name. An object gets its handle when it
+// joins a world (Bind); until then every Ref to it reads null.
+class Object {
+public:
+    Object() = default;
+    virtual ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    // The world this object lives in; only valid once bound.
+    World& world() const { return *world_; }
+    bool HasWorld() const { return world_ != nullptr; }
+    // A number that names the object within its world (0: not bound).
+    uint32_t HandleIndex() const { return slot_ ? slot_->index : 0; }
+    uint32_t HandleGeneration() const { return generation_; }
+    HandleSlot* handleSlot() const { return slot_; }
+
+    // Enters the object in `world`'s handle table (scenes do this when an
+    // object or component joins them). Once only.
+    void Bind(World& world);
+
+private:
+    World* world_ = nullptr;
+    HandleSlot* slot_ = nullptr;
+    uint32_t generation_ = 0;
+};
+
+// A weak, generation-checked reference. Default: null.
 template <class T>
 class Ref {
 public:
@@ -58,7 +79,7 @@ public:
     Ref(T* target) {  // NOLINT: implicit on purpose, like a pointer
         if (target) {
             const Object* o = target;
-            index_ = o->HandleIndex();
+            slot_ = o->handleSlot();
             generation_ = o->HandleGeneration();
         }
     }
@@ -67,8 +88,8 @@ public:
     Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get())) {}
 
     T* Get() const {
-        Object* o = HandleTable::Lookup(index_, generation_);
-        return o ? static_cast<T*>(o) : nullptr;
+        if (!slot_ || slot_->generation != generation_) return nullptr;
+        return static_cast<T*>(slot_->object);
     }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
@@ -76,10 +97,13 @@ public:
     bool operator==(const Ref& o) const { return Get() == o.Get(); }
     bool operator==(std::nullptr_t) const { return Get() == nullptr; }
     bool operator==(const T* p) const { return Get() == p; }
-    void Reset() { index_ = generation_ = 0; }
+    void Reset() {
+        slot_ = nullptr;
+        generation_ = 0;
+    }
 
 private:
-    uint32_t index_ = 0;
+    HandleSlot* slot_ = nullptr;
     uint32_t generation_ = 0;
 };
 

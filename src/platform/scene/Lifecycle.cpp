@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/engine/Routine.h"
+#include "platform/engine/World.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 
@@ -40,7 +40,7 @@ void Lifecycle::Deactivated(SceneObject* o) {
     std::vector<Component*> comps;
     for (auto& c : o->components_) comps.push_back(c.get());
     for (Component* c : comps) {
-        RoutineScheduler::StopOwnedBy(c);
+        c->world().routines.StopOwnedBy(c);
         Sleep(c);
     }
 }

@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cassert>
 
-#include "platform/engine/Routine.h"
+#include "platform/engine/World.h"
 #include "platform/scene/Lifecycle.h"
 
 namespace sf {
 
-Scene::Scene(std::string name) : name_(std::move(name)) {}
+Scene::Scene(World& world, std::string name)
+    : world_(world), id_(world.NextSceneId()), name_(std::move(name)) {}
 
 Scene::~Scene() {
     // Children before parents is irrelevant here: nothing runs, memory goes.
@@ -82,7 +83,7 @@ void Scene::Destroy(SceneObject* object) {
     for (SceneObject* o : all) {
         o->destroyed_ = true;
         o->activeInHierarchy_ = false;  // reads inactive at once; hooks run at frame end
-        for (auto& c : o->components_) RoutineScheduler::StopOwnedBy(c.get());
+        for (auto& c : o->components_) world_.routines.StopOwnedBy(c.get());
     }
     destroyQueue_.push_back(object);
 }
@@ -90,7 +91,7 @@ void Scene::Destroy(SceneObject* object) {
 void Scene::Destroy(Component* component) {
     if (!component || component->destroyQueued_) return;
     component->destroyQueued_ = true;
-    RoutineScheduler::StopOwnedBy(component);
+    world_.routines.StopOwnedBy(component);
     componentDestroyQueue_.push_back(component);
 }
 

@@ -15,15 +15,19 @@
 
 namespace sf {
 
+class World;
+
 class Scene {
 public:
-    explicit Scene(std::string name);
+    Scene(World& world, std::string name);
     ~Scene();  // frees everything without callbacks; call Unload() for an orderly end
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
     const std::string& name() const { return name_; }
-    // Unique for the process, unlike the address, which a later scene may reuse.
+    // The world this scene's objects live in.
+    World& world() const { return world_; }
+    // Unique within the world, unlike the address, which a later scene may reuse.
     uint64_t Id() const { return id_; }
     void SetName(std::string n) { name_ = std::move(n); }
     // Free-form settings of the scene file ("settings" object), read by systems.
@@ -101,8 +105,8 @@ private:
     void FreeObject(SceneObject* o);
     void CollectSubtree(SceneObject* o, std::vector<SceneObject*>& out);
 
-    static inline uint64_t nextId_ = 1;
-    uint64_t id_ = nextId_++;
+    World& world_;
+    uint64_t id_;
     std::string name_;
     Json settings_ = Json::object();
     std::vector<std::unique_ptr<SceneObject>> objects_;

@@ -5,7 +5,7 @@
 #include <map>
 #include <sstream>
 
-#include "platform/scene/Assets.h"
+#include "platform/engine/World.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Template.h"
 #include "platform/scene/TypeRegistry.h"
@@ -31,7 +31,8 @@ struct Problem : std::runtime_error {
 
 class Resolver : public LoadContext {
 public:
-    explicit Resolver(FileScope& scope) : scope_(scope) {}
+    Resolver(World& world, FileScope& scope) : world_(world), scope_(scope) {}
+    World& world() override { return world_; }
 
     SceneObject* ResolveObject(const std::string& ref) override {
         if (ref.size() < 2 || ref[0] != '#') throw FieldError("reference \"" + ref + "\" must start with #");
@@ -65,6 +66,7 @@ public:
     }
 
 private:
+    World& world_;
     FileScope& scope_;
 };
 
@@ -134,7 +136,7 @@ void Builder::ApplyObjectKeys(const Json& j, SceneObject* o, FileScope& scope, c
     static const char* known[] = {"id",    "name",     "tag",      "layer",     "active",
                                   "position", "rotation", "scale", "template", "parent",
                                   "components", "children", "overrides", "comment"};
-    Resolver none(scope);
+    Resolver none(scene_.world(), scope);
     for (auto it = j.begin(); it != j.end(); ++it) {
         const std::string& k = it.key();
         if (std::find_if(std::begin(known), std::end(known), [&](const char* n) { return k == n; }) ==
@@ -260,7 +262,7 @@ SceneObject* Builder::BuildEntry(const Json& j, SceneObject* parent, FileScope& 
     auto tmpl = j.find("template");
     if (tmpl != j.end()) {
         std::string error;
-        Prefab p = tmpl->is_string() ? Templates::Load(tmpl->get<std::string>(), &error) : nullptr;
+        Prefab p = tmpl->is_string() ? scene_.world().assets.LoadTemplate(tmpl->get<std::string>(), &error) : nullptr;
         if (!p) {
             Fail(scope, path, "template: " + (tmpl->is_string() ? error : "expected an asset path"));
             --depth_;
@@ -299,7 +301,7 @@ SceneObject* Builder::BuildEntry(const Json& j, SceneObject* parent, FileScope& 
 
 void Builder::ApplyPending() {
     for (PendingParent& p : parents_) {
-        Resolver r(*p.scope);
+        Resolver r(scene_.world(), *p.scope);
         try {
             SceneObject* target = r.ResolveObject(p.ref);
             p.object->SetParent(target, false);
@@ -308,7 +310,7 @@ void Builder::ApplyPending() {
         }
     }
     for (PendingFields& pf : pending_) {
-        Resolver r(*pf.scope);
+        Resolver r(scene_.world(), *pf.scope);
         const TypeInfo& type = pf.component->Type();
         for (auto it = pf.entry->begin(); it != pf.entry->end(); ++it) {
             const std::string& key = it.key();
@@ -409,10 +411,10 @@ SceneObject* SceneFile::BuildTemplate(Scene& scene, const Template& t, SceneObje
     return root;
 }
 
-std::vector<std::string> SceneFile::Validate(const std::filesystem::path& file, Kind kind) {
+std::vector<std::string> SceneFile::Validate(World& world, const std::filesystem::path& file, Kind kind) {
     try {
         Json doc = ParseFile(file);
-        Scene scratch("validate");
+        Scene scratch(world, "validate");
         if (kind == Kind::Auto)
             kind = doc.is_object() && doc.contains("objects") ? Kind::Scene : Kind::Template;
         if (kind == Kind::Scene) {

@@ -18,6 +18,7 @@ namespace sf {
 class Scene;
 class SceneObject;
 struct Template;
+class World;
 
 // Every problem found, each as "file: object path: field: message".
 struct LoadError : std::runtime_error {
@@ -35,7 +36,8 @@ public:
     enum class Kind { Auto, Scene, Template };
     // Checks a scene or template file (Auto: a scene has an "objects" list);
     // returns its problems, empty when valid.
-    static std::vector<std::string> Validate(const std::filesystem::path& file, Kind kind = Kind::Auto);
+    static std::vector<std::string> Validate(World& world, const std::filesystem::path& file,
+                                             Kind kind = Kind::Auto);
     // Parses JSON with a "file:line:column: message" error.
     static Json ParseFile(const std::filesystem::path& file);
 };

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cassert>
 
+#include "platform/engine/World.h"
 #include "platform/scene/Lifecycle.h"
 #include "platform/scene/Scene.h"
 
 namespace sf {
 
-SceneObject::SceneObject(Scene* scene, std::string name) : scene_(scene), name_(std::move(name)) {}
+SceneObject::SceneObject(Scene* scene, std::string name) : scene_(scene), name_(std::move(name)) {
+    Bind(scene->world());
+}
 SceneObject::~SceneObject() = default;
 
 void SceneObject::SetActive(bool value) {
@@ -19,12 +22,13 @@ void SceneObject::SetActive(bool value) {
 
 void SceneObject::Attach(std::unique_ptr<Component> c, const TypeInfo& type) {
     Component* raw = c.get();
+    raw->Bind(world());
     raw->owner_ = this;
     raw->type_ = &type;
     raw->hooks_ = type.hooks;
     hookUnion_ |= type.hooks;
     if (type.hooks & kTriggerHooks) triggerListeners_.push_back({raw, type.hooks});
-    ++attachCount_;
+    ++world().attachCount;
     components_.push_back(std::move(c));
     scene_->RegisterLists(raw);
     if (lifecycleLive_) Lifecycle::Wake(raw);

@@ -85,9 +85,6 @@ public:
         uint32_t hooks;
     };
     const std::vector<TriggerListener>& triggerListeners() const { return triggerListeners_; }
-    // Components attached so far, on any object: while it stays the same, no
-    // object's hookUnion has grown.
-    static uint64_t AttachCount() { return attachCount_; }
 
     // ---- transform: hierarchy ----
     SceneObject* parent() const { return parent_; }
@@ -188,7 +185,6 @@ private:
     std::vector<SceneObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<TriggerListener> triggerListeners_;
-    static inline uint64_t attachCount_ = 0;
     Vec3 localPosition_;
     Quat localRotation_;
     Vec3 localScale_ = Vec3::One();

@@ -1,12 +1,21 @@
 #include "platform/scene/TypeRegistry.h"
 
 #include <cmath>
+#include <mutex>
 
 namespace sf {
 namespace {
-std::vector<std::unique_ptr<TypeInfo>>& Types() {
-    static std::vector<std::unique_ptr<TypeInfo>> types;
-    return types;
+// The descriptions of the program's component types. Like the types they
+// describe they are one per process, not per world; each is created once
+// (on first use of its type) and never changes after, so worlds on several
+// threads share them. The lock guards the list while a type joins it.
+struct TypeList {
+    std::mutex mutex;
+    std::vector<std::unique_ptr<TypeInfo>> types;
+};
+TypeList& Types() {
+    static TypeList list;
+    return list;
 }
 }  // namespace
 
@@ -22,20 +31,26 @@ const OpInfo* TypeInfo::FindOp(std::string_view n) const {
 }
 
 const TypeInfo& TypeRegistry::Store(std::unique_ptr<TypeInfo> info) {
-    info->id = static_cast<uint32_t>(Types().size() + 1);
-    Types().push_back(std::move(info));
-    return *Types().back();
+    TypeList& list = Types();
+    std::lock_guard lock(list.mutex);
+    info->id = static_cast<uint32_t>(list.types.size() + 1);
+    list.types.push_back(std::move(info));
+    return *list.types.back();
 }
 
 const TypeInfo* TypeRegistry::Find(std::string_view name) {
-    for (auto& t : Types())
+    TypeList& list = Types();
+    std::lock_guard lock(list.mutex);
+    for (auto& t : list.types)
         if (t->name == name) return t.get();
     return nullptr;
 }
 
 std::vector<const TypeInfo*> TypeRegistry::All() {
+    TypeList& list = Types();
+    std::lock_guard lock(list.mutex);
     std::vector<const TypeInfo*> out;
-    for (auto& t : Types()) out.push_back(t.get());
+    for (auto& t : list.types) out.push_back(t.get());
     return out;
 }
 

@@ -5,6 +5,7 @@
 //   static void Describe(TypeBuilder<T>& t) { t.Name("X").Field("speed", &T::speed); }
 // Plain records used as field values describe their fields the same way with
 //   static void Describe(FieldList<T>& f).
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -46,8 +47,11 @@ public:
 
     // Memo of "a component of this exact type is a `query`", indexed by the
     // query's id (0 unknown, 1 no, 2 yes), filled by ComponentIs: component
-    // lookups run every frame, and dynamic_cast is slow.
-    mutable std::vector<uint8_t> isA;
+    // lookups run every frame, and dynamic_cast is slow. Atomic because the
+    // answer is a fact about types, shared by every world in the process;
+    // two threads that fill one entry write the same value.
+    static constexpr uint32_t kIsAMemoSize = 1024;
+    mutable std::unique_ptr<std::atomic<uint8_t>[]> isA{new std::atomic<uint8_t>[kIsAMemoSize]{}};
 };
 
 // Converts a JSON value to the argument an operation expects; throws FieldError.
@@ -174,10 +178,11 @@ bool ComponentIs(const Component* c) {
         const TypeInfo& want = TypeRegistry::Of<T>();
         const TypeInfo& have = c->Type();
         if (&want == &have) return true;
-        if (want.id < have.isA.size() && have.isA[want.id] != 0) return have.isA[want.id] == 2;
+        if (want.id >= TypeInfo::kIsAMemoSize) return dynamic_cast<const T*>(c) != nullptr;
+        const uint8_t memo = have.isA[want.id].load(std::memory_order_relaxed);
+        if (memo != 0) return memo == 2;
         const bool result = dynamic_cast<const T*>(c) != nullptr;
-        if (have.isA.size() <= want.id) have.isA.resize(want.id + 1, 0);
-        have.isA[want.id] = result ? 2 : 1;
+        have.isA[want.id].store(result ? 2 : 1, std::memory_order_relaxed);
         return result;
     }
 }

@@ -6,7 +6,7 @@
 // Pointers are valid for the current frame only.
 #include <vector>
 
-#include "platform/input/Screen.h"
+#include "platform/engine/Screen.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/UiLayout.h"
 

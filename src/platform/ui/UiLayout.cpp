@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/input/Screen.h"
+#include "platform/engine/Screen.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
