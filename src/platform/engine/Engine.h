@@ -15,6 +15,8 @@
 //  10. end of frame  deferred destroys, a requested scene load
 #include <filesystem>
 #include <memory>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Clock.h"
@@ -43,6 +45,18 @@ public:
     // Systems are not owned (the world adopts them); they run in the order added.
     void AddSystem(EngineSystem* system);
     void RemoveSystem(EngineSystem* system);
+
+    // Makes a part of this engine's world, S(world, args...), which the world
+    // owns and names (World::Set); an EngineSystem also joins the frame loop,
+    // after the systems installed before it. The runtime's builder installs
+    // the whole platform this way; a module's own tests install just theirs.
+    template <class S, class... Args>
+    S& Install(Args&&... args) {
+        S* part = world_.Adopt(std::make_unique<S>(world_, std::forward<Args>(args)...));
+        world_.Set(part);
+        if constexpr (std::is_base_of_v<EngineSystem, S>) AddSystem(part);
+        return *part;
+    }
 
     World& world() { return world_; }
     const World& world() const { return world_; }
