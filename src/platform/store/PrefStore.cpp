@@ -23,8 +23,6 @@ namespace {
 using Type = PrefStore::Entry::Type;
 using Status = PrefFileOpen::Status;
 
-std::atomic<PrefStore*> gCurrent{nullptr};
-
 std::string FloatText(float value) {
     char text[32];
     const auto end = std::to_chars(text, text + sizeof text, value).ptr;
@@ -132,22 +130,10 @@ std::unique_ptr<PrefStore> PrefStore::OpenInMemory() {
     return std::unique_ptr<PrefStore>(new PrefStore(std::move(opened.db), {}));
 }
 
-PrefStore& PrefStore::Current() {
-    if (PrefStore* store = gCurrent.load()) return *store;
-    static const std::unique_ptr<PrefStore> fallback = OpenInMemory();
-    return *fallback;
-}
-
-void PrefStore::SetCurrent(PrefStore* store) {
-    gCurrent.store(store);
-}
-
 PrefStore::PrefStore(std::unique_ptr<SqliteConnection> db, std::filesystem::path file)
     : db_(std::move(db)), file_(std::move(file)) {}
 
 PrefStore::~PrefStore() {
-    PrefStore* self = this;
-    gCurrent.compare_exchange_strong(self, nullptr);
     if (checkpointer_) {
         sqlite3_wal_hook(db_->Handle(), nullptr, nullptr);
         checkpointer_.reset();  // joins after a last checkpoint

@@ -58,13 +58,6 @@ public:
     // A store that keeps nothing beyond its own lifetime.
     static std::unique_ptr<PrefStore> OpenInMemory();
 
-    // The store game code uses. Until SetCurrent is given one, a process-wide
-    // in-memory store, so code using it needs no files (e.g. in unit tests).
-    static PrefStore& Current();
-    // Not owning; nullptr goes back to the in-memory store. A store that is
-    // destroyed while current stops being current.
-    static void SetCurrent(PrefStore* store);
-
     ~PrefStore();
     PrefStore(const PrefStore&) = delete;
     PrefStore& operator=(const PrefStore&) = delete;

@@ -14,7 +14,7 @@ public:
     float lastDelta = 0;
     void FixedUpdate() override {
         ++steps;
-        lastDelta = Time::deltaTime;
+        lastDelta = world().time.deltaTime;
     }
 };
 
@@ -31,7 +31,7 @@ TEST_P(FixedStepTest, StepsMatchAccumulatedScaledTime) {
     const StepCase c = GetParam();
     auto clock = std::make_unique<HeadlessClock>(c.frameSeconds);
     Engine engine(std::move(clock));
-    Time::timeScale = c.timeScale;
+    engine.world().time.timeScale = c.timeScale;
     auto* counter = engine.ActiveScene().CreateObject("c")->AddComponent<FixedCounter>();
     engine.Tick();  // Start; the counter then sees every later step
     counter->steps = 0;
@@ -53,13 +53,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FrameTime, CapAndScaledUnscaledTime) {
     Engine engine(std::make_unique<HeadlessClock>(1.0));
-    Time::timeScale = 2;
+    engine.world().time.timeScale = 2;
     engine.Tick();
-    EXPECT_FLOAT_EQ(Time::unscaledDeltaTime, 1.0f / 3.0f);
-    EXPECT_FLOAT_EQ(Time::deltaTime, 2.0f / 3.0f);
-    EXPECT_NEAR(Time::time, 2.0 / 3.0, 1e-6);
-    EXPECT_NEAR(Time::unscaledTime, 1.0 / 3.0, 1e-6);
-    EXPECT_EQ(Time::frameCount, 1u);
+    EXPECT_FLOAT_EQ(engine.world().time.unscaledDeltaTime, 1.0f / 3.0f);
+    EXPECT_FLOAT_EQ(engine.world().time.deltaTime, 2.0f / 3.0f);
+    EXPECT_NEAR(engine.world().time.time, 2.0 / 3.0, 1e-6);
+    EXPECT_NEAR(engine.world().time.unscaledTime, 1.0 / 3.0, 1e-6);
+    EXPECT_EQ(engine.world().time.frameCount, 1u);
 }
 
 TEST(FrameTime, UpdateRunsAtTimeScaleZeroWithZeroDelta) {
@@ -69,11 +69,11 @@ TEST(FrameTime, UpdateRunsAtTimeScaleZeroWithZeroDelta) {
         float delta = -1;
         void Update() override {
             ++updates;
-            delta = Time::deltaTime;
+            delta = world().time.deltaTime;
         }
     };
     auto* p = engine.ActiveScene().CreateObject("p")->AddComponent<Probe>();
-    Time::timeScale = 0;
+    engine.world().time.timeScale = 0;
     engine.Run(3);
     EXPECT_EQ(p->updates, 3);  // Start and the first Update share frame 1
     EXPECT_EQ(p->delta, 0.0f);

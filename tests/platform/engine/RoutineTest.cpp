@@ -20,7 +20,7 @@ public:
     bool flag = false;
     int fired = 0;
 
-    void Note(const std::string& s) { log.push_back(s + "@" + std::to_string(Time::frameCount)); }
+    void Note(const std::string& s) { log.push_back(s + "@" + std::to_string(world().time.frameCount)); }
     void Fire() { ++fired; Note("fire"); }
     // Schedules more from inside a delayed call.
     void Chain() {
@@ -95,12 +95,12 @@ TEST_F(RoutineTest, ZeroSecondsStillWaitsForTheNextFrame) {
 }
 
 TEST_F(RoutineTest, ScaledWaitsFreezeAtTimeScaleZeroRealOnesDoNot) {
-    Time::timeScale = 0;
+    engine.world().time.timeScale = 0;
     w->StartCoroutine(w->Seconds(0.1f));
     w->StartCoroutine(w->Real(0.1f));
     engine.Run(120);
     EXPECT_EQ(w->log, (std::vector<std::string>{"begin@1", "real@7"}));
-    Time::timeScale = 1;
+    engine.world().time.timeScale = 1;
     engine.Run(6);
     EXPECT_EQ(w->log.back(), "end@127");
 }
@@ -133,7 +133,7 @@ TEST_F(RoutineTest, StopsOnDeactivateAndDestroyButNotOnDisable) {
     w->StartCoroutine(w->Loop());
     engine.ActiveScene().Destroy(w->gameObject());
     engine.Run(2);
-    EXPECT_EQ(RoutineScheduler::Count(), 0u);
+    EXPECT_EQ(engine.world().routines.Count(), 0u);
 }
 
 TEST_F(RoutineTest, StopCoroutineByHandle) {
@@ -180,17 +180,17 @@ TEST_F(RoutineTest, ZeroDelayFiresNextFrameBeforeUpdate) {
 
 TEST_F(RoutineTest, DelayedCallsFreezeAtTimeScaleZeroAndDieWithTheObject) {
     w->Invoke("Fire", 0.05f);
-    Time::timeScale = 0;
+    engine.world().time.timeScale = 0;
     engine.Run(30);
     EXPECT_EQ(w->fired, 0);
-    Time::timeScale = 1;
+    engine.world().time.timeScale = 1;
     w->SetEnabled(false);  // disabled components still receive delayed calls
     engine.Run(4);
     EXPECT_EQ(w->fired, 1);
     w->InvokeRepeating("Fire", 0, 0.02f);
     engine.ActiveScene().Destroy(w->gameObject());
     engine.Run(5);
-    EXPECT_EQ(DelayedCalls::Count(), 0u);
+    EXPECT_EQ(engine.world().delayedCalls.Count(), 0u);
 }
 
 TEST_F(RoutineTest, CallsScheduledByDelayedCallsFireOnTime) {
@@ -209,7 +209,7 @@ TEST_F(RoutineTest, ManyCancelledCallsNeverFireWhileAFarOneWaits) {
     }
     EXPECT_EQ(w->fired, 0);
     EXPECT_TRUE(w->log.empty());
-    EXPECT_EQ(DelayedCalls::Count(), 1u);
+    EXPECT_EQ(engine.world().delayedCalls.Count(), 1u);
     EXPECT_TRUE(w->IsInvoking("Fire"));
 }
 

@@ -42,16 +42,6 @@ TEST(RandomStream, SavedStateResumesTheSequence) {
     EXPECT_EQ(Draw(r, 10), next);
 }
 
-TEST(Random, StaticSourceIsTheSeededStream) {
-    Random::InitState(77);
-    RandomStream mirror(77);
-    for (int i = 0; i < 20; ++i) {
-        EXPECT_EQ(Random::Range(0, 1000), mirror.Range(0, 1000));
-        EXPECT_EQ(Random::Value(), mirror.Value());
-        EXPECT_EQ(Random::Range(-2.0f, 2.0f), mirror.Range(-2.0f, 2.0f));
-    }
-}
-
 TEST(RandomRangeInt, IsHalfOpenAndReachesBothInnerEnds) {
     struct Case {
         int min, max;

@@ -21,7 +21,7 @@ class LifecycleTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Recorder::log.clear();
-        UseFixtureAssets();
+        UseFixtureAssets(engine.world());
     }
     Engine engine;
     Scene& scene() { return engine.ActiveScene(); }
@@ -53,7 +53,7 @@ TEST_F(LifecycleTest, DisabledComponentAwakesButStartsOnlyWhenEnabled) {
 TEST_F(LifecycleTest, InstantiatedDuringUpdateWakesAtOnceStartsNextFrame) {
     SceneObject* host = scene().CreateObject("Host");
     auto* spawner = host->AddComponent<Spawner>();
-    spawner->prefab = Templates::Load(FixtureAsset("recorder_template"));
+    spawner->prefab = engine.world().assets.LoadTemplate(FixtureAsset("recorder_template"));
     ASSERT_TRUE(spawner->prefab);
     engine.Tick();  // Spawner starts; spawns during its first Update
     EXPECT_EQ(Recorder::log, (Log{"spawned:Awake", "spawned:OnEnable"}));

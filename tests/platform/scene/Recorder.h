@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/Assets.h"
+#include "platform/engine/World.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Template.h"
 #include "platform/scene/TypeRegistry.h"
@@ -15,9 +15,8 @@ inline std::string FixturePath(const std::string& name) {
 }
 // Fixture templates as asset paths; tests point the assets root at tests/fixtures.
 inline std::string FixtureAsset(const std::string& name) { return "platform/" + name; }
-inline void UseFixtureAssets() {
-    Assets::SetRoot(std::string(SHOPFLOOR_SOURCE_DIR) + "/tests/fixtures");
-    Templates::ClearCache();
+inline void UseFixtureAssets(World& world) {
+    world.assets.SetRoot(std::string(SHOPFLOOR_SOURCE_DIR) + "/tests/fixtures");
 }
 
 class Recorder : public Component {

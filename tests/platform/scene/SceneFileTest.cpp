@@ -45,7 +45,7 @@ public:
 class SceneFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        UseFixtureAssets();
+        UseFixtureAssets(engine.world());
         TypeRegistry::Add<Linker>();
         Recorder::log.clear();
     }
@@ -84,7 +84,7 @@ TEST_F(SceneFileTest, TemplateCopiesPointIntoThemselvesAndTakeOverrides) {
     EXPECT_FALSE(right->Find("Top")->activeSelf());  // override on a child
     EXPECT_EQ(left->localPosition(), Vec3(-2, 0, 0));
     // Run-time copies are independent too.
-    Prefab p = Templates::Load("platform/shelf_template");
+    Prefab p = engine.world().assets.LoadTemplate("platform/shelf_template");
     SceneObject* third = Instantiate(p, scene(), Vec3(5, 0, 0), Quat::Identity());
     ASSERT_TRUE(third);
     EXPECT_EQ(third->GetComponent<Linker>()->target.Get(), third->Find("Top"));
@@ -92,10 +92,10 @@ TEST_F(SceneFileTest, TemplateCopiesPointIntoThemselvesAndTakeOverrides) {
 }
 
 TEST_F(SceneFileTest, ResourcesByPathAndCount) {
-    EXPECT_EQ(Resources::CountTemplates("platform_res"), 2);
-    EXPECT_TRUE(Resources::Load("platform_res/Thing 1"));
-    EXPECT_FALSE(Resources::Load("platform_res/Thing 7"));
-    EXPECT_FALSE(Resources::Load("../platform/linked"));  // stays inside the folder
+    EXPECT_EQ(engine.world().assets.CountResources("platform_res"), 2);
+    EXPECT_TRUE(engine.world().assets.LoadResource("platform_res/Thing 1"));
+    EXPECT_FALSE(engine.world().assets.LoadResource("platform_res/Thing 7"));
+    EXPECT_FALSE(engine.world().assets.LoadResource("../platform/linked"));  // stays inside the folder
 }
 
 struct BrokenCase {
@@ -118,7 +118,7 @@ TEST_P(BrokenSceneTest, NamesFileObjectAndFieldAndLeavesRunningSceneAlone) {
     EXPECT_TRUE(Recorder::log.empty());  // nothing of the broken file woke
     // The validator reports the same problem.
     auto problems =
-        SceneFile::Validate(FixturePath(std::string("broken/") + c.file), SceneFile::Kind::Scene);
+        SceneFile::Validate(engine.world(), FixturePath(std::string("broken/") + c.file), SceneFile::Kind::Scene);
     ASSERT_FALSE(problems.empty());
     EXPECT_NE(problems[0].find(c.expected), std::string::npos) << problems[0];
 }
@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(SceneFileTest, AllProblemsOfAFileAreReported) {
-    auto problems = SceneFile::Validate(FixturePath("broken/several.json"));
+    auto problems = SceneFile::Validate(engine.world(), FixturePath("broken/several.json"));
     EXPECT_EQ(problems.size(), 3u);
 }
 

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/Engine.h"
-#include "platform/scene/Assets.h"
 #include "tests/platform/scene/Recorder.h"
 
 namespace sf {
@@ -11,7 +10,7 @@ namespace {
 class SceneManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        UseFixtureAssets();
+        UseFixtureAssets(engine.world());
         Recorder::log.clear();
         engine.Scenes().SetBuildList({FixturePath("two_recorders.json"),
                                       FixturePath("disabled_recorder.json")});
@@ -22,7 +21,7 @@ protected:
 TEST_F(SceneManagerTest, RequestedLoadHappensAtTheEndOfTheFrame) {
     struct Loader : Component {
         void Update() override {
-            if (!asked) Engine::Current().Scenes().LoadScene(1);
+            if (!asked) world().scenes().LoadScene(1);
             asked = true;
         }
         bool asked = false;

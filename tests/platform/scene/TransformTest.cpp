@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "platform/engine/World.h"
 #include "platform/math/Random.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
@@ -39,7 +40,8 @@ Vec3 RandomVec(RandomStream& r, float lo, float hi) {
 }
 
 TEST(TransformTest, ChildFollowsEveryKindOfAncestorEdit) {
-    Scene scene("t");
+    World world;
+    Scene scene(world, "t");
     SceneObject* a = scene.CreateObject("A");
     SceneObject* b = scene.CreateObject("B", a);
     SceneObject* c = scene.CreateObject("C", b);
@@ -61,7 +63,8 @@ TEST(TransformTest, ChildFollowsEveryKindOfAncestorEdit) {
 }
 
 TEST(TransformTest, RandomEditsAlwaysReadAsTheFreshComposition) {
-    Scene scene("t");
+    World world;
+    Scene scene(world, "t");
     RandomStream rng(7);
     std::vector<SceneObject*> objs;
     for (int i = 0; i < 24; ++i) {

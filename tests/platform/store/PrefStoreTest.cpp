@@ -242,22 +242,6 @@ TEST(PrefStore, ObserverHearsCommittedChangesAndMayReenter) {
                                    "n:3::gone", "f:3::gone", "s:3::gone"));
 }
 
-TEST(PrefStore, CurrentFallsBackToMemoryAndNeverDangles) {
-    PrefStore& fallback = PrefStore::Current();
-    fallback.SetInt("unit-test", 4);
-    EXPECT_EQ(PrefStore::Current().GetInt("unit-test"), 4);
-    EXPECT_TRUE(PrefStore::Current().File().empty());
-    {
-        auto mine = PrefStore::OpenInMemory();
-        PrefStore::SetCurrent(mine.get());
-        EXPECT_EQ(&PrefStore::Current(), mine.get());
-    }
-    // The set store is gone: Current() is the fallback again, not a dangling one.
-    EXPECT_EQ(&PrefStore::Current(), &fallback);
-    PrefStore::SetCurrent(nullptr);
-    fallback.DeleteAll();
-}
-
 // The writer never checkpoints: committed sets stay in the WAL until the
 // background connection moves them into the database file.
 TEST(PrefStore, OnlyTheBackgroundCheckpointMovesTheWalIntoTheFile) {
