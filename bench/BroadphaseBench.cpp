@@ -81,8 +81,8 @@ Workload MakeWorkload(int count) {
 }
 
 const Workload& WorkloadFor(int count) {
-    static Workload w1k = MakeWorkload(1000);
-    static Workload w10k = MakeWorkload(10000);
+    static const Workload w1k = MakeWorkload(1000);
+    static const Workload w10k = MakeWorkload(10000);
     return count == 1000 ? w1k : w10k;
 }
 

@@ -23,9 +23,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 class ShopFloor {
 public:
     explicit ShopFloor(int agentCount) : rng_(42) {
-        NavWorld::Instance().Reset();
         RegisterNavTypes();
-        engine_.AddSystem(&NavWorld::Instance());
         Box("Floor", {0, -0.5f, 0})->AddComponent<NavSurface>()->size = {60, 1, 60};
         for (int i = 0; i < 6; ++i) {  // two rows of shelves
             const Vec3 at{-20.0f + static_cast<float>(i % 3) * 20.0f, 1, i < 3 ? -10.0f : 10.0f};
@@ -42,17 +40,13 @@ public:
             agents_.back()->SetDestination(RandomPoint());
         }
     }
-    ~ShopFloor() {
-        engine_.RemoveSystem(&NavWorld::Instance());
-        NavWorld::Instance().Reset();
-    }
-
     void Step() {
-        NavWorld::Instance().LateSystems(engine_.ActiveScene(), kFrame, kFrame);
+        nav_.LateSystems(engine_.ActiveScene(), kFrame, kFrame);
         for (NavAgent* a : agents_)
             if (a->ReachedDestinationOrGaveUp()) a->SetDestination(RandomPoint());
     }
     SceneObject* gate() { return gate_; }
+    NavWorld& nav() { return nav_; }
 
 private:
     SceneObject* Box(const char* name, Vec3 at) {
@@ -62,13 +56,13 @@ private:
     }
     Vec3 RandomPoint() {
         Vec3 p;
-        while (!NavWorld::Instance().SamplePosition({rng_.Range(-29.0f, 29.0f), 0, rng_.Range(-29.0f, 29.0f)}, 0.5f,
-                                                    &p)) {
+        while (!nav_.SamplePosition({rng_.Range(-29.0f, 29.0f), 0, rng_.Range(-29.0f, 29.0f)}, 0.5f, &p)) {
         }
         return p;
     }
 
     Engine engine_;
+    NavWorld& nav_ = engine_.Install<NavWorld>();
     RandomStream rng_;
     std::vector<NavAgent*> agents_;
     SceneObject* gate_ = nullptr;
@@ -85,8 +79,8 @@ BENCHMARK(BM_CrowdUpdate)->Arg(10)->Arg(50)->Arg(200)->Arg(500)->Unit(benchmark:
 void BM_NavMeshFullBuild(benchmark::State& state) {
     ShopFloor floor(0);
     for (auto _ : state) {
-        NavWorld::Instance().MarkForRebuild();
-        benchmark::DoNotOptimize(NavWorld::Instance().Prepare());
+        floor.nav().MarkForRebuild();
+        benchmark::DoNotOptimize(floor.nav().Prepare());
     }
 }
 BENCHMARK(BM_NavMeshFullBuild)->Unit(benchmark::kMillisecond);
@@ -98,7 +92,7 @@ void BM_NavObstacleToggle(benchmark::State& state) {
     for (auto _ : state) {
         on = !on;
         floor.gate()->SetActive(on);
-        benchmark::DoNotOptimize(NavWorld::Instance().Prepare());
+        benchmark::DoNotOptimize(floor.nav().Prepare());
     }
 }
 BENCHMARK(BM_NavObstacleToggle)->Arg(0)->Arg(50)->Unit(benchmark::kMillisecond);

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/Time.h"
 #include "platform/math/Random.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -21,7 +20,7 @@ namespace {
 
 class StayCounter : public sf::Component {
 public:
-    static inline long stays = 0;
+    long stays = 0;
     void OnTriggerStay(sf::Collider*) override { ++stays; }
     static void Describe(sf::TypeBuilder<StayCounter>& t) { t.Name("BenchStayCounter"); }
 };
@@ -29,11 +28,9 @@ public:
 void BM_PhysicsStep(benchmark::State& state) {
     sf::RegisterPhysicsTypes();
     sf::TypeRegistry::Add<StayCounter>();
-    sf::PhysicsWorld& world = sf::PhysicsWorld::Instance();
-    world.Reset();
     sf::Engine engine;
-    engine.AddSystem(&world);
-    engine.SetClock(std::make_unique<sf::HeadlessClock>(sf::Time::fixedDeltaTime));
+    sf::PhysicsWorld& physics = engine.Install<sf::PhysicsWorld>();
+    engine.SetClock(std::make_unique<sf::HeadlessClock>(engine.world().time.fixedDeltaTime));
     sf::Scene& scene = engine.ActiveScene();
     sf::RandomStream rng(3);
     const int zones = static_cast<int>(state.range(0));
@@ -61,10 +58,8 @@ void BM_PhysicsStep(benchmark::State& state) {
         }
         engine.Tick();
     }
-    state.counters["colliders"] = static_cast<double>(world.ColliderCount());
-    state.counters["pairs"] = static_cast<double>(world.PairCount());
-    engine.RemoveSystem(&world);
-    world.Reset();
+    state.counters["colliders"] = static_cast<double>(physics.ColliderCount());
+    state.counters["pairs"] = static_cast<double>(physics.PairCount());
 }
 BENCHMARK(BM_PhysicsStep)->Arg(80)->Arg(800)->Unit(benchmark::kMicrosecond);
 

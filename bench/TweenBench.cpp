@@ -39,25 +39,23 @@ std::vector<SceneObject*> MakeObjects(Engine& engine, int count, bool parented) 
     return out;
 }
 
-void RunFrames(benchmark::State& state, int tweens) {
-    TweenSystem& system = TweenSystem::Instance();
+void RunFrames(benchmark::State& state, TweenSystem& system, int tweens) {
     for (int i = 0; i < 10; ++i) system.Update(kFrame, kFrame);  // every tween begun
     PerUnitTimer timer;
     for (auto _ : state) system.Update(kFrame, kFrame);
     state.counters["ns_per_tween"] =
         timer.NanosPer(static_cast<double>(state.iterations()) * tweens);
     state.counters["tweens"] = tweens;
-    system.Reset();
 }
 
 // The common case: world moves of root objects, endless back and forth.
 void BM_TweenUpdateMove(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     Engine engine;
-    TweenSystem::Instance().Reset();
+    TweenSystem& system = engine.Install<TweenSystem>();
     for (SceneObject* o : MakeObjects(engine, n, false))
         Tweens::Move(o, {4, 1, 2}, 1.0f)->SetLoops(-1, LoopType::Yoyo);
-    RunFrames(state, n);
+    RunFrames(state, system, n);
 }
 BENCHMARK(BM_TweenUpdateMove)->Arg(1000)->Arg(10000);
 
@@ -66,7 +64,7 @@ BENCHMARK(BM_TweenUpdateMove)->Arg(1000)->Arg(10000);
 void BM_TweenUpdateMixed(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     Engine engine;
-    TweenSystem::Instance().Reset();
+    TweenSystem& system = engine.Install<TweenSystem>();
     float sink = 0;
     std::vector<SceneObject*> objects = MakeObjects(engine, n, true);
     for (int i = 0; i < n; ++i) {
@@ -94,7 +92,7 @@ void BM_TweenUpdateMixed(benchmark::State& state) {
         }
         h->SetLoops(-1, LoopType::Yoyo);
     }
-    RunFrames(state, n);
+    RunFrames(state, system, n);
     benchmark::DoNotOptimize(sink);
 }
 BENCHMARK(BM_TweenUpdateMixed)->Arg(10000);
@@ -103,8 +101,7 @@ BENCHMARK(BM_TweenUpdateMixed)->Arg(10000);
 void BM_TweenStartAndFinish(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     Engine engine;
-    TweenSystem& system = TweenSystem::Instance();
-    system.Reset();
+    TweenSystem& system = engine.Install<TweenSystem>();
     std::vector<SceneObject*> objects = MakeObjects(engine, n, false);
     int landed = 0;
     PerUnitTimer timer;
@@ -115,7 +112,6 @@ void BM_TweenStartAndFinish(benchmark::State& state) {
     }
     state.counters["ns_per_tween"] = timer.NanosPer(static_cast<double>(state.iterations()) * n);
     benchmark::DoNotOptimize(landed);
-    system.Reset();
 }
 BENCHMARK(BM_TweenStartAndFinish)->Arg(10000);
 

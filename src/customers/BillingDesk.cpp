@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "customers/Customer.h"
-#include "flow/CandyShopSequenceManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Routine.h"
@@ -14,6 +13,7 @@
 #include "production/Item.h"
 #include "state/MoneyStackManager.h"
 #include "state/PrefKeys.h"
+#include "state/SharedState.h"
 
 namespace sf {
 namespace {
@@ -114,7 +114,7 @@ void BillingDesk::CustomerGone(Customer* gone) {
 void BillingDesk::CheckPackaging() {
     if (!customer || !player || checkout_ != Checkout::Waiting) return;
     checkout_ = Checkout::TakingProduct;
-    if (PrefKeys::IsFirstItemSold() == "false") PrefKeys::SetIsFirstItemSold("true");
+    if (Prefs(*this).IsFirstItemSold() == "false") Prefs(*this).SetIsFirstItemSold("true");
     if (!packageBox) CreatePackageBox();
     CollectFoodFromCustomer();
 }
@@ -165,8 +165,8 @@ void BillingDesk::DeliverBox() {
                 if (BillingDesk* desk = self.Get()) desk->BoxInHand();
             });
     }
-    if (PrefKeys::IsFirstPurchaseComplete() == "false")
-        CandyShopSequenceManager::a_OnFirstPurchaseComplete.Raise();
+    if (Prefs(*this).IsFirstPurchaseComplete() == "false")
+        Shared(*this).CandyShopSequenceManager.a_OnFirstPurchaseComplete.Raise();
     if (!box || !hand) BoxInHand();  // nothing to throw: pay at once
 }
 

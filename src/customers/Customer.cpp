@@ -18,6 +18,7 @@
 #include "state/CustomHelper.h"
 #include "state/MoneyStackManager.h"
 #include "state/MoneyStackNotes.h"
+#include "state/SharedState.h"
 
 namespace sf {
 namespace {
@@ -65,7 +66,7 @@ Vec3 Customer::FindShelf() {
     for (const Ref<SceneObject>& s : availableShelfs)
         if (SceneObject* shelf = s.Get()) candidates.push_back(shelf);
     while (!candidates.empty()) {
-        const int pick = Random::Range(0, static_cast<int>(candidates.size()));
+        const int pick = world().random.Range(0, static_cast<int>(candidates.size()));
         if (CustomerPoints* point = FreePointOn(*candidates[static_cast<size_t>(pick)])) {
             point->fill = true;
             customerPoints = point;
@@ -79,7 +80,7 @@ Vec3 Customer::FindShelf() {
 BillingDesk* Customer::GetBillingDesk() {
     const int desks = static_cast<int>(billingDesks.size());
     if (desks == 0) return nullptr;
-    int& cursor = CustomHelper::billingDeskCounter;
+    int& cursor = Shared(*this).CustomHelper.billingDeskCounter;
     for (int tried = 0; tried < desks; ++tried) {
         ++cursor;
         if (cursor >= desks || cursor < 0) cursor = 0;

@@ -9,7 +9,7 @@
 namespace sf {
 
 void CustomerSpawner::Start() {
-    PrefKeys::SetIsCustomerStartingPhaseDone("true");
+    Prefs(*this).SetIsCustomerStartingPhaseDone("true");
     prefabCount = CountPrefabsInFolder(kTemplateFolder);
     const int shelves =
         static_cast<int>(gameObject()->scene()->FindAllWithTag("Shelf").size());
@@ -21,10 +21,10 @@ Customer* CustomerSpawner::SpawnCustomer() {
     // A buy point may ask before this spawner has started: count then, or
     // every customer would come from template 0.
     if (prefabCount < 1) prefabCount = CountPrefabsInFolder(kTemplateFolder);
-    randomIndex = Random::Range(0, prefabCount);
+    randomIndex = world().random.Range(0, prefabCount);
     const std::string path =
         std::string(kTemplateFolder) + "/Customer " + std::to_string(randomIndex);
-    customerPrefab = Resources::Load(path);
+    customerPrefab = world().assets.LoadResource(path);
     if (!customerPrefab) {
         Log::Error("CustomerSpawner: no customer template \"" + path + "\"");
         return nullptr;
@@ -46,7 +46,7 @@ void CustomerSpawner::SpawnNumberOfCustomers(int _noOfIterations) {
 }
 
 int CustomerSpawner::CountPrefabsInFolder(const std::string& folderPath) const {
-    return Resources::CountTemplates(folderPath);
+    return world().assets.CountResources(folderPath);
 }
 
 void CustomerSpawner::Describe(TypeBuilder<CustomerSpawner>& t) {

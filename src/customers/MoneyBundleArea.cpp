@@ -13,7 +13,7 @@
 namespace sf {
 
 void MoneyBundleArea::Start() {
-    if (PrefKeys::IsMoneyBundleStartingPhase() != "false") return;
+    if (Prefs(*this).IsMoneyBundleStartingPhase() != "false") return;
     offered_ = true;
     SpawnMoney();
     _coinsManager = gameObject()->scene()->FindObjectOfType<CoinsManager>();
@@ -50,7 +50,7 @@ void MoneyBundleArea::OnTriggerEnter(Collider* other) {
                       [wallet = _coinsManager](SceneObject* note) {
                           // The area is closed by now; its wallet still pays.
                           if (CoinsManager* w = wallet.Get()) w->AddMoney(kCashPerNote);
-                          AudioManager::PlaySound("CashBilling");
+                          AudioManager::PlaySound(*note, "CashBilling");
                           Destroy(note);
                       });
     Close();
@@ -58,7 +58,7 @@ void MoneyBundleArea::OnTriggerEnter(Collider* other) {
 
 void MoneyBundleArea::Close() {
     offered_ = false;
-    PrefKeys::SetIsMoneyBundleStartingPhase("true");
+    Prefs(*this).SetIsMoneyBundleStartingPhase("true");
     gameObject()->SetActive(false);
 }
 

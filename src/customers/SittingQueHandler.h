@@ -3,7 +3,6 @@
 // customer at index i of customersForSitting is sent to sittingQue[i].
 #include <vector>
 
-#include "platform/engine/EventSlot.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 
@@ -15,9 +14,6 @@ using Transform = SceneObject;
 
 class SittingQueHandler : public Component {
   public:
-    static inline EventSlot<void()> a_OnArrangeCustomersInQue;
-    // A dressing room became free.
-    static inline EventSlot<void()> a_OnUpdateQue;
 
     std::vector<Ref<Transform>> sittingQue;          // the waiting places, in order
     std::vector<Ref<Customer>> customersForSitting;  // the waiting customers, in order

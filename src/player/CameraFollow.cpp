@@ -39,7 +39,7 @@ void CameraFollow::LateUpdate() {
     const Vec3 t = followed->position();
     const Vec3 goal{t.x + offset.x, t.y + height, t.z - distance};
     transform()->SetPosition(
-        SmoothApproach(transform()->position(), goal, velocity, smoothness, kNoSpeedLimit, Time::deltaTime));
+        SmoothApproach(transform()->position(), goal, velocity, smoothness, kNoSpeedLimit, world().time.deltaTime));
 }
 
 void CameraFollow::MoveCamToTargetPoint(Vec3 _position) {

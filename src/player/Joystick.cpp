@@ -6,6 +6,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/UiSystem.h"
 #include "player/CameraFollow.h"
+#include "state/SharedState.h"
 
 namespace sf {
 namespace {
@@ -20,23 +21,25 @@ constexpr float kUnderFingerSqr = 1e-10f;
 void Joystick::Start() { Show(false); }
 
 void Joystick::Update() {
-    if (CameraFollow::showTargetPoint) {
+    if (Shared(*this).CameraFollow.showTargetPoint) {
         Release();
         return;
     }
-    const Vec2 pointer = Input::pointerPosition();
-    if (Input::PointerWentDown(kPrimaryPointer)) {
-        if (!UiSystem::PressBeganOverUi()) Press(pointer);
-    } else if (Input::PointerHeld(kPrimaryPointer)) {
+    Input& input = world().input();
+    UiSystem& ui = world().ui();
+    const Vec2 pointer = input.pointerPosition();
+    if (input.PointerWentDown(kPrimaryPointer)) {
+        if (!ui.PressBeganOverUi()) Press(pointer);
+    } else if (input.PointerHeld(kPrimaryPointer)) {
         if (tracking_) {
             Drag(pointer);
-        } else if (!UiSystem::PressBeganOverUi()) {
+        } else if (!ui.PressBeganOverUi()) {
             // A finger that went down during a camera show (or before the
             // stick started) takes the stick up where it is now, instead of
             // steering from a stale, invisible base.
             Press(pointer);
         }
-    } else if (Input::PointerWentUp(kPrimaryPointer)) {
+    } else if (input.PointerWentUp(kPrimaryPointer)) {
         Release();
     }
 }

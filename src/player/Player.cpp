@@ -1,6 +1,5 @@
 #include "player/Player.h"
 
-#include "flow/CandyShopSequenceManager.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Scene.h"
 #include "production/FoodPlaceManager.h"
@@ -11,6 +10,7 @@
 #include "state/MoneyStackManager.h"
 #include "state/MoneyStackNotes.h"
 #include "state/PrefKeys.h"
+#include "state/SharedState.h"
 
 namespace sf {
 namespace {
@@ -70,7 +70,7 @@ bool Player::PlaceOneItem(PlayerManager& stack, FoodPlaceManager& shelf) {
         Item* item = items[i].Get();
         if (!item || !shelf.Accepts(*item)) continue;
         shelf.AddItem(*item);
-        AudioManager::PlaySound("ItemPlace");
+        AudioManager::PlaySound(*this, "ItemPlace");
         items.erase(items.begin() + static_cast<std::ptrdiff_t>(i));
         TellCustomerPhase();
         return true;
@@ -80,8 +80,8 @@ bool Player::PlaceOneItem(PlayerManager& stack, FoodPlaceManager& shelf) {
 
 // Repeats with every item placed until the first shop's customers have come.
 void Player::TellCustomerPhase() {
-    if (PrefKeys::IsCustomerStartingPhaseDone() == "false" && EnumHandler::_shopType == ShopType::CandyShop)
-        CandyShopSequenceManager::a_OnCustomerStartingPhase.Raise();
+    if (Prefs(*this).IsCustomerStartingPhaseDone() == "false" && Shared(*this).EnumHandler._shopType == ShopType::CandyShop)
+        Shared(*this).CandyShopSequenceManager.a_OnCustomerStartingPhase.Raise();
 }
 
 void Player::CollectCash(SceneObject& zone) {
@@ -96,7 +96,7 @@ void Player::CollectCash(SceneObject& zone) {
                               Destroy(note);
                       });
     // Written at once, before the notes land: a restart now finds the stack empty.
-    PrefKeys::SetStoredMoney(stack->shopName, stack->stackID, 0);
+    Prefs(*this).SetStoredMoney(stack->shopName, stack->stackID, 0);
 }
 
 void Player::NoteCollected(SceneObject* note) {
@@ -107,7 +107,7 @@ void Player::NoteCollected(SceneObject* note) {
         cashRegisterCollection = 0;
         if (CoinsManager* wallet = coinsManager.Get()) wallet->AddMoney(kCashPerBundle);
     }
-    AudioManager::PlaySound("MoneyCollect");
+    AudioManager::PlaySound(*this, "MoneyCollect");
     Destroy(note);
 }
 

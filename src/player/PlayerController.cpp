@@ -11,6 +11,7 @@
 #include "platform/render/Camera.h"
 #include "state/EnumHandler.h"
 #include "state/PrefKeys.h"
+#include "state/SharedState.h"
 
 namespace sf {
 namespace {
@@ -27,8 +28,8 @@ Vec3 NormalizedOrZero(Vec3 v) {
 }
 
 // The yaw that turns stick-up into "away from the camera" on screen.
-float CameraYaw() {
-    const Camera* camera = Camera::main();
+float CameraYaw(const World& world) {
+    const Camera* camera = Camera::main(world);
     return camera ? camera->transform()->eulerAngles().y : 0.0f;
 }
 
@@ -41,14 +42,14 @@ void PlayerController::OnEnable() {
 void PlayerController::OnDisable() { a_EnableSkateboard.Unsubscribe(this); }
 
 void PlayerController::Start() {
-    speed = PrefKeys::GetPlayerSpeed(PrefKeys::ActiveSceneName());
+    speed = Prefs(*this).GetPlayerSpeed(Prefs(*this).ActiveSceneName());
     tempSpeed = speed;
 }
 
 void PlayerController::OnDestroy() {
     // The player state outlives the scene; a ride cut short by a scene load
     // must not leave the next scene believing the player still rides.
-    if (isUsingSkateboard) EnumHandler::_playerState = PlayerState::Idle;
+    if (isUsingSkateboard) Shared(*this).EnumHandler._playerState = PlayerState::Idle;
 }
 
 void PlayerController::Update() {
@@ -63,8 +64,8 @@ void PlayerController::Move() {
     const Vec3 d = NormalizedOrZero({stick->direction.x, 0, stick->direction.y});
     if (d.Length() < kMinStick) return;
 
-    const float dt = Time::deltaTime;
-    const float targetHeading = std::atan2(d.x, d.z) * kDegreesPerRadian + CameraYaw();
+    const float dt = world().time.deltaTime;
+    const float targetHeading = std::atan2(d.x, d.z) * kDegreesPerRadian + CameraYaw(world());
     const float current = transform()->eulerAngles().y;
     const float heading = SmoothApproach(current, current + DeltaAngle(current, targetHeading),
                                      rotationSpeed, kTurnSmoothTime, kNoSpeedLimit, dt);
@@ -86,7 +87,7 @@ void PlayerController::UpdateRunFlag() {
 }
 
 void PlayerController::CountDownRide() {
-    remainingSkateTime -= Time::deltaTime;
+    remainingSkateTime -= world().time.deltaTime;
     ShowRemainingTime();
     if (remainingSkateTime <= 0) DisableSkateboard();
 }
@@ -104,7 +105,7 @@ void PlayerController::EnableSkateboard() {
         tempSpeed = speed;
         speed = upgradedSpeed;
     }
-    EnumHandler::_playerState = PlayerState::Skateboard;
+    Shared(*this).EnumHandler._playerState = PlayerState::Skateboard;
     isUsingSkateboard = true;
     remainingSkateTime = _skateTimer;
     SetSkateLook(true);
@@ -114,7 +115,7 @@ void PlayerController::EnableSkateboard() {
 void PlayerController::DisableSkateboard() {
     if (!isUsingSkateboard) return;
     isUsingSkateboard = false;
-    EnumHandler::_playerState = PlayerState::Idle;
+    Shared(*this).EnumHandler._playerState = PlayerState::Idle;
     speed = tempSpeed;
     remainingSkateTime = _skateTimer;
     SetSkateLook(false);

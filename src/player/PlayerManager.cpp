@@ -5,6 +5,7 @@
 #include "platform/physics/Collider.h"
 #include "state/AudioManager.h"
 #include "state/EnumHandler.h"
+#include "state/SharedState.h"
 
 namespace sf {
 
@@ -19,7 +20,7 @@ void PlayerManager::Update() { SetAnimation(); }
 void PlayerManager::SetAnimation() {
     Animator* animator = anim.Get();
     if (!animator) return;
-    const char* flag = EnumHandler::_playerState == PlayerState::Idle ? "Carry" : "SkateCarry";
+    const char* flag = Shared(*this).EnumHandler._playerState == PlayerState::Idle ? "Carry" : "SkateCarry";
     const bool carrying = !collectedItem.empty();
     if (animator->GetBool(flag) != carrying) animator->SetBool(flag, carrying);
 }
@@ -62,7 +63,7 @@ void PlayerManager::EmptyIntoTrashBin(Transform* bin) {
     std::vector<Ref<Item>> thrown;
     thrown.swap(collectedItem);
     for (auto it = thrown.rbegin(); it != thrown.rend(); ++it) {
-        AudioManager::PlaySound("ItemPlace");
+        AudioManager::PlaySound(*this, "ItemPlace");
         (*it)->GotoTrashBin(bin);
     }
     if (Transform* marker = itemCollectPos.Get()) marker->SetLocalPosition(initialItemCollectPos);

@@ -3,17 +3,16 @@
 #include <string_view>
 #include <utility>
 
-#include "flow/CandyShopSequenceManager.h"
 #include "platform/physics/Collider.h"
 #include "platform/tween/Tweens.h"
 #include "player/PlayerController.h"
 #include "player/PlayerManager.h"
 #include "production/ItemCarrier.h"
 #include "production/ItemSpawner.h"
-#include "staff/TrashCleaner.h"
 #include "state/AudioManager.h"
 #include "state/HapticPulse.h"
 #include "state/PrefKeys.h"
+#include "state/SharedState.h"
 
 namespace sf {
 namespace {
@@ -55,9 +54,9 @@ void Item::OnTriggerEnter(Collider* other) {
 
 // Any touch counts, taken or not, and by any object tagged "Player".
 void Item::NoteFirstTouch(const SceneObject& toucher) {
-    if (!toucher.CompareTag("Player") || PrefKeys::IsPickedFirstItemFromIsle() != "false") return;
-    PrefKeys::SetIsPickedFirstItemFromIsle("true");
-    CandyShopSequenceManager::a_OnUpdateTutorial.Raise();
+    if (!toucher.CompareTag("Player") || Prefs(*this).IsPickedFirstItemFromIsle() != "false") return;
+    Prefs(*this).SetIsPickedFirstItemFromIsle("true");
+    Shared(*this).CandyShopSequenceManager.a_OnUpdateTutorial.Raise();
 }
 
 void Item::PickUpAsStack(PlayerManager& stack) {
@@ -70,8 +69,8 @@ void Item::PickUpAsStack(PlayerManager& stack) {
         LeaveSlot();
     SceneObject* carrier = stack.gameObject();
     if (carrier->GetComponent<PlayerController>()) {  // helpers take silently
-        HapticPulse();
-        AudioManager::PlaySound("ItemCollect");
+        HapticPulse(*this);
+        AudioManager::PlaySound(*this, "ItemCollect");
     }
     transform()->SetParent(carrier);
     stack.collectedItem.push_back(this);
@@ -102,7 +101,7 @@ void Item::LeaveSlot() {
 // (not necessarily this piece's own entry).
 void Item::LeaveTrashSpot(bool takenByPlayer) {
     CallOnAncestor(transform()->parent(), "DressingRoom", "Cleaned");
-    auto& trash = TrashCleaner::l_trash;
+    auto& trash = Shared(*this).TrashCleaner.l_trash;
     if (trash.empty()) return;
     if (takenByPlayer)
         trash.pop_back();
@@ -123,9 +122,9 @@ void Item::StopStackJump() {
 }
 
 void Item::PlaceItem(Transform* targetPos) {
-    if (PrefKeys::IsPlacedFirstItemOnIsle() == "false") {
-        PrefKeys::SetIsPlacedFirstItemOnIsle("true");
-        CandyShopSequenceManager::a_OnUpdateTutorial.Raise();
+    if (Prefs(*this).IsPlacedFirstItemOnIsle() == "false") {
+        Prefs(*this).SetIsPlacedFirstItemOnIsle("true");
+        Shared(*this).CandyShopSequenceManager.a_OnUpdateTutorial.Raise();
     }
     if (transform()->parent()) transform()->SetParent(nullptr);
     if (Transform* marker = itemCollectPos.Get())

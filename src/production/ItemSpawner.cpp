@@ -3,6 +3,7 @@
 #include "platform/scene/Scene.h"
 #include "production/ItemSpawnerManager.h"
 #include "production/SpawnStoreItems.h"
+#include "state/SharedState.h"
 
 namespace sf {
 
@@ -23,7 +24,7 @@ void ItemSpawner::ReadyToSpawn() {
     ItemSpawnerManager* machine = transform()->GetComponentInParent<ItemSpawnerManager>();
     if (!machine) return;
     machine->isItemSpaceAvailable = true;
-    SpawnStoreItems::a_OnDirectFill.Raise(machine);
+    Shared(*this).SpawnStoreItems.a_OnDirectFill.Raise(machine);
     machine->SpawnAllItems();
 }
 

@@ -38,7 +38,7 @@ void ItemSpawnerManager::FillFreeSlots() {
     for (const Ref<ItemSpawner>& ref : itemSpawners) {
         ItemSpawner* slot = ref.Get();
         if (!slot || !slot->isItemSpaceAvailable) continue;
-        slot->item = itemPrefabs[static_cast<size_t>(Random::Range(0, templates))];
+        slot->item = itemPrefabs[static_cast<size_t>(world().random.Range(0, templates))];
         slot->SpawnFood();
         isItemSpaceAvailable = false;
     }

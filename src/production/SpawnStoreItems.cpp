@@ -7,6 +7,7 @@
 #include "production/Item.h"
 #include "production/ItemSpawnerManager.h"
 #include "state/CustomHelper.h"
+#include "state/SharedState.h"
 
 namespace sf {
 namespace {
@@ -35,10 +36,10 @@ void SpawnStoreItems::DirectFill(ItemSpawnerManager* _spawnerManager) {
 }
 
 Routine SpawnStoreItems::Throw(Ref<ItemSpawnerManager> machine) {
-    co_await CustomHelper::GetWait(kFirstThrowDelay);
+    co_await Shared(*this).CustomHelper.GetWait(kFirstThrowDelay);
     for (int i = 0; i < kCopiesPerThrow; ++i) {
         if (ItemSpawnerManager* m = machine.Get()) ThrowCopy(*m);
-        co_await CustomHelper::GetWait(kThrowInterval);
+        co_await Shared(*this).CustomHelper.GetWait(kThrowInterval);
     }
     spawnOnce = false;
 }
@@ -57,7 +58,7 @@ void SpawnStoreItems::ThrowCopy(ItemSpawnerManager& machine) {
         box->SetEnabled(false);  // out of the physics world now, not at frame end
         Destroy(box);
     }
-    const float flight = Random::Range(kMinFlightSeconds, kMaxFlightSeconds);
+    const float flight = world().random.Range(kMinFlightSeconds, kMaxFlightSeconds);
     Tweens::Jump(copy, machine.transform()->position(), kThrowJumpPower, 1, flight)
         ->OnComplete([copyRef = Ref<SceneObject>(copy)] {
             if (SceneObject* c = copyRef.Get()) Destroy(c);

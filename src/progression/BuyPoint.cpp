@@ -17,6 +17,7 @@
 #include "state/CustomHelper.h"
 #include "state/HapticPulse.h"
 #include "state/PrefKeys.h"
+#include "state/SharedState.h"
 
 namespace sf {
 namespace {
@@ -30,7 +31,7 @@ constexpr float kUnlockPunchElasticity = 1;
 
 void BuyPoint::Awake() {
     coinsManager = gameObject()->scene()->FindObjectOfType<CoinsManager>();
-    purchaseAmount = BuyPointKeys::LoadPurchaseAmount(prefName, srNo, purchaseAmount);
+    purchaseAmount = BuyPointKeys::LoadPurchaseAmount(world().store(), prefName, srNo, purchaseAmount);
     moneyAmountText = gameObject()->GetComponentInChildren<Text3D>(true);
     ShowPurchaseAmount();
 }
@@ -39,8 +40,8 @@ void BuyPoint::OnEnable() { StartCoroutine(ShowTargetRoutine()); }
 
 // Removed within the wait, the buy point sends nothing: the routine dies with it.
 Routine BuyPoint::ShowTargetRoutine() {
-    co_await CustomHelper::GetWait(kShowTargetDelay);
-    CameraFollow::a_OnMoveToTarget.Raise(CamTarget());
+    co_await Shared(*this).CustomHelper.GetWait(kShowTargetDelay);
+    Shared(*this).CameraFollow.a_OnMoveToTarget.Raise(CamTarget());
 }
 
 Vec3 BuyPoint::CamTarget() const {
@@ -94,9 +95,9 @@ void BuyPoint::SpendOnce() {
         CancelInvoke("Spend");
         return;
     }
-    AudioManager::PlaySound("BuyPoint");
+    AudioManager::PlaySound(*this, "BuyPoint");
     purchaseAmount -= step;
-    BuyPointKeys::SavePurchaseAmount(prefName, srNo, purchaseAmount);
+    BuyPointKeys::SavePurchaseAmount(world().store(), prefName, srNo, purchaseAmount);
     wallet->collectedMoney -= step;
     wallet->ShowAndSave();
     ShowPurchaseAmount();
@@ -111,15 +112,15 @@ void BuyPoint::BuyPointVideoComplete() {
 void BuyPoint::UnlockSequence() {
     unlocked_ = true;
     CancelInvoke("Spend");
-    BuyPointKeys::SaveUnlocked(prefName, srNo);
+    BuyPointKeys::SaveUnlocked(world().store(), prefName, srNo);
     if (SceneObject* unlocked = objectToUnlock.Get())
         Tweens::PunchScale(unlocked, kUnlockPunch, animDuration, kUnlockPunchVibrato, kUnlockPunchElasticity);
     // Detached before the removal, which takes every child along with it.
     const Ref<ParticleEffect> burst = DetachUnlockEffect();
     UnlockObject();
-    HapticPulse();
+    HapticPulse(*this);
     BringCustomers();
-    AudioManager::PlaySound("Unlock");
+    AudioManager::PlaySound(*this, "Unlock");
     if (ParticleEffect* effect = burst.Get()) effect->Play();
 }
 
@@ -146,14 +147,14 @@ void BuyPoint::RemoveForUnlock(bool tutorialProgress) {
 }
 
 void BuyPoint::ApplyStoreLevel() const {
-    if (upgradeStoreLevel) PrefKeys::SetShopOrderLevel(PrefKeys::CurrentScene(), storeLevel);
+    if (upgradeStoreLevel) Prefs(*this).SetShopOrderLevel(Prefs(*this).CurrentScene(), storeLevel);
 }
 
 // Unlocks add customers to the shop for good, all from one spawner.
 void BuyPoint::BringCustomers() const {
     const std::vector<CustomerSpawner*> spawners = gameObject()->scene()->FindObjectsOfType<CustomerSpawner>();
     if (spawners.empty()) return;
-    CustomerSpawner* spawner = spawners[static_cast<size_t>(Random::Range(0, static_cast<int>(spawners.size())))];
+    CustomerSpawner* spawner = spawners[static_cast<size_t>(world().random.Range(0, static_cast<int>(spawners.size())))];
     for (int i = 0; i < noOfCustomers; ++i) spawner->SpawnCustomer();
 }
 

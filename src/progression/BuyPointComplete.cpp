@@ -1,8 +1,8 @@
 #include "progression/BuyPointComplete.h"
 
-#include "flow/CandyShopSequenceManager.h"
 #include "state/CustomHelper.h"
 #include "state/PrefKeys.h"
+#include "state/SharedState.h"
 
 namespace sf {
 namespace {
@@ -14,15 +14,15 @@ void Show(const Ref<SceneObject>& object) {
 void BuyPointComplete::HandleBuyPointComplete() {
     if (showNextBuyPointOnPurchase) Show(buyPoint);  // being enabled, it sends the camera to itself
     if (showObject) Show(objectToShow);
-    if (isSittingAreaAvailable) CustomHelper::isSittingAreaAvailable = true;
-    if (firstPurchaseComplete && PrefKeys::IsFirstPurchaseComplete() == "true")
-        CandyShopSequenceManager::a_OnFirstPurchaseComplete.Raise();
+    if (isSittingAreaAvailable) Shared(*this).CustomHelper.isSittingAreaAvailable = true;
+    if (firstPurchaseComplete && Prefs(*this).IsFirstPurchaseComplete() == "true")
+        Shared(*this).CandyShopSequenceManager.a_OnFirstPurchaseComplete.Raise();
     if (shopComplete) e_OnComplete.Invoke();
 }
 
 void BuyPointComplete::HandleTutorialProgress() {
-    if (updateTutorial) CandyShopSequenceManager::a_OnUpdateTutorial.Raise();
-    if (isTutorialComplete) CandyShopSequenceManager::a_OnTutorialComplete.Raise();
+    if (updateTutorial) Shared(*this).CandyShopSequenceManager.a_OnUpdateTutorial.Raise();
+    if (isTutorialComplete) Shared(*this).CandyShopSequenceManager.a_OnTutorialComplete.Raise();
 }
 
 void BuyPointComplete::Describe(TypeBuilder<BuyPointComplete>& t) {

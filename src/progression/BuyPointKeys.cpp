@@ -18,20 +18,20 @@ std::string BuyPointKeys::PurchaseAmount(std::string_view prefName, int srNo) {
 
 std::string BuyPointKeys::Unlocked(std::string_view prefName, int srNo) { return Key(prefName, srNo, "Unlocked"); }
 
-int BuyPointKeys::LoadPurchaseAmount(std::string_view prefName, int srNo, int price) {
-    return PrefStore::Current().GetInt(PurchaseAmount(prefName, srNo), price);
+int BuyPointKeys::LoadPurchaseAmount(PrefStore& store, std::string_view prefName, int srNo, int price) {
+    return store.GetInt(PurchaseAmount(prefName, srNo), price);
 }
 
-void BuyPointKeys::SavePurchaseAmount(std::string_view prefName, int srNo, int remaining) {
-    PrefStore::Current().SetInt(PurchaseAmount(prefName, srNo), remaining);
+void BuyPointKeys::SavePurchaseAmount(PrefStore& store, std::string_view prefName, int srNo, int remaining) {
+    store.SetInt(PurchaseAmount(prefName, srNo), remaining);
 }
 
-bool BuyPointKeys::IsUnlocked(std::string_view prefName, int srNo) {
-    return PrefStore::Current().HasKey(Unlocked(prefName, srNo));
+bool BuyPointKeys::IsUnlocked(PrefStore& store, std::string_view prefName, int srNo) {
+    return store.HasKey(Unlocked(prefName, srNo));
 }
 
-void BuyPointKeys::SaveUnlocked(std::string_view prefName, int srNo) {
-    PrefStore::Current().SetString(Unlocked(prefName, srNo), "True");
+void BuyPointKeys::SaveUnlocked(PrefStore& store, std::string_view prefName, int srNo) {
+    store.SetString(Unlocked(prefName, srNo), "True");
 }
 
 }  // namespace sf

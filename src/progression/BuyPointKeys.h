@@ -9,6 +9,8 @@
 
 namespace sf {
 
+class PrefStore;
+
 class BuyPointKeys {
 public:
     BuyPointKeys() = delete;
@@ -17,10 +19,10 @@ public:
     static std::string Unlocked(std::string_view prefName, int srNo);
 
     // The remaining amount, or `price` when nothing was paid yet.
-    static int LoadPurchaseAmount(std::string_view prefName, int srNo, int price);
-    static void SavePurchaseAmount(std::string_view prefName, int srNo, int remaining);
-    static bool IsUnlocked(std::string_view prefName, int srNo);
-    static void SaveUnlocked(std::string_view prefName, int srNo);
+    static int LoadPurchaseAmount(PrefStore& store, std::string_view prefName, int srNo, int price);
+    static void SavePurchaseAmount(PrefStore& store, std::string_view prefName, int srNo, int remaining);
+    static bool IsUnlocked(PrefStore& store, std::string_view prefName, int srNo);
+    static void SaveUnlocked(PrefStore& store, std::string_view prefName, int srNo);
 };
 
 }  // namespace sf

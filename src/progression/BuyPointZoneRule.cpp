@@ -1,9 +1,9 @@
 #include "progression/BuyPointZoneRule.h"
 
-#include "flow/GameManager.h"
 #include "platform/scene/SceneObject.h"
 #include "progression/BuyPoint.h"
 #include "state/CustomHelper.h"
+#include "state/SharedState.h"
 
 namespace sf {
 namespace {
@@ -18,8 +18,8 @@ void BuyPointZoneRule::Enter(SceneObject& zone) {
     if (buyPoint->onCash) {
         buyPoint->StartSpend();
     } else if (buyPoint->onVideo) {
-        CustomHelper::_buyPoint = buyPoint;
-        GameManager::a_OnShowVideoForBuyPoint.Raise();
+        Shared(zone).CustomHelper._buyPoint = buyPoint;
+        Shared(zone).GameManager.a_OnShowVideoForBuyPoint.Raise();
     }
 }
 
@@ -28,9 +28,9 @@ void BuyPointZoneRule::Leave(SceneObject& zone) {
     if (!buyPoint) return;
     if (buyPoint->onCash) {
         buyPoint->StopSpend();
-    } else if (buyPoint->onVideo && CustomHelper::_buyPoint == buyPoint) {
+    } else if (buyPoint->onVideo && Shared(zone).CustomHelper._buyPoint == buyPoint) {
         // Leaving one on-video zone must not forget another the player stands in.
-        CustomHelper::_buyPoint = nullptr;
+        Shared(zone).CustomHelper._buyPoint = nullptr;
     }
 }
 

@@ -7,7 +7,7 @@ namespace sf {
 
 void CheckUnlockStatus::Start() {
     BuyPoint* buyPoint = _buyPoint.Get();
-    if (buyPoint && BuyPointKeys::IsUnlocked(buyPoint->prefName, buyPoint->srNo)) buyPoint->UnlockObjectOnStart();
+    if (buyPoint && BuyPointKeys::IsUnlocked(world().store(), buyPoint->prefName, buyPoint->srNo)) buyPoint->UnlockObjectOnStart();
 }
 
 void CheckUnlockStatus::Describe(TypeBuilder<CheckUnlockStatus>& t) {

@@ -18,4 +18,6 @@ void RegisterGameTypes() {
     RegisterProgressionTypes();
 }
 
+void RegisterGameStartup(World& world) { RegisterStateStartup(world); }
+
 }  // namespace sf

@@ -3,11 +3,13 @@
 #include <string>
 
 #include "platform/audio/AudioSource.h"
-#include "platform/engine/Engine.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/World.h"
 #include "platform/log/Log.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/store/PrefStore.h"
 #include "platform/ui/Image.h"
+#include "state/SharedState.h"
 
 namespace sf {
 namespace {
@@ -16,13 +18,14 @@ constexpr const char* kSoundOffKey = "Sound";
 }  // namespace
 
 void AudioManager::Awake() {
-    if (Instance && Instance.Get() != this) {
+    Ref<AudioManager>& instance = Shared(*this).AudioManager.Instance;
+    if (instance && instance.Get() != this) {
         Destroy(gameObject());
         return;
     }
-    Instance = this;
-    Engine::Current().Scenes().KeepAcrossLoads(gameObject()->root());
-    if (PrefStore::Current().HasKey(kSoundOffKey)) SoundToggle();
+    instance = this;
+    world().scenes().KeepAcrossLoads(gameObject()->root());
+    if (world().store().HasKey(kSoundOffKey)) SoundToggle();
 }
 
 ClipPtr AudioManager::FindClip(std::string_view name) const {
@@ -45,8 +48,8 @@ void AudioManager::Play(std::string_view name) {
     source->Play();
 }
 
-void AudioManager::PlaySound(std::string_view name) {
-    if (AudioManager* player = Instance.Get()) player->Play(name);
+void AudioManager::PlaySound(const Object& from, std::string_view name) {
+    if (AudioManager* player = Shared(from).AudioManager.Instance.Get()) player->Play(name);
 }
 
 void AudioManager::SoundToggle() {
@@ -56,11 +59,11 @@ void AudioManager::SoundToggle() {
     if (!soundToggle) {
         if (button) button->sprite = audioOff;
         if (source) source->mute = true;
-        PrefStore::Current().SetString(kSoundOffKey, "");
+        world().store().SetString(kSoundOffKey, "");
     } else {
         if (button) button->sprite = audioOn;
         if (source) source->mute = false;
-        PrefStore::Current().DeleteKey(kSoundOffKey);
+        world().store().DeleteKey(kSoundOffKey);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The sound player: one instance for the run (Instance), surviving scene
+// The sound player: one instance for the run (SharedState's
+// AudioManager.Instance), surviving scene
 // loads; plays the effects by name through one audio source, so at most one
 // effect sounds at a time and a request for the clip already playing
 // neither restarts it nor plays it twice.
@@ -25,9 +26,6 @@ class Image;
 
 class AudioManager : public Component {
 public:
-    // The live sound player; null before one is created or after it is destroyed.
-    static inline Ref<AudioManager> Instance;
-
     std::vector<ClipPtr> audioClips;  // the effects, found by name
     Ref<AudioSource> audioSource;     // the single source that plays them
     bool soundToggle = true;          // effects are on
@@ -41,8 +39,8 @@ public:
     // Flips the effects on/off: button picture, source mute and the "Sound" key.
     void SoundToggle();
 
-    // Play on the live sound player, if there is one.
-    static void PlaySound(std::string_view name);
+    // Play on the live sound player of `from`'s game, if there is one.
+    static void PlaySound(const Object& from, std::string_view name);
 
     // Becomes Instance (or destroys its object when one already lives),
     // survives scene loads, and starts muted when "Sound" is saved.

@@ -23,12 +23,12 @@ int Saturated(int balance, std::int64_t change) {
 }  // namespace
 
 void CoinsManager::Start() {
-    collectedMoney = PrefStore::Current().GetInt(kMoneyKey, 0);
+    collectedMoney = world().store().GetInt(kMoneyKey, 0);
     ShowAndSave();
 }
 
 void CoinsManager::Update() {
-    if (!Input::GetKeyDown(Key::M)) return;
+    if (!world().input().GetKeyDown(Key::M)) return;
     AddMoney(kDebugGrant);
 }
 
@@ -46,7 +46,7 @@ void CoinsManager::LessMoneyinBulk(int amount) { LessMoney(amount); }
 
 void CoinsManager::ShowAndSave() {
     SetMoneyText(collectedMoney);
-    PrefStore::Current().SetInt(kMoneyKey, collectedMoney);
+    world().store().SetInt(kMoneyKey, collectedMoney);
 }
 
 std::string CoinsManager::MoneyText(int amount) { return "$" + std::to_string(amount); }

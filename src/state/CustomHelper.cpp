@@ -4,14 +4,9 @@
 
 namespace sf {
 
-std::map<std::uint32_t, WaitForSeconds>& CustomHelper::_wait() {
-    static std::map<std::uint32_t, WaitForSeconds> cache;
-    return cache;
-}
-
 const WaitForSeconds& CustomHelper::GetWait(float waitTime) {
     // Keyed by the bit pattern: exact, and NaN cannot break the map's order.
-    auto [it, added] = _wait().try_emplace(std::bit_cast<std::uint32_t>(waitTime), waitTime);
+    auto [it, added] = _wait.try_emplace(std::bit_cast<std::uint32_t>(waitTime), waitTime);
     (void)added;
     return it->second;
 }

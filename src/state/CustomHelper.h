@@ -1,7 +1,8 @@
 #pragma once
-// Shared static counters, the buy points the player stands on, and the cache
-// of wait instructions for timed routines. Main thread only; the values live
-// for the whole run (scene loads do not reset them).
+// Shared counters, the buy points the player stands on, and the cache of
+// wait instructions for timed routines, one set per game
+// (SharedState::CustomHelper). Main thread only; the values live for the
+// whole run (scene loads do not reset them).
 #include <cstdint>
 #include <map>
 
@@ -15,25 +16,23 @@ class BuyParkingSlot;
 
 class CustomHelper {
 public:
-    CustomHelper() = delete;
-
     // Round-robin index of the next billing desk a customer is sent to.
-    static inline int billingDeskCounter = 0;
-    static inline bool isSittingAreaAvailable = false;
+    int billingDeskCounter = 0;
+    bool isSittingAreaAvailable = false;
     // The buy point (parking-slot buy point) whose zone the player stands
     // in; null when none (or once it is destroyed).
-    static inline Ref<BuyPoint> _buyPoint;
-    static inline Ref<BuyParkingSlot> _buyParkingSlot;
+    Ref<BuyPoint> _buyPoint;
+    Ref<BuyParkingSlot> _buyParkingSlot;
 
     // The wait instruction for `waitTime` scaled seconds, created on first
     // request and then the same object for the same exact value (compared
     // bit for bit, so 0 and -0 are two entries and NaN is usable). The
-    // reference stays valid for the rest of the program:
-    //   co_await CustomHelper::GetWait(0.5f);
-    static const WaitForSeconds& GetWait(float waitTime);
+    // reference stays valid as long as the game:
+    //   co_await Shared(*this).CustomHelper.GetWait(0.5f);
+    const WaitForSeconds& GetWait(float waitTime);
 
 private:
-    static std::map<std::uint32_t, WaitForSeconds>& _wait();
+    std::map<std::uint32_t, WaitForSeconds> _wait;
 };
 
 }  // namespace sf

@@ -1,6 +1,7 @@
 #pragma once
 // Enumerations shared between subsystems (their values are the stored and
-// compared integers) and the static holder of their current values.
+// compared integers) and the holder of their current values, one per game
+// (SharedState::EnumHandler).
 namespace sf {
 
 enum class ShopType { CandyShop = 0, ChocoShop = 1, DonutShop = 2, IcecreamShop = 3 };
@@ -8,16 +9,13 @@ enum class PlayerState { Idle = 0, Skateboard = 1 };
 enum class PickupType { CashBag = 0, Skateboard = 1 };
 
 // Current values for the whole run; scene loads do not reset them.
-class EnumHandler {
-public:
-    EnumHandler() = delete;
-
+struct EnumHandler {
     // Set to CandyShop when the first shop's sequence starts; shelf stocking
     // raises the customer-starting-phase event only while it is CandyShop.
-    static inline ShopType _shopType = ShopType::CandyShop;
+    ShopType _shopType = ShopType::CandyShop;
     // Skateboard while the skateboard mode runs, Idle otherwise.
-    static inline PlayerState _playerState = PlayerState::Idle;
-    static inline PickupType _pickupType = PickupType::CashBag;
+    PlayerState _playerState = PlayerState::Idle;
+    PickupType _pickupType = PickupType::CashBag;
 };
 
 }  // namespace sf

@@ -3,7 +3,10 @@
 // default strength, only while the "HapticStatus" setting reads 1.
 namespace sf {
 
+class Object;
+
 inline constexpr int kHapticPulseMs = 30;
-void HapticPulse();
+// On the device of the game `from` belongs to.
+void HapticPulse(const Object& from);
 
 }  // namespace sf

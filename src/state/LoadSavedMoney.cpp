@@ -15,7 +15,7 @@ void LoadSavedMoney::Start() { LoadSavings(); }
 void LoadSavedMoney::LoadSavings() {
     MoneyStackManager* stack = _stackManager.Get();
     if (!stack) return;
-    int count = PrefKeys::GetStoredMoney(stack->shopName, stack->stackID);
+    int count = Prefs(*this).GetStoredMoney(stack->shopName, stack->stackID);
     if (count > kMaxRestoredNotes) {
         Log::Error("LoadSavedMoney: saved note count " + std::to_string(count) + " of stack " +
                    stack->shopName + std::to_string(stack->stackID) + " is implausible; restoring " +

@@ -43,8 +43,9 @@ void Land(Ref<MoneyStackManager> stackRef, Ref<SceneObject> noteRef, bool savesC
     stack->money.push_back(note);
     if (savesCount) {
         // Re-read at landing: payers overlapping in time each add their own note.
-        const int count = PrefKeys::GetStoredMoney(stack->shopName, stack->stackID);
-        PrefKeys::SetStoredMoney(stack->shopName, stack->stackID, count + 1);
+        PrefKeys prefs = Prefs(*stack);
+        const int count = prefs.GetStoredMoney(stack->shopName, stack->stackID);
+        prefs.SetStoredMoney(stack->shopName, stack->stackID, count + 1);
     }
     if (onLanded) onLanded(note);
 }

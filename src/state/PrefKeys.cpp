@@ -1,12 +1,12 @@
 #include "state/PrefKeys.h"
 
-#include "platform/engine/Engine.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/World.h"
+#include "platform/scene/Handle.h"
 #include "platform/store/PrefStore.h"
 
 namespace sf {
 namespace {
-
-PrefStore& Store() { return PrefStore::Current(); }
 
 std::string Join(std::string_view a, std::string_view b) {
     std::string key;
@@ -17,15 +17,18 @@ std::string Join(std::string_view a, std::string_view b) {
 
 constexpr std::string_view kFalse = "false";
 
-std::string Flag(std::string_view key) { return Store().GetString(key, kFalse); }
-void SetFlag(std::string_view key, std::string_view flag) { Store().SetString(key, flag); }
-
 }  // namespace
 
-int PrefKeys::IsFirstSession() { return Store().GetInt("IsFirstSession", 0); }
-void PrefKeys::SetIsFirstSession(int value) { Store().SetInt("IsFirstSession", value); }
-int PrefKeys::TutorialIndex() { return Store().GetInt(tutorialIndex, 0); }
-void PrefKeys::SetTutorialIndex(int value) { Store().SetInt(tutorialIndex, value); }
+PrefKeys Prefs(const Object& object) { return PrefKeys(object.world()); }
+
+PrefStore& PrefKeys::store() const { return world_->store(); }
+std::string PrefKeys::Flag(std::string_view key) const { return store().GetString(key, kFalse); }
+void PrefKeys::SetFlag(std::string_view key, std::string_view flag) const { store().SetString(key, flag); }
+
+int PrefKeys::IsFirstSession() { return store().GetInt("IsFirstSession", 0); }
+void PrefKeys::SetIsFirstSession(int value) { store().SetInt("IsFirstSession", value); }
+int PrefKeys::TutorialIndex() { return store().GetInt(tutorialIndex, 0); }
+void PrefKeys::SetTutorialIndex(int value) { store().SetInt(tutorialIndex, value); }
 
 std::string PrefKeys::IsTutorialComplete() { return Flag(isTutorialComplete); }
 void PrefKeys::SetIsTutorialComplete(std::string_view f) { SetFlag(isTutorialComplete, f); }
@@ -42,17 +45,17 @@ void PrefKeys::SetIsCustomerStartingPhaseDone(std::string_view f) { SetFlag(isCu
 std::string PrefKeys::IsFirstPurchaseComplete() { return Flag(isFirstPurchaseComplete); }
 void PrefKeys::SetIsFirstPurchaseComplete(std::string_view f) { SetFlag(isFirstPurchaseComplete, f); }
 
-int PrefKeys::MusicStatus() { return Store().GetInt("MusicStatus", 1); }
-void PrefKeys::SetMusicStatus(int value) { Store().SetInt("MusicStatus", value); }
-int PrefKeys::SoundStatus() { return Store().GetInt("SoundStatus", 1); }
-void PrefKeys::SetSoundStatus(int value) { Store().SetInt("SoundStatus", value); }
-int PrefKeys::HapticStatus() { return Store().GetInt("HapticStatus", 1); }
-void PrefKeys::SetHapticStatus(int value) { Store().SetInt("HapticStatus", value); }
-int PrefKeys::CleanerPref() { return Store().GetInt("CleanerPref", 0); }
-void PrefKeys::SetCleanerPref(int value) { Store().SetInt("CleanerPref", value); }
+int PrefKeys::MusicStatus() { return store().GetInt("MusicStatus", 1); }
+void PrefKeys::SetMusicStatus(int value) { store().SetInt("MusicStatus", value); }
+int PrefKeys::SoundStatus() { return store().GetInt("SoundStatus", 1); }
+void PrefKeys::SetSoundStatus(int value) { store().SetInt("SoundStatus", value); }
+int PrefKeys::HapticStatus() { return store().GetInt("HapticStatus", 1); }
+void PrefKeys::SetHapticStatus(int value) { store().SetInt("HapticStatus", value); }
+int PrefKeys::CleanerPref() { return store().GetInt("CleanerPref", 0); }
+void PrefKeys::SetCleanerPref(int value) { store().SetInt("CleanerPref", value); }
 
-std::string PrefKeys::CurrentScene() { return Store().GetString("CurrentScene", ""); }
-void PrefKeys::SetCurrentScene(std::string_view sceneName) { Store().SetString("CurrentScene", sceneName); }
+std::string PrefKeys::CurrentScene() { return store().GetString("CurrentScene", ""); }
+void PrefKeys::SetCurrentScene(std::string_view sceneName) { store().SetString("CurrentScene", sceneName); }
 
 int PrefKeys::GetCurrentSceneIndex() {
     const std::string scene = CurrentScene();
@@ -74,39 +77,39 @@ void PrefKeys::SetIceCreamShopComplete(std::string_view f) { SetFlag("IceCreamSh
 std::string PrefKeys::CakeShopComplete() { return Flag("CakeShopComplete"); }
 void PrefKeys::SetCakeShopComplete(std::string_view f) { SetFlag("CakeShopComplete", f); }
 
-float PrefKeys::GetShopDuration(std::string_view s) { return Store().GetFloat(Join(shopDuration, s), 0); }
-void PrefKeys::SetShopDuration(std::string_view s, float d) { Store().SetFloat(Join(shopDuration, s), d); }
-int PrefKeys::GetShopOrderLevel(std::string_view s) { return Store().GetInt(Join(orderLevel, s), 1); }
-void PrefKeys::SetShopOrderLevel(std::string_view s, int l) { Store().SetInt(Join(orderLevel, s), l); }
-int PrefKeys::GetDeliveryGuyVideoPref(std::string_view s) { return Store().GetInt(Join(deliveryGuy, s), 0); }
-void PrefKeys::SetDeliveryGuyVideoPref(std::string_view s, int c) { Store().SetInt(Join(deliveryGuy, s), c); }
-int PrefKeys::GetSkateboardUseLifetime() { return Store().GetInt(skateboardUseLifetime, 0); }
-void PrefKeys::SetSkateboardUseLifetime(int v) { Store().SetInt(skateboardUseLifetime, v); }
+float PrefKeys::GetShopDuration(std::string_view s) { return store().GetFloat(Join(shopDuration, s), 0); }
+void PrefKeys::SetShopDuration(std::string_view s, float d) { store().SetFloat(Join(shopDuration, s), d); }
+int PrefKeys::GetShopOrderLevel(std::string_view s) { return store().GetInt(Join(orderLevel, s), 1); }
+void PrefKeys::SetShopOrderLevel(std::string_view s, int l) { store().SetInt(Join(orderLevel, s), l); }
+int PrefKeys::GetDeliveryGuyVideoPref(std::string_view s) { return store().GetInt(Join(deliveryGuy, s), 0); }
+void PrefKeys::SetDeliveryGuyVideoPref(std::string_view s, int c) { store().SetInt(Join(deliveryGuy, s), c); }
+int PrefKeys::GetSkateboardUseLifetime() { return store().GetInt(skateboardUseLifetime, 0); }
+void PrefKeys::SetSkateboardUseLifetime(int v) { store().SetInt(skateboardUseLifetime, v); }
 int PrefKeys::GetSkateboardUsedPerShop(std::string_view s) {
-    return Store().GetInt(Join(skateboardUsedPerShop, s), 0);
+    return store().GetInt(Join(skateboardUsedPerShop, s), 0);
 }
 void PrefKeys::SetSkateboardUsedPerShop(std::string_view s, int v) {
-    Store().SetInt(Join(skateboardUsedPerShop, s), v);
+    store().SetInt(Join(skateboardUsedPerShop, s), v);
 }
 
 int PrefKeys::GetStoredMoney(std::string_view s, int id) {
-    return Store().GetInt(Join(Join(shopName, s), std::to_string(id)), 0);
+    return store().GetInt(Join(Join(shopName, s), std::to_string(id)), 0);
 }
 void PrefKeys::SetStoredMoney(std::string_view s, int id, int money) {
-    Store().SetInt(Join(Join(shopName, s), std::to_string(id)), money);
+    store().SetInt(Join(Join(shopName, s), std::to_string(id)), money);
 }
 
-int PrefKeys::GetNumberOfHelpers(std::string_view s) { return Store().GetInt(Join("noOfHelpers", s), 0); }
-void PrefKeys::SetNumberOfHelpers(std::string_view s, int v) { Store().SetInt(Join("noOfHelpers", s), v); }
-int PrefKeys::GetHelperSpeed(std::string_view s) { return Store().GetInt(Join(HelperSpeed, s), 0); }
-void PrefKeys::SetHelperSpeed(std::string_view s, int v) { Store().SetInt(Join(HelperSpeed, s), v); }
+int PrefKeys::GetNumberOfHelpers(std::string_view s) { return store().GetInt(Join("noOfHelpers", s), 0); }
+void PrefKeys::SetNumberOfHelpers(std::string_view s, int v) { store().SetInt(Join("noOfHelpers", s), v); }
+int PrefKeys::GetHelperSpeed(std::string_view s) { return store().GetInt(Join(HelperSpeed, s), 0); }
+void PrefKeys::SetHelperSpeed(std::string_view s, int v) { store().SetInt(Join(HelperSpeed, s), v); }
 
-float PrefKeys::GetPlayerSpeed(std::string_view pref) { return Store().GetFloat(Join(pref, "Speed"), 5); }
-void PrefKeys::SetPlayerSpeed(std::string_view pref, float speed) { Store().SetFloat(Join(pref, "Speed"), speed); }
+float PrefKeys::GetPlayerSpeed(std::string_view pref) { return store().GetFloat(Join(pref, "Speed"), 5); }
+void PrefKeys::SetPlayerSpeed(std::string_view pref, float speed) { store().SetFloat(Join(pref, "Speed"), speed); }
 
 std::string PrefKeys::ActiveSceneName() {
-    if (!Engine::Exists()) return "";
-    return Engine::Current().Scenes().ActiveSceneName();
+    if (!world_->HasScenes()) return "";
+    return world_->scenes().ActiveSceneName();
 }
 
 }  // namespace sf

@@ -10,109 +10,119 @@
 //   negatives and no grouping;
 // - text flags hold "true" or "false" (case-sensitive) and read as "false"
 //   when absent; a stored text that is neither matches neither test.
-// All accessors go through PrefStore::Current().
+// One PrefKeys names the store of one world: Prefs(*this) in a component.
 #include <string>
 #include <string_view>
 
 namespace sf {
 
+class Object;
+class PrefStore;
+class World;
+
 class PrefKeys {
 public:
-    PrefKeys() = delete;
+    explicit PrefKeys(World& world) : world_(&world) {}
 
     // Key texts used as prefixes by callers that build their own keys.
     static constexpr std::string_view HelperSpeed = "HelperSpeed";
     static constexpr std::string_view shopName = "ShopName";
 
     // ---- tutorial and first-session flags ----
-    static int IsFirstSession();  // "IsFirstSession", default 0
-    static void SetIsFirstSession(int value);
-    static int TutorialIndex();  // "TutorialIndex", default 0
-    static void SetTutorialIndex(int value);
-    static std::string IsTutorialComplete();
-    static void SetIsTutorialComplete(std::string_view flag);
-    static std::string IsPickedFirstItemFromIsle();
-    static void SetIsPickedFirstItemFromIsle(std::string_view flag);
+    int IsFirstSession();  // "IsFirstSession", default 0
+    void SetIsFirstSession(int value);
+    int TutorialIndex();  // "TutorialIndex", default 0
+    void SetTutorialIndex(int value);
+    std::string IsTutorialComplete();
+    void SetIsTutorialComplete(std::string_view flag);
+    std::string IsPickedFirstItemFromIsle();
+    void SetIsPickedFirstItemFromIsle(std::string_view flag);
     // Stored as "isPlacedFirstItemOnIsle" (lower-case first letter).
-    static std::string IsPlacedFirstItemOnIsle();
-    static void SetIsPlacedFirstItemOnIsle(std::string_view flag);
-    static std::string IsFirstItemSold();
-    static void SetIsFirstItemSold(std::string_view flag);
-    static std::string IsMoneyBundleStartingPhase();
-    static void SetIsMoneyBundleStartingPhase(std::string_view flag);
+    std::string IsPlacedFirstItemOnIsle();
+    void SetIsPlacedFirstItemOnIsle(std::string_view flag);
+    std::string IsFirstItemSold();
+    void SetIsFirstItemSold(std::string_view flag);
+    std::string IsMoneyBundleStartingPhase();
+    void SetIsMoneyBundleStartingPhase(std::string_view flag);
     // Stored as "IsCustomerStartingPhase".
-    static std::string IsCustomerStartingPhaseDone();
-    static void SetIsCustomerStartingPhaseDone(std::string_view flag);
-    static std::string IsFirstPurchaseComplete();
-    static void SetIsFirstPurchaseComplete(std::string_view flag);
+    std::string IsCustomerStartingPhaseDone();
+    void SetIsCustomerStartingPhaseDone(std::string_view flag);
+    std::string IsFirstPurchaseComplete();
+    void SetIsFirstPurchaseComplete(std::string_view flag);
 
     // ---- settings: 1 on, 0 off, default 1 ----
-    static int MusicStatus();
-    static void SetMusicStatus(int value);
-    static int SoundStatus();
-    static void SetSoundStatus(int value);
-    static int HapticStatus();
-    static void SetHapticStatus(int value);
-    static int CleanerPref();  // default 0
-    static void SetCleanerPref(int value);
+    int MusicStatus();
+    void SetMusicStatus(int value);
+    int SoundStatus();
+    void SetSoundStatus(int value);
+    int HapticStatus();
+    void SetHapticStatus(int value);
+    int CleanerPref();  // default 0
+    void SetCleanerPref(int value);
 
     // ---- shops and scenes ----
     // The current-scene value, default "".
-    static std::string CurrentScene();
-    static void SetCurrentScene(std::string_view sceneName);
+    std::string CurrentScene();
+    void SetCurrentScene(std::string_view sceneName);
     // 1 "CandyShop-Gameplay", 2 "ChocoShop", 3 "DonutShop", 4 "IcecreamShop",
     // 0 for anything else (also "CakeShop" and "LibraryGameplay").
-    static int GetCurrentSceneIndex();
-    static std::string CandyShopComplete();
-    static void SetCandyShopComplete(std::string_view flag);
-    static std::string ChocoShopComplete();
-    static void SetChocoShopComplete(std::string_view flag);
-    static std::string DonutShopComplete();
-    static void SetDonutShopComplete(std::string_view flag);
-    static std::string IceCreamShopComplete();
-    static void SetIceCreamShopComplete(std::string_view flag);
-    static std::string CakeShopComplete();
-    static void SetCakeShopComplete(std::string_view flag);
+    int GetCurrentSceneIndex();
+    std::string CandyShopComplete();
+    void SetCandyShopComplete(std::string_view flag);
+    std::string ChocoShopComplete();
+    void SetChocoShopComplete(std::string_view flag);
+    std::string DonutShopComplete();
+    void SetDonutShopComplete(std::string_view flag);
+    std::string IceCreamShopComplete();
+    void SetIceCreamShopComplete(std::string_view flag);
+    std::string CakeShopComplete();
+    void SetCakeShopComplete(std::string_view flag);
 
     // "ShopDuration" + shop, seconds, default 0.
-    static float GetShopDuration(std::string_view _shopName);
-    static void SetShopDuration(std::string_view _shopName, float _duration);
+    float GetShopDuration(std::string_view _shopName);
+    void SetShopDuration(std::string_view _shopName, float _duration);
     // "OrderLevel" + shop, default 1.
-    static int GetShopOrderLevel(std::string_view _shopName);
-    static void SetShopOrderLevel(std::string_view _shopName, int _level);
+    int GetShopOrderLevel(std::string_view _shopName);
+    void SetShopOrderLevel(std::string_view _shopName, int _level);
     // "DeliveryGuy" + shop, default 0.
-    static int GetDeliveryGuyVideoPref(std::string_view _shopName);
-    static void SetDeliveryGuyVideoPref(std::string_view _shopName, int _counter);
+    int GetDeliveryGuyVideoPref(std::string_view _shopName);
+    void SetDeliveryGuyVideoPref(std::string_view _shopName, int _counter);
     // "SkateboardUseLifetime", default 0.
-    static int GetSkateboardUseLifetime();
-    static void SetSkateboardUseLifetime(int _value);
+    int GetSkateboardUseLifetime();
+    void SetSkateboardUseLifetime(int _value);
     // "SkateboardUsedPerShop" + shop, default 0.
-    static int GetSkateboardUsedPerShop(std::string_view _shopName);
-    static void SetSkateboardUsedPerShop(std::string_view _shopName, int _value);
+    int GetSkateboardUsedPerShop(std::string_view _shopName);
+    void SetSkateboardUsedPerShop(std::string_view _shopName, int _value);
 
     // ---- money ----
     // "ShopName" + shop + decimal stack id: notes lying on that cash stack, default 0.
-    static int GetStoredMoney(std::string_view _shopName, int _stackID);
-    static void SetStoredMoney(std::string_view _shopName, int _stackID, int _money);
+    int GetStoredMoney(std::string_view _shopName, int _stackID);
+    void SetStoredMoney(std::string_view _shopName, int _stackID, int _money);
 
     // ---- staff (callers pass the current-scene value) ----
     // "noOfHelpers" + scene, default 0.
-    static int GetNumberOfHelpers(std::string_view _sceneName);
-    static void SetNumberOfHelpers(std::string_view _sceneName, int _value);
+    int GetNumberOfHelpers(std::string_view _sceneName);
+    void SetNumberOfHelpers(std::string_view _sceneName, int _value);
     // "HelperSpeed" + scene, default 0.
-    static int GetHelperSpeed(std::string_view _sceneName);
-    static void SetHelperSpeed(std::string_view _sceneName, int _value);
+    int GetHelperSpeed(std::string_view _sceneName);
+    void SetHelperSpeed(std::string_view _sceneName, int _value);
 
     // ---- player (callers pass the active scene name) ----
     // text passed in + "Speed", world units per second, default 5.
-    static float GetPlayerSpeed(std::string_view _pref);
-    static void SetPlayerSpeed(std::string_view _pref, float _speed);
+    float GetPlayerSpeed(std::string_view _pref);
+    void SetPlayerSpeed(std::string_view _pref, float _speed);
 
     // The name of the scene the engine has loaded at this moment ("" when no
     // engine runs); the "active scene name" that player keys are built from.
-    static std::string ActiveSceneName();
+    std::string ActiveSceneName();
 
 private:
+    PrefStore& store() const;
+    std::string Flag(std::string_view key) const;
+    void SetFlag(std::string_view key, std::string_view flag) const;
+
+    World* world_;
+
     static constexpr std::string_view tutorialIndex = "TutorialIndex";
     static constexpr std::string_view isTutorialComplete = "IsTutorialComplete";
     static constexpr std::string_view isPickedFirstItemFromIsle = "IsPickedFirstItemFromIsle";
@@ -127,5 +137,8 @@ private:
     static constexpr std::string_view skateboardUsedPerShop = "SkateboardUsedPerShop";
     static constexpr std::string_view shopDuration = "ShopDuration";
 };
+
+// The saved-progress keys of the game `object` belongs to.
+PrefKeys Prefs(const Object& object);
 
 }  // namespace sf

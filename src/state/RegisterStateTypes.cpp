@@ -1,6 +1,8 @@
 #include "state/RegisterStateTypes.h"
 
+#include "platform/engine/World.h"
 #include "platform/scene/TypeRegistry.h"
+#include "platform/services/StartupHooks.h"
 #include "state/AudioManager.h"
 #include "state/CoinsManager.h"
 #include "state/Dispatcher.h"
@@ -15,6 +17,10 @@ void RegisterStateTypes() {
     TypeRegistry::Add<LoadSavedMoney>();
     TypeRegistry::Add<AudioManager>();
     TypeRegistry::Add<Dispatcher>();
+}
+
+void RegisterStateStartup(World& world) {
+    world.startupHooks().Register([](World& w) { Dispatcher::CreateInstance(w); });
 }
 
 }  // namespace sf

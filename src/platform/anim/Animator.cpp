@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/engine/Time.h"
+#include "platform/engine/World.h"
 #include "platform/log/Log.h"
 #include "platform/scene/SceneObject.h"
 
@@ -98,7 +98,7 @@ const Animator::Param* Animator::Find(std::string_view name) const {
 
 void Animator::Record(AnimatorChangeKind kind, std::string_view name, bool value) {
     if (history_.size() == kHistoryCapacity) history_.pop_front();
-    history_.push_back({Time::frameCount, kind, std::string(name), value});
+    history_.push_back({world().time.frameCount, kind, std::string(name), value});
 }
 
 void Animator::Problem(const std::string& message) {

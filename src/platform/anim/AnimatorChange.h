@@ -9,7 +9,7 @@ namespace sf {
 enum class AnimatorChangeKind { SetBool, SetTrigger, ResetTrigger, Play };
 
 struct AnimatorChange {
-    uint64_t frame = 0;  // Time::frameCount when written
+    uint64_t frame = 0;  // the world's frame count when written
     AnimatorChangeKind kind = AnimatorChangeKind::SetBool;
     std::string name;
     bool value = true;

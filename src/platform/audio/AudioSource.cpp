@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/audio/AudioSystem.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/World.h"
 #include "platform/scene/SceneObject.h"
 
 namespace sf {
@@ -25,8 +25,8 @@ void AudioSource::Describe(TypeBuilder<AudioSource>& t) {
 }
 
 AudioSource::Playback AudioSource::Begin(const ClipPtr& c, bool looping, float volumeScale) {
-    AudioSystem& system = AudioSystem::Instance();
-    Playback p{system.NextVoiceId(), c, Time::unscaledTime, 0, volumeScale};
+    AudioSystem& system = world().audio();
+    Playback p{system.NextVoiceId(), c, world().time.unscaledTime, 0, volumeScale};
     system.backend().Play(Voice{p.voice, c, std::clamp(volume * volumeScale, 0.0f, 1.0f),
                                 looping, mute});
     sentMute_ = mute;
@@ -36,7 +36,7 @@ AudioSource::Playback AudioSource::Begin(const ClipPtr& c, bool looping, float v
 
 void AudioSource::Play() {
     if (!isActiveAndEnabled()) return;  // nothing would ever advance it
-    if (main_.voice) AudioSystem::Instance().backend().Stop(main_.voice);
+    if (main_.voice) world().audio().backend().Stop(main_.voice);
     main_ = {};
     if (!clip || clip->length() <= 0) return;
     main_ = Begin(clip, loop, 1);
@@ -49,7 +49,7 @@ void AudioSource::PlayOneShot(const ClipPtr& other, float volumeScale) {
 }
 
 void AudioSource::Stop() {
-    AudioBackend& backend = AudioSystem::Instance().backend();
+    AudioBackend& backend = world().audio().backend();
     if (main_.voice) backend.Stop(main_.voice);
     for (const Playback& p : oneShots_) backend.Stop(p.voice);
     main_ = {};
@@ -57,13 +57,13 @@ void AudioSource::Stop() {
 }
 
 void AudioSource::OnEnable() {
-    AudioSystem::Instance().Register(this);
+    world().audio().Register(this);
     if (playOnAwake && clip) Play();
 }
 
 void AudioSource::OnDisable() {
     Stop();
-    AudioSystem::Instance().Unregister(this);
+    world().audio().Unregister(this);
 }
 
 bool AudioSource::MoveOn(Playback& p, double now, bool looping) {
@@ -78,7 +78,7 @@ bool AudioSource::MoveOn(Playback& p, double now, bool looping) {
 }
 
 void AudioSource::SyncSettings() {
-    AudioBackend& backend = AudioSystem::Instance().backend();
+    AudioBackend& backend = world().audio().backend();
     if (mute != sentMute_) {
         if (main_.voice) backend.SetMute(main_.voice, mute);
         for (const Playback& p : oneShots_) backend.SetMute(p.voice, mute);
@@ -93,7 +93,7 @@ void AudioSource::SyncSettings() {
     if (main_.voice && loop != sentLoop_) {
         // Either way playback goes on from the current lap: switched off, the
         // clip plays to its end instead of ending at once.
-        main_.startTime = Time::unscaledTime - main_.position;
+        main_.startTime = world().time.unscaledTime - main_.position;
         backend.SetLoop(main_.voice, loop);
         sentLoop_ = loop;
     }
@@ -101,7 +101,7 @@ void AudioSource::SyncSettings() {
 
 void AudioSource::Tick(double unscaledNow) {
     SyncSettings();
-    AudioBackend& backend = AudioSystem::Instance().backend();
+    AudioBackend& backend = world().audio().backend();
     if (main_.voice && !MoveOn(main_, unscaledNow, loop)) {
         backend.Stop(main_.voice);
         main_ = {};

@@ -1,8 +1,9 @@
 #pragma once
 // A sound emitter on a scene object. `clip`, `volume`, `loop` and `mute` are
 // plain fields (scene data, and set directly by code); changes reach the
-// backend at the next frame. Playback time is engine unscaled time, advanced
-// by AudioSystem before each frame's Update, so a clip of length L started
+// backend at the next frame. Playback time is the world's unscaled time,
+// advanced by the world's AudioSystem (which a world with sources must have
+// installed) before each frame's Update, so a clip of length L started
 // at frame time t reads isPlaying() until the frame whose time is t + L,
 // whatever backend renders it. Muting keeps playback (and isPlaying) going.
 // Disabling the source or its object stops it; with playOnAwake set it

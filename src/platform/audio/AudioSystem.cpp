@@ -4,26 +4,16 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/NullAudioBackend.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/World.h"
 
 namespace sf {
 
-AudioSystem& AudioSystem::Instance() {
-    static AudioSystem system;
-    return system;
-}
-
-AudioSystem::AudioSystem() : backend_(std::make_unique<NullAudioBackend>()) {}
+AudioSystem::AudioSystem(World& world)
+    : world_(world), backend_(std::make_unique<NullAudioBackend>()) {}
 AudioSystem::~AudioSystem() = default;
 
 void AudioSystem::SetBackend(std::unique_ptr<AudioBackend> backend) {
     backend_ = backend ? std::move(backend) : std::make_unique<NullAudioBackend>();
-}
-
-void AudioSystem::Reset() {
-    sources_.clear();
-    backend_ = std::make_unique<NullAudioBackend>();
-    nextVoice_ = 1;
 }
 
 VoiceId AudioSystem::NextVoiceId() {
@@ -41,12 +31,12 @@ void AudioSystem::Unregister(AudioSource* source) {
 }
 
 void AudioSystem::BeginFrame(Scene&) {
-    backend_->Advance(Time::unscaledDeltaTime);
+    backend_->Advance(world_.time.unscaledDeltaTime);
     // A source may stop or disable others from nowhere here, but handles keep
     // a destroyed one from being touched.
     ticking_.assign(sources_.begin(), sources_.end());  // storage kept across frames
     for (const Ref<AudioSource>& r : ticking_)
-        if (AudioSource* s = r.Get()) s->Tick(Time::unscaledTime);
+        if (AudioSource* s = r.Get()) s->Tick(world_.time.unscaledTime);
 }
 
 }  // namespace sf

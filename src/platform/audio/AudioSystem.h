@@ -1,9 +1,8 @@
 #pragma once
 // Runs audio in the frame loop: before Update (BeginFrame) it moves the
 // backend and every enabled AudioSource on by the frame's unscaled time.
-// One shared instance; the app adds it to the engine (tests too) and may
-// replace the backend (the desktop opens a device, headless keeps the
-// NullAudioBackend). Main thread only.
+// One per world (`world.audio()`); the backend may be replaced (the desktop
+// opens a device, headless keeps the NullAudioBackend). Main thread only.
 #include <memory>
 #include <vector>
 
@@ -14,18 +13,18 @@
 namespace sf {
 
 class AudioSource;
+class World;
 
 class AudioSystem : public EngineSystem {
 public:
-    static AudioSystem& Instance();
-
-    AudioSystem();
+    explicit AudioSystem(World& world);
     ~AudioSystem() override;
+    AudioSystem(const AudioSystem&) = delete;
+    AudioSystem& operator=(const AudioSystem&) = delete;
 
     AudioBackend& backend() { return *backend_; }
+    // Null goes back to a fresh NullAudioBackend.
     void SetBackend(std::unique_ptr<AudioBackend> backend);
-    // Forgets every source and goes back to a fresh NullAudioBackend.
-    void Reset();
 
     VoiceId NextVoiceId();
     void Register(AudioSource* source);
@@ -34,6 +33,7 @@ public:
     void BeginFrame(Scene& scene) override;
 
 private:
+    World& world_;
     std::unique_ptr<AudioBackend> backend_;
     std::vector<Ref<AudioSource>> sources_;
     // The sources being ticked: a tick may stop or add others.

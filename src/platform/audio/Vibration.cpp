@@ -1,32 +1,19 @@
 #include "platform/audio/Vibration.h"
 
 #include <algorithm>
-#include <mutex>
 
-#include "platform/engine/Time.h"
+#include "platform/engine/World.h"
 
 namespace sf {
-namespace {
 
-struct State {
-    std::mutex mutex;
-    std::vector<VibrationPulse> pulses;
-    Vibration::Device device;
-};
-
-State& state() {
-    static State s;
-    return s;
-}
-
-}  // namespace
+Vibration::Vibration(World& world) : world_(world) {}
 
 void Vibration::Vibrate(int durationMs) { Vibrate(std::vector<int>{0, durationMs}); }
 
 void Vibration::Vibrate(const std::vector<int>& patternMs) {
     if (std::any_of(patternMs.begin(), patternMs.end(), [](int ms) { return ms < 0; })) return;
     std::vector<VibrationPulse> added;
-    double at = Time::unscaledTime;
+    double at = world_.time.unscaledTime;
     for (size_t i = 0; i < patternMs.size(); ++i) {
         const bool isPulse = i % 2 == 1;
         if (isPulse && patternMs[i] > 0) added.push_back({at, patternMs[i]});
@@ -35,28 +22,28 @@ void Vibration::Vibrate(const std::vector<int>& patternMs) {
     if (added.empty()) return;
     Device device;
     {
-        State& s = state();
-        std::lock_guard lock(s.mutex);
-        s.pulses.insert(s.pulses.end(), added.begin(), added.end());
-        device = s.device;
+        std::lock_guard lock(mutex_);
+        pulses_.insert(pulses_.end(), added.begin(), added.end());
+        device = device_;
     }
+    // Outside the lock: a device may ask for the pulses itself.
     if (device)
         for (const VibrationPulse& p : added) device(p);
 }
 
-std::vector<VibrationPulse> Vibration::Pulses() {
-    std::lock_guard lock(state().mutex);
-    return state().pulses;
+std::vector<VibrationPulse> Vibration::Pulses() const {
+    std::lock_guard lock(mutex_);
+    return pulses_;
 }
 
 void Vibration::Clear() {
-    std::lock_guard lock(state().mutex);
-    state().pulses.clear();
+    std::lock_guard lock(mutex_);
+    pulses_.clear();
 }
 
 void Vibration::SetDevice(Device device) {
-    std::lock_guard lock(state().mutex);
-    state().device = std::move(device);
+    std::lock_guard lock(mutex_);
+    device_ = std::move(device);
 }
 
 }  // namespace sf

@@ -47,13 +47,13 @@ public:
     void RemoveSystem(EngineSystem* system);
 
     // Makes a part of this engine's world, S(world, args...), which the world
-    // owns and names (World::Set); an EngineSystem also joins the frame loop,
+    // owns and, where it has a name for it, names (World::Set); an EngineSystem also joins the frame loop,
     // after the systems installed before it. The runtime's builder installs
     // the whole platform this way; a module's own tests install just theirs.
     template <class S, class... Args>
     S& Install(Args&&... args) {
         S* part = world_.Adopt(std::make_unique<S>(world_, std::forward<Args>(args)...));
-        world_.Set(part);
+        if constexpr (requires { world_.Set(part); }) world_.Set(part);
         if constexpr (std::is_base_of_v<EngineSystem, S>) AddSystem(part);
         return *part;
     }

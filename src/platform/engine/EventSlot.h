@@ -1,5 +1,6 @@
 #pragma once
-// A static multicast callback. Subscribers register with an owner key and
+// A multicast callback (the game keeps its slots in its shared state, one
+// set per game). Subscribers register with an owner key and
 // are removed by it; Raise calls a copy of the list in subscription order,
 // so subscribing or unsubscribing during a raise affects the next raise only.
 #include <algorithm>

@@ -91,6 +91,8 @@ public:
     bool HasInput() const { return input_ != nullptr; }
     bool HasUi() const { return ui_ != nullptr; }
     bool HasAudio() const { return audio_ != nullptr; }
+    bool HasClips() const { return clips_ != nullptr; }
+    bool HasVibration() const { return vibration_ != nullptr; }
     bool HasStore() const { return store_ != nullptr; }
     bool HasScenes() const { return scenes_ != nullptr; }
 

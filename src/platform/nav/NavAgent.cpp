@@ -1,5 +1,6 @@
 #include "platform/nav/NavAgent.h"
 
+#include "platform/engine/World.h"
 #include "platform/nav/NavWorld.h"
 #include "platform/scene/SceneObject.h"
 
@@ -7,13 +8,13 @@ namespace sf {
 
 bool NavAgent::SetDestination(Vec3 target) {
     if (!isActiveAndEnabled()) return false;
-    return NavWorld::Instance().SetDestination(*this, target);
+    return world().nav().SetDestination(*this, target);
 }
 
-float NavAgent::remainingDistance() const { return NavWorld::Instance().RemainingDistance(*this); }
+float NavAgent::remainingDistance() const { return world().nav().RemainingDistance(*this); }
 
 bool NavAgent::RemainingDistanceExceeds(float distance) const {
-    return NavWorld::Instance().RemainingDistanceExceeds(*this, distance);
+    return world().nav().RemainingDistanceExceeds(*this, distance);
 }
 
 bool NavAgent::pathPending() const {
@@ -22,18 +23,18 @@ bool NavAgent::pathPending() const {
 
 bool NavAgent::Warp(Vec3 position) {
     if (!isActiveAndEnabled()) return false;
-    return NavWorld::Instance().Warp(*this, position);
+    return world().nav().Warp(*this, position);
 }
 
-void NavAgent::ResetPath() { NavWorld::Instance().ResetPath(*this); }
+void NavAgent::ResetPath() { world().nav().ResetPath(*this); }
 
 bool NavAgent::ReachedDestinationOrGaveUp() const {
     return !pathPending() && remainingDistance() <= stoppingDistance &&
            (!hasPath() || velocity().SqrLength() == 0.0f);
 }
 
-void NavAgent::OnEnable() { NavWorld::Instance().AddAgent(this); }
-void NavAgent::OnDisable() { NavWorld::Instance().RemoveAgent(this); }
-void NavAgent::OnDestroy() { NavWorld::Instance().RemoveAgent(this); }
+void NavAgent::OnEnable() { world().nav().AddAgent(this); }
+void NavAgent::OnDisable() { world().nav().RemoveAgent(this); }
+void NavAgent::OnDestroy() { world().nav().RemoveAgent(this); }
 
 }  // namespace sf

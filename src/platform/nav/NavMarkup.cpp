@@ -1,5 +1,6 @@
 #include "platform/nav/NavMarkup.h"
 
+#include "platform/engine/World.h"
 #include "platform/nav/NavWorld.h"
 #include "platform/scene/SceneObject.h"
 
@@ -7,7 +8,7 @@ namespace sf {
 
 NavBox NavMarkup::WorldBox() const { return NavBox::AroundLocalBox(*gameObject(), center, size); }
 
-void NavMarkup::OnEnable() { NavWorld::Instance().AddMarkup(this); }
-void NavMarkup::OnDisable() { NavWorld::Instance().RemoveMarkup(this); }
+void NavMarkup::OnEnable() { world().nav().AddMarkup(this); }
+void NavMarkup::OnDisable() { world().nav().RemoveMarkup(this); }
 
 }  // namespace sf

@@ -4,7 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/engine/Engine.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/World.h"
 #include "platform/log/Log.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/nav/NavAgentDriver.h"
@@ -21,12 +22,7 @@ constexpr int kInitialCrowdCapacity = 64;
 
 }  // namespace
 
-NavWorld& NavWorld::Instance() {
-    static NavWorld world;
-    return world;
-}
-
-NavWorld::NavWorld() = default;
+NavWorld::NavWorld(World& world) : world_(world) {}
 NavWorld::~NavWorld() = default;
 
 NavAgentDriver NavWorld::Driver() { return NavAgentDriver(*crowd_, *mesh_, settings_, step_); }
@@ -80,15 +76,6 @@ void NavWorld::LateSystems(Scene&, float dt, float) {
 
 // ---------------------------------------------------------------- building
 
-void NavWorld::Reset() {
-    Drop();
-    std::erase_if(markup_, [](const MarkupEntry& e) { return !e.markup; });
-    std::erase_if(agents_, [](const Ref<NavAgent>& a) { return !a; });
-    for (const Ref<NavAgent>& a : agents_) a->phase_ = NavAgent::Phase::Idle, a->velocity_ = Vec3::Zero();
-    settings_ = NavSettings{};
-    // step_ keeps counting: agents' cached distances are stamped with it.
-}
-
 void NavWorld::Drop() {
     crowd_.reset();  // before the mesh it steers on
     mesh_.reset();
@@ -122,8 +109,10 @@ NavGeometry NavWorld::Geometry() const {
 void NavWorld::BuildAll() {
     Drop();
     built_ = true;
-    settings_ = Engine::Exists() ? NavSettings::FromSceneSettings(Engine::Current().ActiveScene().settings())
-                                 : NavSettings{};
+    // The active scene's settings as they are now: a scene may change them
+    // after loading, before the first use builds the mesh.
+    settings_ = world_.HasScenes() ? NavSettings::FromSceneSettings(world_.scenes().Active().settings())
+                                   : NavSettings{};
     std::erase_if(markup_, [](const MarkupEntry& e) { return !e.markup; });
     for (MarkupEntry& e : markup_) {
         e.box = e.markup->WorldBox();

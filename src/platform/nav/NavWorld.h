@@ -9,6 +9,9 @@
 // Each frame (LateSystems) the crowd steps with the scaled frame time and
 // the agents' transforms follow. Agents and markup are visited in the order
 // they registered, so equal inputs give equal paths and positions.
+// One per world (world.nav()); components reach it through their object's
+// world, and the scene settings it builds with are those of the world's
+// active scene.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -26,12 +29,15 @@ class NavAgentDriver;
 class NavCrowd;
 class NavMarkup;
 class NavMesh;
+class World;
 struct NavGeometry;
 
 class NavWorld : public EngineSystem {
 public:
-    static NavWorld& Instance();
+    explicit NavWorld(World& world);
     ~NavWorld() override;
+    NavWorld(const NavWorld&) = delete;
+    NavWorld& operator=(const NavWorld&) = delete;
 
     // ---- queries ----
     // Corner points of the path from `from` to `to` (both snapped onto the
@@ -46,9 +52,6 @@ public:
     void SceneUnloading(Scene& scene) override;
     void LateSystems(Scene& scene, float dt, float unscaledDt) override;
 
-    // Forgets the mesh, the crowd and every walk (a new engine, between
-    // tests); components still enabled stay registered.
-    void Reset();
     // Builds now (or applies pending markup changes); false without a mesh.
     bool Prepare();
     // Lays the whole mesh out anew at the next use.
@@ -70,8 +73,6 @@ public:
     bool RemainingDistanceExceeds(const NavAgent& agent, float distance);
 
 private:
-    NavWorld();
-
     struct MarkupEntry {
         Ref<NavMarkup> markup;
         NavBox box;           // as last built into the mesh
@@ -88,6 +89,7 @@ private:
     bool EnsureInCrowd(NavAgent& agent);  // builds first if needed
     bool Joined(NavAgent& agent);         // mesh and crowd exist
 
+    World& world_;
     NavSettings settings_;
     std::unique_ptr<NavMesh> mesh_;
     std::unique_ptr<NavCrowd> crowd_;

@@ -5,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "platform/engine/World.h"
 #include "platform/physics/Footprint.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/SceneObject.h"
@@ -39,7 +40,7 @@ std::vector<Footprint> GatherSolids(const SceneObject* self, Body from, Vec3 to,
         {std::max(from.mid.x, to.x) + r, std::max(from.mid.y, to.y) + from.halfHeight + stepOffset,
          std::max(from.mid.z, to.z) + r}};
     std::vector<OrientedBox> boxes;
-    PhysicsWorld::Instance().SolidBoxes(region.Expanded(0.01f), self, boxes);
+    self->world().physics().SolidBoxes(region.Expanded(0.01f), self, boxes);
     std::vector<Footprint> out;
     out.reserve(boxes.size());
     for (const OrientedBox& b : boxes) out.push_back(Footprint::Of(b));

@@ -1,23 +1,26 @@
 #include "platform/physics/Collider.h"
 
+#include "platform/engine/World.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/SceneObject.h"
 
 namespace sf {
 
 // A scene freed without callbacks still must not leave a dangling entry.
+// A registered collider's world still has its physics: the physics lets
+// its colliders go when it goes.
 Collider::~Collider() {
-    if (registration_ >= 0) PhysicsWorld::Instance().Unregister(this);
+    if (registration_ >= 0) world().physics().Unregister(this);
 }
 
 void Collider::OnEnable() {
-    PhysicsWorld::Instance().Register(this);
+    world().physics().Register(this);
 }
 void Collider::OnDisable() {
-    PhysicsWorld::Instance().Unregister(this);
+    world().physics().Unregister(this);
 }
 void Collider::OnDestroy() {
-    PhysicsWorld::Instance().Unregister(this);
+    world().physics().Unregister(this);
 }
 
 const WorldShape& Collider::Recompose() const {

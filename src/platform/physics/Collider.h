@@ -3,7 +3,7 @@
 // enter, stay in and leave them (OnTriggerEnter/Stay/Exit on every
 // component of both objects); solid volumes also block character movers.
 // The volume counts while the collider is enabled and its object active:
-// it registers with the PhysicsWorld in OnEnable and leaves in OnDisable
+// it registers with its world's physics in OnEnable and leaves in OnDisable
 // and OnDestroy, ending its contacts quietly (no exit callbacks).
 // The layer is the object's layer.
 #include <memory>

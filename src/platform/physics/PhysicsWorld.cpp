@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Narrowphase.h"
 #include "platform/physics/RayIntersect.h"
@@ -14,20 +15,11 @@ SceneObject* RaycastHit::gameObject() const {
     return collider ? collider->gameObject() : nullptr;
 }
 
-PhysicsWorld& PhysicsWorld::Instance() {
-    static PhysicsWorld world;
-    return world;
-}
+PhysicsWorld::PhysicsWorld(World& world) : world_(world) {}
 
-void PhysicsWorld::Reset() {
+PhysicsWorld::~PhysicsWorld() {
     for (Entry& e : entries_)
         if (Collider* c = e.collider) c->registration_ = -1;
-    entries_.clear();
-    entryOfProxy_.clear();
-    broadphase_.Clear();
-    holes_ = false;
-    nextSerial_ = 1;
-    nextContact_ = 1;
 }
 
 // The outgoing scene's colliders unregistered themselves while it unloaded;
@@ -171,7 +163,7 @@ void PhysicsWorld::CollectEvents() {
     stays_.clear();
     quietStays_.clear();
     exits_.clear();
-    attachesAtCollect_ = SceneObject::AttachCount();
+    attachesAtCollect_ = world_.attachCount;
     // Bounds that parted this step end the contact as well.
     for (const GridBroadphase::Pair& p : broadphase_.Separated()) {
         if (p.user == 0) continue;
@@ -212,11 +204,14 @@ void PhysicsWorld::CollectEvents() {
 // a callback has attached a component; from then on the quiet ones go out
 // too, each in its place among the others.
 void PhysicsWorld::DeliverEvents() {
+    // Callbacks may attach components, so the count is read afresh at each
+    // quiet Stay, but through a pointer taken once.
+    const uint64_t* const attaches = &world_.attachCount;
     for (const OrderedEvent& o : enters_) DeliverTriggerEvent(o.event);
     size_t q = 0;
     for (size_t s = 0; s <= stays_.size(); ++s) {
         for (; q < quietStays_.size() && (s == stays_.size() || Earlier(quietStays_[q], stays_[s])); ++q)
-            if (SceneObject::AttachCount() != attachesAtCollect_) DeliverTriggerEvent(quietStays_[q].event);
+            if (*attaches != attachesAtCollect_) DeliverTriggerEvent(quietStays_[q].event);
         if (s < stays_.size()) DeliverTriggerEvent(stays_[s].event);
     }
     for (const OrderedEvent& o : exits_) DeliverTriggerEvent(o.event);

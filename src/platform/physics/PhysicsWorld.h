@@ -1,7 +1,8 @@
 #pragma once
 // The physics of the active scene: trigger contacts per fixed step, ray
-// casts and the solid volumes character movers slide along. One instance;
-// add PhysicsWorld::Instance() to the Engine to run its fixed step.
+// casts and the solid volumes character movers slide along. One per world
+// (world.physics()), installed with engine.Install<PhysicsWorld>(), which
+// also runs its fixed step; colliders reach it through their object's world.
 //
 // Per fixed step, after the FixedUpdates: volumes are read from their
 // objects' transforms, the broadphase updates the candidate pairs, the
@@ -32,6 +33,7 @@ namespace sf {
 
 class Collider;
 class SceneObject;
+class World;
 
 constexpr uint32_t kAllLayers = ~0u;
 inline uint32_t LayerBit(int layer) {
@@ -50,11 +52,12 @@ struct RaycastHit {
 
 class PhysicsWorld : public EngineSystem {
   public:
-    static PhysicsWorld& Instance();
-
-    // Forgets every collider and contact (between tests). Colliders still
-    // alive stay unregistered until they are enabled again.
-    void Reset();
+    explicit PhysicsWorld(World& world);
+    // Colliders still registered (a scene that outlives its world's parts)
+    // are let go, so they never reach back into a dead world.
+    ~PhysicsWorld() override;
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
     void SceneLoaded(Scene& scene) override;
     void FixedStep(Scene& scene, float dt) override;
@@ -106,6 +109,7 @@ class PhysicsWorld : public EngineSystem {
     void DeliverEvents();
     Entry& EntryOfProxy(GridBroadphase::ProxyId id) { return entries_[entryOfProxy_[id]]; }
 
+    World& world_;
     std::vector<Entry> entries_;  // registration order; empty refs are holes
     bool holes_ = false;
     std::vector<size_t> entryOfProxy_;

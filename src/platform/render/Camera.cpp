@@ -1,16 +1,15 @@
 #include "platform/render/Camera.h"
 
+#include <algorithm>
 #include <cmath>
 
-#include "platform/engine/Engine.h"
-#include "platform/scene/EnabledSet.h"
-#include "platform/engine/Screen.h"
-#include "platform/scene/Scene.h"
+#include "platform/engine/World.h"
+#include "platform/scene/SceneObject.h"
 
 namespace sf {
 
-Vec3 Camera::WorldToScreen(Vec3 world, Vec2 screenSize) const {
-    const Vec3 view = transform()->rotation().Inverse() * (world - transform()->position());
+Vec3 Camera::WorldToScreen(Vec3 point, Vec2 screenSize) const {
+    const Vec3 view = transform()->rotation().Inverse() * (point - transform()->position());
     const float aspect = screenSize.y > 0 ? screenSize.x / screenSize.y : 1;
     float halfHeight = orthographicSize;
     if (!orthographic) {
@@ -23,15 +22,21 @@ Vec3 Camera::WorldToScreen(Vec3 world, Vec2 screenSize) const {
             view.z};
 }
 
-Vec3 Camera::WorldToScreen(Vec3 world) const { return WorldToScreen(world, Screen::size()); }
+Vec3 Camera::WorldToScreen(Vec3 point) const { return WorldToScreen(point, world().screen.size()); }
 
-void Camera::OnEnable() { EnabledSet<Camera>::Add(this); }
-void Camera::OnDisable() { EnabledSet<Camera>::Remove(this); }
+void Camera::OnEnable() {
+    std::vector<Camera*>& all = world().cameras;
+    if (std::find(all.begin(), all.end(), this) == all.end()) all.push_back(this);
+}
 
-Camera* Camera::main() {
-    if (!Engine::Exists()) return nullptr;
+void Camera::OnDisable() {
+    std::vector<Camera*>& all = world().cameras;
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+}
+
+Camera* Camera::main(const World& world) {
     Camera* first = nullptr;
-    for (Camera* c : EnabledSet<Camera>::All()) {
+    for (Camera* c : world.cameras) {
         if (!c->enabled()) continue;
         if (c->gameObject()->CompareTag("MainCamera")) return c;
         if (!first) first = c;

@@ -10,6 +10,8 @@
 
 namespace sf {
 
+class World;
+
 class Camera : public Component {
 public:
     void OnEnable() override;
@@ -24,13 +26,13 @@ public:
     // Screen pixels (origin bottom-left) of a world point, with z the
     // distance in front of the camera along its view axis (negative:
     // behind it; the x/y of such a point mean nothing for perspective).
-    Vec3 WorldToScreen(Vec3 world, Vec2 screenSize) const;
-    // On the current screen (Screen.h).
-    Vec3 WorldToScreen(Vec3 world) const;
+    Vec3 WorldToScreen(Vec3 point, Vec2 screenSize) const;
+    // On its world's screen (Screen.h).
+    Vec3 WorldToScreen(Vec3 point) const;
 
-    // The enabled, active camera of the running engine's scene whose object
-    // is tagged "MainCamera", else the first enabled, active camera; or null.
-    static Camera* main();
+    // The enabled, active camera of `world` whose object is tagged
+    // "MainCamera", else the first enabled, active camera; or null.
+    static Camera* main(const World& world);
 
     static void Describe(TypeBuilder<Camera>& t) {
         t.Name("Camera")

@@ -1,6 +1,6 @@
 #include "platform/render/ParticleEffect.h"
 
-#include "platform/engine/Time.h"
+#include "platform/engine/World.h"
 #include "platform/scene/SceneObject.h"
 
 namespace sf {
@@ -8,7 +8,7 @@ namespace sf {
 void ParticleEffect::Play() {
     if (detachOnPlay && transform()->parent()) transform()->SetParent(nullptr, true);
     playing_ = true;
-    startTime_ = Time::time;
+    startTime_ = world().time.time;
     ++playCount_;
 }
 
@@ -17,7 +17,7 @@ bool ParticleEffect::isPlaying() const {
 }
 
 float ParticleEffect::elapsed() const {
-    return playCount_ > 0 ? static_cast<float>(Time::time - startTime_) : 0.0f;
+    return playCount_ > 0 ? static_cast<float>(world().time.time - startTime_) : 0.0f;
 }
 
 void ParticleEffect::OnEnable() {

@@ -2,16 +2,18 @@
 
 #include "platform/anim/RegisterAnimTypes.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/audio/ClipLibrary.h"
 #include "platform/audio/RegisterAudioTypes.h"
-#include "platform/engine/Engine.h"
+#include "platform/audio/Vibration.h"
 #include "platform/input/Input.h"
-#include "platform/input/InputSystem.h"
 #include "platform/input/RegisterInputTypes.h"
 #include "platform/nav/NavWorld.h"
 #include "platform/nav/RegisterNavTypes.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RegisterPhysicsTypes.h"
 #include "platform/render/RegisterRenderTypes.h"
+#include "platform/services/Services.h"
+#include "platform/services/StartupHooks.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/RegisterUiTypes.h"
 #include "platform/ui/UiSystem.h"
@@ -29,27 +31,29 @@ void RegisterPlatformTypes() {
 }
 
 void InstallPlatformSystems(Engine& engine) {
-    Input::Reset();
-    UiSystem::Reset();
-    PhysicsWorld::Instance().Reset();
-    TweenSystem::Instance().Reset();
-    NavWorld::Instance().Reset();
-    AudioSystem::Instance().Reset();
-    engine.AddSystem(&InputSystem::Instance());
-    engine.AddSystem(&UiSystem::Instance());
-    engine.AddSystem(&AudioSystem::Instance());
-    engine.AddSystem(&PhysicsWorld::Instance());
-    engine.AddSystem(&TweenSystem::Instance());
-    engine.AddSystem(&NavWorld::Instance());
+    // Parts the systems read come first: clips for audio sources loaded
+    // with the scene, the service registry for whoever installs services.
+    engine.Install<ClipLibrary>();
+    engine.Install<Vibration>();
+    engine.Install<Services>();
+    engine.Install<StartupHooks>();
+    // The frame loop's systems, in the order they run.
+    engine.Install<Input>();
+    engine.Install<UiSystem>();
+    engine.Install<AudioSystem>();
+    engine.Install<PhysicsWorld>();
+    engine.Install<TweenSystem>();
+    engine.Install<NavWorld>();
 }
 
-void RemovePlatformSystems(Engine& engine) {
-    engine.RemoveSystem(&InputSystem::Instance());
-    engine.RemoveSystem(&UiSystem::Instance());
-    engine.RemoveSystem(&AudioSystem::Instance());
-    engine.RemoveSystem(&PhysicsWorld::Instance());
-    engine.RemoveSystem(&TweenSystem::Instance());
-    engine.RemoveSystem(&NavWorld::Instance());
+std::unique_ptr<Engine> BuildEngine(EngineOptions options) {
+    RegisterPlatformTypes();
+    std::unique_ptr<Clock> clock = std::move(options.clock);
+    if (!clock) clock = std::make_unique<HeadlessClock>();
+    auto engine = std::make_unique<Engine>(std::move(options.assets), std::move(clock));
+    if (options.seed) engine->world().random.Seed(*options.seed);
+    InstallPlatformSystems(*engine);
+    return engine;
 }
 
 }  // namespace sf

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/scene/FieldCodec.h"
+#include "platform/scene/Json.h"
 
 namespace sf {
 

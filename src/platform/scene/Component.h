@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+// Every component reaches its world, so its users see the whole of it.
+#include "platform/engine/World.h"
 #include "platform/scene/Handle.h"
 
 namespace sf {

@@ -4,7 +4,6 @@
 // specialisations next to their types. Codecs throw FieldError on bad data.
 #include <array>
 #include <functional>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -14,11 +13,11 @@
 #include "platform/math/Vec2.h"
 #include "platform/math/Vec3.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Json.h"
 #include "platform/scene/Handle.h"
 
 namespace sf {
 
-using Json = nlohmann::json;
 class SceneObject;
 class World;
 class Component;

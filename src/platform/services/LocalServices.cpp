@@ -1,13 +1,16 @@
 #include "platform/services/LocalServices.h"
 
-#include "platform/engine/Time.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/World.h"
 #include "platform/services/Services.h"
 
 namespace sf {
 
-LocalServices::LocalServices(const ServiceSettings& settings, const std::filesystem::path& dataDir,
-                             std::shared_ptr<ServiceClock> clock)
-    : settings_(settings),
+LocalServices::LocalServices(World& world, const ServiceSettings& settings,
+                             const std::filesystem::path& dataDir, std::shared_ptr<ServiceClock> clock)
+    : world_(world),
+      services_(world.services()),
+      settings_(settings),
       clock_(std::move(clock)),
       pump_(clock_),
       reachability_(settings.internetReachable && settings.adsMode != AdsMode::Offline),
@@ -16,11 +19,12 @@ LocalServices::LocalServices(const ServiceSettings& settings, const std::filesys
       publisher_(settings, pump_),
       online_(settings, clock_),
       ads_(settings, clock_, &reachability_) {
-    Services::Install({&ads_, &consent_, &publisher_, &online_, &analytics_, &reachability_});
+    services_.Install({&ads_, &consent_, &publisher_, &online_, &analytics_, &reachability_});
 }
 
 LocalServices::~LocalServices() {
-    if (Services::Ads() == &ads_) Services::Uninstall();
+    // A set installed over this one stays.
+    if (services_.Ads() == &ads_) services_.Uninstall();
 }
 
 void LocalServices::Step(double seconds) {
@@ -32,6 +36,6 @@ void LocalServices::Step(double seconds) {
     pump_.RunDue();
 }
 
-void LocalServices::BeginFrame(Scene&) { Step(Time::unscaledDeltaTime); }
+void LocalServices::BeginFrame(Scene&) { Step(world_.time.unscaledDeltaTime); }
 
 }  // namespace sf

@@ -1,8 +1,10 @@
 #pragma once
-// All local service simulators built from one ServiceSettings, installed in
-// Services for as long as this object lives. Add it to the engine: once per
-// frame (before Update) it moves service time on and delivers main-thread
-// callbacks.
+// All local service simulators of one world, built from one
+// ServiceSettings and installed in the world's Services for as long as this
+// object lives. Each world has its own: its own simulator threads, pump and
+// clock, so two games side by side never see each other's callbacks. Put it
+// in the engine (engine.Install<LocalServices>(settings, dataDir, clock)): once per frame (before Update) it
+// moves service time on and delivers main-thread callbacks.
 //
 // With a ManualServiceClock (headless runs, tests) service time is engine
 // unscaled time: each frame the clock advances by the frame, the simulator
@@ -10,7 +12,7 @@
 // arrive on the simulators' threads, but always in the same frame, so a run
 // repeats exactly. With the default steady clock latencies are wall-clock
 // time and threads deliver whenever they are due (desktop).
-// The engine does not own its systems: remove this one before destroying it
+// Made by hand instead, it must be removed from the engine before it goes
 // if the engine lives on.
 #include <filesystem>
 #include <memory>
@@ -28,10 +30,16 @@
 
 namespace sf {
 
+class Engine;
+class Services;
+class World;
+
 class LocalServices : public EngineSystem {
 public:
-    // Analytics goes to `dataDir`/analytics.jsonl.
-    LocalServices(const ServiceSettings& settings, const std::filesystem::path& dataDir,
+    // Analytics goes to `dataDir`/analytics.jsonl. The world's Services must
+    // be installed already (and outlive this object, as it does when both
+    // are parts of the world).
+    LocalServices(World& world, const ServiceSettings& settings, const std::filesystem::path& dataDir,
                   std::shared_ptr<ServiceClock> clock = std::make_shared<SteadyServiceClock>());
     ~LocalServices() override;
     LocalServices(const LocalServices&) = delete;
@@ -52,6 +60,8 @@ public:
     void BeginFrame(Scene& scene) override;
 
 private:
+    World& world_;
+    Services& services_;
     const ServiceSettings settings_;
     const std::shared_ptr<ServiceClock> clock_;
     ServicePump pump_;

@@ -1,9 +1,14 @@
 #pragma once
-// Where game code finds the platform services. The app installs a set
-// (LocalServices does so for itself); a service that is not installed reads
-// as null, and callers treat that as "service absent". Any thread.
+// Where game code finds the platform services of its world
+// (`world.services()`). The app installs a set (LocalServices does so for
+// itself); a service that is not installed reads as null, and callers treat
+// that as "service absent". Reads from any thread: SDK callbacks look
+// services up on the SDK's own thread.
+#include <atomic>
+
 namespace sf {
 
+class World;
 class AdsSdk;
 class ConsentSdk;
 class PublisherSdk;
@@ -22,15 +27,28 @@ struct ServiceSet {
 
 class Services {
 public:
-    static AdsSdk* Ads();
-    static ConsentSdk* Consent();
-    static PublisherSdk* Publisher();
-    static OnlineServices* Online();
-    static AnalyticsService* Analytics();
-    static NetworkReachability* Reachability();
+    explicit Services(World&) {}
+    Services(const Services&) = delete;
+    Services& operator=(const Services&) = delete;
 
-    static void Install(const ServiceSet& set);
-    static void Uninstall() { Install({}); }
+    AdsSdk* Ads() const { return ads_; }
+    ConsentSdk* Consent() const { return consent_; }
+    PublisherSdk* Publisher() const { return publisher_; }
+    OnlineServices* Online() const { return online_; }
+    AnalyticsService* Analytics() const { return analytics_; }
+    NetworkReachability* Reachability() const { return reachability_; }
+
+    // Replaces the whole set; the services must outlive their installation.
+    void Install(const ServiceSet& set);
+    void Uninstall() { Install({}); }
+
+private:
+    std::atomic<AdsSdk*> ads_{nullptr};
+    std::atomic<ConsentSdk*> consent_{nullptr};
+    std::atomic<PublisherSdk*> publisher_{nullptr};
+    std::atomic<OnlineServices*> online_{nullptr};
+    std::atomic<AnalyticsService*> analytics_{nullptr};
+    std::atomic<NetworkReachability*> reachability_{nullptr};
 };
 
 }  // namespace sf

@@ -1,35 +1,41 @@
 #pragma once
-// Static operations that must run once before the first scene loads (for
-// example creating a long-lived object). Code registers them, typically
-// from a static initialiser:
-//   static const StartupHook kHook([] { ... });
-// and the app calls StartupHooks::RunOnce() after creating the engine and
-// before loading the first scene. Each hook runs exactly once, in
-// registration order; a later RunOnce runs only hooks registered since.
-// A hook that throws is logged and counts as run. Thread-safe; hooks run
-// outside the lock and may register further hooks (they run in the same call).
+// Work that must happen once in a world before its first scene loads (for
+// example creating a long-lived object). Whoever assembles the game
+// registers hooks explicitly:
+//   world.startupHooks().Register([](World& w) { ... });
+// and the app calls world.startupHooks().RunOnce() after building the
+// engine and before loading the first scene. Each hook runs exactly once, in
+// registration order, and is handed the world it belongs to; a later
+// RunOnce runs only hooks registered since. A hook that throws is logged and
+// counts as run. Hooks may register further hooks: they run in the same
+// call. Main thread only, like the world.
+#include <cstddef>
 #include <functional>
+#include <vector>
 
 namespace sf {
 
+class World;
+
 class StartupHooks {
 public:
-    using Hook = std::function<void()>;
+    using Hook = std::function<void(World&)>;
 
-    static void Register(Hook hook);
-    static void RunOnce();
+    explicit StartupHooks(World& world) : world_(world) {}
+    StartupHooks(const StartupHooks&) = delete;
+    StartupHooks& operator=(const StartupHooks&) = delete;
+
+    // An empty hook is ignored.
+    void Register(Hook hook);
+    void RunOnce();
     // Number of hooks that have run so far.
-    static int RunCount();
+    int RunCount() const { return static_cast<int>(next_); }
 
-    // For tests that build one engine per case: every hook runs again at
-    // the next RunOnce.
-    static void Rearm();
-    // For tests of the hook list itself: forgets every hook.
-    static void Clear();
-};
-
-struct StartupHook {
-    explicit StartupHook(StartupHooks::Hook hook) { StartupHooks::Register(std::move(hook)); }
+private:
+    World& world_;
+    // Hooks before `next_` have run (and been released).
+    std::vector<Hook> hooks_;
+    size_t next_ = 0;
 };
 
 }  // namespace sf

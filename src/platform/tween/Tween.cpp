@@ -49,7 +49,7 @@ Tween* Tween::Play() {
 }
 
 void Tween::Kill(bool complete) {
-    if (live_) TweenSystem::Instance().Kill(*this, complete);
+    if (live_) system_->Kill(*this, complete);
 }
 
 void Tween::Prepare(TweenKind kind, float duration, Ease ease) {
@@ -65,7 +65,8 @@ void Tween::Prepare(TweenKind kind, float duration, Ease ease) {
     duration_ = duration > 0 ? duration : 0;
     perSecond_ = duration_ > 0 ? 1 / duration_ : 0;
     delayLeft_ = 0;
-    targetIndex_ = targetGeneration_ = 0;
+    targetGeneration_ = 0;
+    targetSlot_ = nullptr;
     from_ = to_ = Vec3::Zero();
     fromRotation_ = toRotation_ = Quat::Identity();
     power_ = 0;
@@ -74,7 +75,8 @@ void Tween::Prepare(TweenKind kind, float duration, Ease ease) {
 }
 
 Object* Tween::Target() const {
-    return HandleTable::Lookup(targetIndex_, targetGeneration_);
+    if (!targetSlot_ || targetSlot_->generation != targetGeneration_) return nullptr;
+    return targetSlot_->object;
 }
 
 // Flattened: the per-frame path of every tween is one call, not five.

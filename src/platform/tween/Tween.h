@@ -2,9 +2,9 @@
 // One value animation: what it drives (its kind, target and values) and how
 // it plays (duration, delay, easing, loops, time source, completion call).
 //
-// Tweens live in TweenSystem's pool and are recycled once they end, so keep
-// a TweenHandle across frames, never a Tween*. A Tween* is fine for the
-// fluent set-up right after creation:
+// Tweens live in their world's TweenSystem pool and are recycled once they
+// end, so keep a TweenHandle across frames, never a Tween*. A Tween* is fine
+// for the fluent set-up right after creation:
 //   Tweens::Move(box, end, 0.5f)->SetEase(Ease::OutBack)->SetDelay(0.2f)
 //       ->SetLoops(2, LoopType::Yoyo)->OnComplete([this] { Landed(); });
 // Setters on a tween that has ended do nothing.
@@ -23,8 +23,10 @@
 
 namespace sf {
 
+struct HandleSlot;
 class Object;
 class SceneObject;
+class TweenSystem;
 
 // How a tween repeats: from the start again; back and forth (odd loops play
 // the same curve backwards); or onwards, each loop adding the change again.
@@ -126,7 +128,10 @@ private:
     float duration_ = 0;   // of one loop
     float perSecond_ = 0;  // 1 / duration_ (0 for no duration)
     float delayLeft_ = 0;
-    uint32_t targetIndex_ = 0, targetGeneration_ = 0;
+    // The target's handle slot and the generation it had: reads as gone
+    // once the target is destroyed, with one compare and no table lookup.
+    uint32_t targetGeneration_ = 0;
+    HandleSlot* targetSlot_ = nullptr;
     Vec3 from_, to_;  // start and end (or punch vector, look-at point, turn)
     Quat fromRotation_, toRotation_;
     float power_ = 0;     // jump height, punch elasticity
@@ -134,7 +139,7 @@ private:
     bool onlyY_ = false;  // moves and scales: leave x and z to others
 
     // ---- pool bookkeeping ----
-    uint32_t index_ = 0;
+    TweenSystem* system_ = nullptr;  // the pool this record belongs to
     uint32_t generation_ = 1;
     uint32_t nextFree_ = 0;
 

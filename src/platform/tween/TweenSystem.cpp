@@ -1,5 +1,7 @@
 #include "platform/tween/TweenSystem.h"
 
+#include <cassert>
+
 #include "platform/scene/Handle.h"
 
 namespace sf {
@@ -19,11 +21,6 @@ private:
 
 }  // namespace
 
-TweenSystem& TweenSystem::Instance() {
-    static TweenSystem system;
-    return system;
-}
-
 uint32_t TweenSystem::Acquire() {
     if (freeHead_ == 0) {
         const auto base = static_cast<uint32_t>(chunks_.size() * kChunkSize);
@@ -31,7 +28,7 @@ uint32_t TweenSystem::Acquire() {
         // Thread the new records onto the free list, lowest index first.
         for (uint32_t i = kChunkSize; i-- > 0;) {
             Tween& t = chunks_.back()->records[i];
-            t.index_ = base + i;
+            t.system_ = this;
             t.nextFree_ = freeHead_;
             freeHead_ = base + i + 1;
         }
@@ -41,18 +38,36 @@ uint32_t TweenSystem::Acquire() {
     return index;
 }
 
-Tween& TweenSystem::Start(TweenKind kind, float duration) {
+Tween& TweenSystem::Start(TweenKind kind, float duration, Object* target) {
+    assert((!target || &target->world() == &world_) && "tween target from another world");
     const uint32_t index = Acquire();
     Tween& t = Record(index);
     t.Prepare(kind, duration, defaultEase_);
+    if (target) {
+        t.hasTarget_ = true;
+        t.targetSlot_ = target->handleSlot();
+        t.targetGeneration_ = target->HandleGeneration();
+    }
     active_.push_back(index);
     return t;
 }
 
-Tween* TweenSystem::Find(uint32_t index, uint32_t generation) {
-    if (generation == 0 || (index >> kChunkBits) >= chunks_.size()) return nullptr;
-    Tween& t = Record(index);
-    return t.live_ && t.generation_ == generation ? &t : nullptr;
+TweenHandle TweenSystem::Float(Object* owner, float from, float to, float duration,
+                               std::function<void(float)> setter) {
+    Tween& t = Start(TweenKind::Float, duration, owner);
+    t.from_.x = from;
+    t.to_.x = to;
+    t.setter_ = std::move(setter);
+    return &t;
+}
+
+TweenHandle TweenSystem::Float(Object* owner, std::function<float()> getter,
+                               std::function<void(float)> setter, float to, float duration) {
+    Tween& t = Start(TweenKind::Float, duration, owner);
+    t.to_.x = to;
+    t.getter_ = std::move(getter);
+    t.setter_ = std::move(setter);
+    return &t;
 }
 
 void TweenSystem::Update(float dt, float unscaledDt) {
@@ -107,13 +122,18 @@ void TweenSystem::Kill(Tween& t, bool complete) {
     if (t.live_) Finish(t);
 }
 
+// The target's slot and generation as the tween saw them when it started.
+bool TweenSystem::Names(const Tween& t, const Object& target) {
+    return t.live_ && t.hasTarget_ && t.targetSlot_ == target.handleSlot() &&
+           t.targetGeneration_ == target.HandleGeneration();
+}
+
 int TweenSystem::Kill(const Object* target) {
     if (!target) return 0;
     int killed = 0;
     for (uint32_t index : active_) {
         Tween& t = Record(index);
-        if (t.live_ && t.hasTarget_ && t.targetIndex_ == target->HandleIndex() &&
-            t.targetGeneration_ == target->HandleGeneration()) {
+        if (Names(t, *target)) {
             Retire(t);
             ++killed;
         }
@@ -123,12 +143,8 @@ int TweenSystem::Kill(const Object* target) {
 
 bool TweenSystem::IsTweening(const Object* target) const {
     if (!target) return false;
-    for (uint32_t index : active_) {
-        const Tween& t = Record(index);
-        if (t.live_ && t.hasTarget_ && t.targetIndex_ == target->HandleIndex() &&
-            t.targetGeneration_ == target->HandleGeneration())
-            return true;
-    }
+    for (uint32_t index : active_)
+        if (Names(Record(index), *target)) return true;
     return false;
 }
 
@@ -136,13 +152,6 @@ int TweenSystem::ActiveCount() const {
     int n = 0;
     for (uint32_t index : active_) n += Record(index).live_ ? 1 : 0;
     return n;
-}
-
-void TweenSystem::Reset() {
-    for (uint32_t index : active_)
-        if (Tween& t = Record(index); t.live_) Retire(t);
-    defaultEase_ = Ease::OutQuad;
-    Sweep();
 }
 
 void TweenSystem::Sweep() {

@@ -1,6 +1,6 @@
 #pragma once
-// Runs every tween once per frame, after routines (LateSystems), on scaled
-// or unscaled frame time as each tween asks.
+// Runs every tween of one world once per frame, after routines
+// (LateSystems), on scaled or unscaled frame time as each tween asks.
 //
 // Tweens are pooled: records sit in fixed chunks (stable addresses) and are
 // reused through a free list, so starting a tween allocates nothing once
@@ -14,28 +14,35 @@
 // running, so a tween killed from inside its own callback stays intact
 // until the callback returns.
 //
-// One instance serves the process; game or app code adds it to the Engine.
-// Call Reset() between engines (tests) to drop every tween.
+// A world part: `engine.Install<TweenSystem>()` makes it, names it in the
+// world (`world.tweens()`) and runs it in the frame loop. Tweens::Move and
+// the other starts find it through their target's world.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "platform/engine/EngineSystem.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"
+#include "platform/tween/TweenHandle.h"
 
 namespace sf {
 
+class World;
+
 class TweenSystem : public EngineSystem {
 public:
-    static TweenSystem& Instance();
+    explicit TweenSystem(World& world) : world_(world) {}
+    TweenSystem(const TweenSystem&) = delete;
+    TweenSystem& operator=(const TweenSystem&) = delete;
+
+    World& world() const { return world_; }
 
     void LateSystems(Scene&, float dt, float unscaledDt) override { Update(dt, unscaledDt); }
     // One frame: scaled tweens advance by dt, unscaled ones by unscaledDt.
     void Update(float dt, float unscaledDt);
 
-    // Kills every tween quietly and restores the default easing.
-    void Reset();
     // Kills the tweens of a target (a tween's object, or a float tween's
     // owner) without completion calls; returns how many ended.
     int Kill(const Object* target);
@@ -46,12 +53,17 @@ public:
     Ease DefaultEase() const { return defaultEase_; }
     void SetDefaultEase(Ease ease) { defaultEase_ = ease; }
 
-    // ---- for Tweens and TweenHandle ----
-    // A fresh record, registered to run from the next pass.
-    Tween& Start(TweenKind kind, float duration);
-    Tween* Find(uint32_t index, uint32_t generation);
-    // Stands in for ended tweens: every setter on it does nothing.
-    Tween& Inert() { return inert_; }
+    // Float tweens as Tweens::Float starts them, here also with no owner
+    // (null): such a tween ends only when it plays out or is killed.
+    TweenHandle Float(Object* owner, float from, float to, float duration,
+                      std::function<void(float)> setter);
+    TweenHandle Float(Object* owner, std::function<float()> getter,
+                      std::function<void(float)> setter, float to, float duration);
+
+    // ---- for Tweens and Tween ----
+    // A fresh record, registered to run from the next pass; `target` (null:
+    // none) must live in this system's world.
+    Tween& Start(TweenKind kind, float duration, Object* target);
     void Kill(Tween& tween, bool complete);
 
 private:
@@ -61,7 +73,6 @@ private:
         Tween records[kChunkSize];
     };
 
-    TweenSystem() = default;
     Tween& Record(uint32_t index) {
         return chunks_[index >> kChunkBits]->records[index & (kChunkSize - 1)];
     }
@@ -75,6 +86,10 @@ private:
     void Finish(Tween& t);
     // Recycles ended records (only while no callback runs).
     void Sweep();
+    // Whether a live tween names `target` as its target or owner.
+    static bool Names(const Tween& t, const Object& target);
+
+    World& world_;
 
     std::vector<std::unique_ptr<Chunk>> chunks_;
     std::vector<uint32_t> active_;  // indices in start order, ended ones until swept
@@ -82,7 +97,6 @@ private:
     int busy_ = 0;                  // passes and callbacks in progress
     bool sweepDue_ = false;         // some record in active_ has ended
     Ease defaultEase_ = Ease::OutQuad;
-    Tween inert_;
 };
 
 }  // namespace sf

@@ -1,14 +1,21 @@
 #include "platform/ui/Canvas.h"
 
-#include "platform/scene/EnabledSet.h"
-
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/World.h"
+
 namespace sf {
 
-void Canvas::OnEnable() { EnabledSet<Canvas>::Add(this); }
-void Canvas::OnDisable() { EnabledSet<Canvas>::Remove(this); }
+void Canvas::OnEnable() {
+    std::vector<Canvas*>& all = world().canvases;
+    if (std::find(all.begin(), all.end(), this) == all.end()) all.push_back(this);
+}
+
+void Canvas::OnDisable() {
+    std::vector<Canvas*>& all = world().canvases;
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+}
 
 float Canvas::ScaleFactor(Vec2 screenSize) const {
     if (kept_.valid && kept_.screen == screenSize && kept_.reference == referenceResolution &&

@@ -1,6 +1,6 @@
 #include "platform/ui/RectTransform.h"
 
-#include "platform/engine/Screen.h"
+#include "platform/engine/World.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiLayout.h"
@@ -16,7 +16,7 @@ Vec2 PerUnit(Vec2 pixels, Vec2 unit) {
 
 // The frame this object is laid out in.
 UiFrame ParentFrame(const SceneObject& o) {
-    return o.parent() ? UiLayout::FrameOf(*o.parent()) : UiFrame{{{0, 0}, Screen::size()}, {1, 1}};
+    return o.parent() ? UiLayout::FrameOf(*o.parent()) : UiFrame{{{0, 0}, o.world().screen.size()}, {1, 1}};
 }
 
 Vec2 PivotPoint(const Rect& r, Vec2 pivot) {

@@ -1,9 +1,8 @@
 #include "platform/ui/UiDrawList.h"
 
-#include "platform/scene/EnabledSet.h"
-
 #include <algorithm>
 
+#include "platform/engine/World.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiLayout.h"
@@ -33,7 +32,7 @@ std::vector<UiRoot> UiDrawList::Roots(const Scene& scene, Vec2 screenSize) {
         std::vector<int> path;  // worked out once: each step of it searches a sibling list
     };
     std::vector<Root> roots;
-    for (Canvas* c : EnabledSet<Canvas>::All())
+    for (Canvas* c : scene.world().canvases)
         if (c->gameObject()->scene() == &scene && c->gameObject()->activeInHierarchy() &&
             UiLayout::RootCanvasOf(*c->gameObject()) == c)
             roots.push_back({c, HierarchyPath(*c->gameObject())});
@@ -47,6 +46,10 @@ std::vector<UiRoot> UiDrawList::Roots(const Scene& scene, Vec2 screenSize) {
         out.push_back({r.canvas->gameObject(), UiLayout::CanvasFrame(*r.canvas, screenSize)});
     return out;
 }
+
+std::vector<UiRoot> UiDrawList::Roots(const Scene& scene) { return Roots(scene, scene.world().screen.size()); }
+
+std::vector<UiDrawItem> UiDrawList::Build(const Scene& scene) { return Build(scene, scene.world().screen.size()); }
 
 std::vector<UiDrawItem> UiDrawList::Build(const Scene& scene, Vec2 screenSize) {
     std::vector<UiDrawItem> items;

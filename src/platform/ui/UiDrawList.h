@@ -3,10 +3,10 @@
 // canvases by sortOrder (ties in hierarchy order), each tree in pre-order,
 // so later siblings and deeper children come later, on top. The desktop
 // window draws it front to back reversed; hit testing walks it backwards.
-// Pointers are valid for the current frame only.
+// Pointers are valid for the current frame only. Without a size, the
+// screen is that of the scene's world.
 #include <vector>
 
-#include "platform/engine/Screen.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/UiLayout.h"
 
@@ -28,9 +28,11 @@ struct UiRoot {
 
 class UiDrawList {
 public:
-    static std::vector<UiDrawItem> Build(const Scene& scene, Vec2 screenSize = Screen::size());
+    static std::vector<UiDrawItem> Build(const Scene& scene);
+    static std::vector<UiDrawItem> Build(const Scene& scene, Vec2 screenSize);
     // The root canvases in draw order, for walks that need not list everything.
-    static std::vector<UiRoot> Roots(const Scene& scene, Vec2 screenSize = Screen::size());
+    static std::vector<UiRoot> Roots(const Scene& scene);
+    static std::vector<UiRoot> Roots(const Scene& scene, Vec2 screenSize);
 };
 
 }  // namespace sf

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/engine/Screen.h"
+#include "platform/engine/World.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -21,10 +21,10 @@ Rect Normalised(Vec2 min, Vec2 size) {
 
 // The frame of `o`, laid out from the root canvas (or, with none, the
 // screen) down; recursion keeps the walk free of allocations.
-UiFrame FrameBelow(const SceneObject* o, const Canvas* canvas) {
-    if (!o) return {{{0, 0}, Screen::size()}, {1, 1}};
-    if (canvas && o == canvas->gameObject()) return UiLayout::CanvasFrame(*canvas, Screen::size());
-    return UiLayout::ChildFrame(FrameBelow(o->parent(), canvas), *o);
+UiFrame FrameBelow(const SceneObject* o, const Canvas* canvas, Vec2 screen) {
+    if (!o) return {{{0, 0}, screen}, {1, 1}};
+    if (canvas && o == canvas->gameObject()) return UiLayout::CanvasFrame(*canvas, screen);
+    return UiLayout::ChildFrame(FrameBelow(o->parent(), canvas, screen), *o);
 }
 
 }  // namespace
@@ -55,7 +55,7 @@ Canvas* UiLayout::RootCanvasOf(const SceneObject& object) {
 }
 
 UiFrame UiLayout::FrameOf(const SceneObject& object) {
-    return FrameBelow(&object, RootCanvasOf(object));
+    return FrameBelow(&object, RootCanvasOf(object), object.world().screen.size());
 }
 
 }  // namespace sf

@@ -25,7 +25,7 @@ public:
     static UiFrame CanvasFrame(const Canvas& canvas, Vec2 screenSize);
     // The frame of `child` placed in its parent's frame.
     static UiFrame ChildFrame(const UiFrame& parent, const SceneObject& child);
-    // The frame of `object` on the current screen (Screen.h).
+    // The frame of `object` on its world's screen (Screen.h).
     static UiFrame FrameOf(const SceneObject& object);
     static Rect ScreenRect(const SceneObject& object) { return FrameOf(object).rect; }
     // The outermost Canvas at or above `object`, or null.

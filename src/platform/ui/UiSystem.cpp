@@ -1,6 +1,6 @@
 #include "platform/ui/UiSystem.h"
 
-#include "platform/engine/Time.h"
+#include "platform/engine/World.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Scene.h"
@@ -8,92 +8,68 @@
 #include "platform/ui/UiHit.h"
 
 namespace sf {
-namespace {
 
-struct UiState {
-    // What lies under the pointer is looked up on press and release frames,
-    // where clicks need it, and otherwise only when someone asks.
-    const Scene* scene = nullptr;
-    Vec2 pointer;
-    bool overUiKnown = false;
-    uint64_t overUiFrame = 0;  // frame `overUi` was looked up in
-    bool overUi = false;
-    bool pressBeganOverUi = false;
-    Ref<Button> pressed;
-    bool orderLogged = false;
-};
-
-UiState& State() {
-    static UiState s;
-    return s;
-}
+UiSystem::UiSystem(World& world) : world_(world) {}
 
 // Looks up what lies under this frame's pointer and remembers the answer.
-SceneObject* LookUp(UiState& s) {
-    SceneObject* target = s.scene ? UiHit::RaycastTarget(*s.scene, s.pointer) : nullptr;
-    s.overUi = target != nullptr;
-    s.overUiKnown = true;
-    s.overUiFrame = Time::frameCount;
+SceneObject* UiSystem::LookUp() {
+    SceneObject* target = scene_ ? UiHit::RaycastTarget(*scene_, pointer_) : nullptr;
+    overUi_ = target != nullptr;
+    overUiKnown_ = true;
+    overUiFrame_ = world_.time.frameCount;
     return target;
 }
 
 // Reading input before it is latched would see last frame's taps again.
-void CheckRunsAfterInput() {
-    UiState& s = State();
-    if (Input::LatchedFrame() == Time::frameCount || s.orderLogged) return;
-    s.orderLogged = true;
-    Log::Error("UiSystem: input was not latched this frame; add InputSystem before UiSystem");
-}
-
-}  // namespace
-
-UiSystem& UiSystem::Instance() {
-    static UiSystem instance;
-    return instance;
+bool UiSystem::InputLatched() {
+    const bool installed = world_.HasInput();
+    if (installed && world_.input().LatchedFrame() == world_.time.frameCount) return true;
+    if (!orderLogged_)
+        Log::Error(installed ? "UiSystem: input was not latched this frame; install Input before UiSystem"
+                             : "UiSystem: this world has no Input; install Input before UiSystem");
+    orderLogged_ = true;
+    return installed;
 }
 
 void UiSystem::BeginFrame(Scene& scene) {
-    CheckRunsAfterInput();
-    UiState& s = State();
-    s.scene = &scene;
-    s.pointer = Input::pointerPosition();
-    s.overUiKnown = false;
-    const bool down = Input::PointerWentDown(0);
-    const bool up = Input::PointerWentUp(0);
+    const bool haveInput = InputLatched();
+    scene_ = &scene;
+    overUiKnown_ = false;
+    if (!haveInput) return;
+    const Input& input = world_.input();
+    pointer_ = input.pointerPosition();
+    const bool down = input.PointerWentDown(0);
+    const bool up = input.PointerWentUp(0);
     if (!down && !up) return;
-    SceneObject* target = LookUp(s);
+    SceneObject* target = LookUp();
     if (down) {
-        s.pressBeganOverUi = s.overUi;
-        s.pressed = UiHit::ButtonFor(target);
+        pressBeganOverUi_ = overUi_;
+        pressed_ = UiHit::ButtonFor(target);
     }
     if (up) {
-        Button* b = s.pressed.Get();
-        s.pressed.Reset();
+        Button* b = pressed_.Get();
+        pressed_.Reset();
         if (b && UiHit::ButtonFor(target) == b) b->Click();
     }
 }
 
 void UiSystem::SceneLoaded(Scene& scene) {
-    UiState& s = State();
-    s.pressed.Reset();
-    s.scene = &scene;
-    s.overUiKnown = false;
+    pressed_.Reset();
+    scene_ = &scene;
+    overUiKnown_ = false;
 }
 
 void UiSystem::SceneUnloading(Scene& scene) {
-    UiState& s = State();
-    if (s.scene != &scene) return;
-    s.scene = nullptr;
-    s.overUiKnown = false;
+    if (scene_ != &scene) return;
+    scene_ = nullptr;
+    overUiKnown_ = false;
 }
 
+Button* UiSystem::PressedButton() const { return pressed_.Get(); }
+
 bool UiSystem::PointerOverUi() {
-    UiState& s = State();
-    if (!s.overUiKnown || s.overUiFrame != Time::frameCount) LookUp(s);
-    return s.overUi;
+    if (!overUiKnown_ || overUiFrame_ != world_.time.frameCount) LookUp();
+    return overUi_;
 }
-bool UiSystem::PressBeganOverUi() { return State().pressBeganOverUi; }
-Button* UiSystem::PressedButton() { return State().pressed.Get(); }
-void UiSystem::Reset() { State() = UiState{}; }
 
 }  // namespace sf

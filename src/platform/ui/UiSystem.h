@@ -1,22 +1,27 @@
 #pragma once
-// Turns the pointer into button clicks, once per frame in BeginFrame (add
-// it after InputSystem): a press that went down over a button and went up
-// over the same button clicks it, before this frame's Update. Dragging off
-// the button and releasing elsewhere cancels the click.
+// Turns the pointer into button clicks, once per frame in BeginFrame
+// (install it after Input): a press that went down over a button and went
+// up over the same button clicks it, before this frame's Update. Dragging
+// off the button and releasing elsewhere cancels the click.
 //
 // It also says whether the pointer is over UI this frame (a raycast target
 // is under it, see UiHit), so world input such as the floating stick can
-// ignore touches meant for buttons and panels. State is process-wide;
-// tests call UiSystem::Reset() in SetUp.
+// ignore touches meant for buttons and panels. One per world (`world.ui()`).
+#include <cstdint>
+
 #include "platform/engine/EngineSystem.h"
+#include "platform/math/Vec2.h"
+#include "platform/scene/Handle.h"
 
 namespace sf {
 
 class Button;
+class SceneObject;
+class World;
 
 class UiSystem : public EngineSystem {
 public:
-    static UiSystem& Instance();
+    explicit UiSystem(World& world);
 
     void BeginFrame(Scene& scene) override;
     void SceneLoaded(Scene& scene) override;
@@ -25,12 +30,27 @@ public:
     // A UI raycast target is under this frame's pointer position. Looked up
     // in BeginFrame on press and release frames, otherwise on the first ask
     // in the frame (so against the UI as it stands then).
-    static bool PointerOverUi();
+    bool PointerOverUi();
     // The current (or last) press went down over UI.
-    static bool PressBeganOverUi();
+    bool PressBeganOverUi() const { return pressBeganOverUi_; }
     // The button held down by the pointer right now, or null.
-    static Button* PressedButton();
-    static void Reset();
+    Button* PressedButton() const;
+
+private:
+    SceneObject* LookUp();
+    bool InputLatched();
+
+    World& world_;
+    // What lies under the pointer is looked up on press and release frames,
+    // where clicks need it, and otherwise only when someone asks.
+    const Scene* scene_ = nullptr;
+    Vec2 pointer_;
+    bool overUiKnown_ = false;
+    uint64_t overUiFrame_ = 0;  // frame `overUi_` was looked up in
+    bool overUi_ = false;
+    bool pressBeganOverUi_ = false;
+    Ref<Button> pressed_;
+    bool orderLogged_ = false;
 };
 
 }  // namespace sf

@@ -55,6 +55,20 @@ TEST_F(AnimatorTest, HistoryRecordsEveryWriteWithItsFrame) {
     EXPECT_FALSE(a->GetBool("Never"));
 }
 
+// Each world counts its own frames: an animator records the frame of the
+// world it lives in, however far another world has run.
+TEST_F(AnimatorTest, HistoryFramesAreThoseOfItsOwnWorld) {
+    Engine other;
+    Animator* here = Make();
+    Animator* there = other.ActiveScene().CreateObject("Villain")->AddComponent<Animator>();
+    engine.Run(3);
+    other.Tick();
+    here->SetTrigger("Throw");
+    there->SetTrigger("Throw");
+    EXPECT_EQ(Of(*here), (History{{3, Kind::SetTrigger, "Throw", true}}));
+    EXPECT_EQ(Of(*there), (History{{1, Kind::SetTrigger, "Throw", true}}));
+}
+
 TEST_F(AnimatorTest, HistoryKeepsTheNewestEntries) {
     Animator* a = Make();
     const int writes = static_cast<int>(Animator::kHistoryCapacity) + 6;

@@ -10,7 +10,7 @@
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/audio/RegisterAudioTypes.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Time.h"
+#include "platform/audio/ClipLibrary.h"
 #include "platform/scene/Scene.h"
 
 namespace sf {
@@ -27,29 +27,32 @@ ClipPtr ToneClip(double seconds, int rate = AudioClip::kRate44k) {
     return clip;
 }
 
+AudioSource* NewSourceIn(Engine& engine, ClipPtr clip, bool playOnAwake = false) {
+    SceneObject* o = engine.ActiveScene().CreateObject("Speaker");
+    auto* s = o->AddComponent<AudioSource>();
+    s->playOnAwake = playOnAwake;
+    s->clip = std::move(clip);
+    return s;
+}
+
+NullAudioBackend& HeadlessBackend(AudioSystem& audio) {
+    return static_cast<NullAudioBackend&>(audio.backend());
+}
+
 class AudioSourceTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        RegisterAudioTypes();
-        AudioSystem::Instance().Reset();
-        engine.AddSystem(&AudioSystem::Instance());
-    }
-    void TearDown() override { AudioSystem::Instance().Reset(); }
+    void SetUp() override { RegisterAudioTypes(); }
 
     AudioSource* NewSource(ClipPtr clip, bool playOnAwake = false) {
-        SceneObject* o = engine.ActiveScene().CreateObject("Speaker");
-        auto* s = o->AddComponent<AudioSource>();
-        s->playOnAwake = playOnAwake;
-        s->clip = std::move(clip);
-        return s;
+        return NewSourceIn(engine, std::move(clip), playOnAwake);
     }
     // Ticks until the source stops; returns the engine time that passed.
     double PlayedSeconds(AudioSource* s, int maxFrames = 100000) {
-        const double start = Time::unscaledTime;
+        const double start = engine.world().time.unscaledTime;
         for (int i = 0; i < maxFrames && s->isPlaying(); ++i) engine.Tick();
-        return Time::unscaledTime - start;
+        return engine.world().time.unscaledTime - start;
     }
-    NullAudioBackend& backend() { return static_cast<NullAudioBackend&>(AudioSystem::Instance().backend()); }
+    NullAudioBackend& backend() { return HeadlessBackend(audio); }
     float MixPeak(int frames = 256) {
         std::vector<float> out(static_cast<size_t>(frames));
         backend().Mix(out.data(), frames, 1, AudioClip::kRate22k);
@@ -59,6 +62,7 @@ protected:
     }
 
     Engine engine;
+    AudioSystem& audio = engine.Install<AudioSystem>();
 };
 
 struct LengthCase {
@@ -180,7 +184,10 @@ TEST_F(AudioSourceTest, DestroyedSourceIsDroppedWithoutTouchingIt) {
     EXPECT_EQ(backend().ActiveVoices(), 0);
 }
 
-TEST_F(AudioSourceTest, SceneFileNamesClipsFromTheLibrary) {
+TEST_F(AudioSourceTest, SceneFileNamesClipsFromTheWorldsLibrary) {
+    ClipLibrary& clips = engine.Install<ClipLibrary>();
+    // Replaced in this world only: the scene must get this one.
+    clips.Add(AudioClip{"Click", AudioClip::kRate22k, std::vector<float>(441, 0.25f)});
     ASSERT_EQ(engine.Scenes().LoadNow(std::string(SHOPFLOOR_SOURCE_DIR) +
                                       "/tests/fixtures/platform/audio/sources.json"),
               "");
@@ -190,14 +197,47 @@ TEST_F(AudioSourceTest, SceneFileNamesClipsFromTheLibrary) {
     EXPECT_EQ(music->clip->name, "Music");
     EXPECT_TRUE(music->isPlaying()) << "playOnAwake defaults to on";
     EXPECT_FLOAT_EQ(music->volume, 0.5f);
-    EXPECT_EQ(fx->clip->name, "Click");
+    EXPECT_EQ(music->clip, clips.Find("Music"));
+    EXPECT_EQ(fx->clip, clips.Find("Click"));
+    EXPECT_EQ(fx->clip->samples.size(), 441u);
     EXPECT_FALSE(fx->isPlaying());
 }
 
 TEST_F(AudioSourceTest, UnknownClipNameIsALoadError) {
+    engine.Install<ClipLibrary>();
     const std::string err = engine.Scenes().LoadNow(
         std::string(SHOPFLOOR_SOURCE_DIR) + "/tests/fixtures/platform/audio/unknown_clip.json");
     EXPECT_NE(err.find("NoSuchSound"), std::string::npos) << err;
+}
+
+// Two games side by side: each world's sources run on its own audio system,
+// voice numbering and time, whichever world ticks.
+TEST(AudioWorlds, TwoEnginesPlayIndependently) {
+    Engine a, b;
+    AudioSystem& audioA = a.Install<AudioSystem>();
+    AudioSystem& audioB = b.Install<AudioSystem>();
+    AudioSource* sa = NewSourceIn(a, ToneClip(0.25));
+    AudioSource* sb = NewSourceIn(b, ToneClip(0.25));
+    a.Tick();
+    b.Tick();
+    sa->Play();
+    sb->Play();
+    EXPECT_TRUE(HeadlessBackend(audioA).IsActive(1)) << "voice numbers are per world";
+    EXPECT_TRUE(HeadlessBackend(audioB).IsActive(1));
+    EXPECT_EQ(HeadlessBackend(audioA).ActiveVoices(), 1);
+    EXPECT_EQ(HeadlessBackend(audioB).ActiveVoices(), 1);
+
+    b.Run(30);  // half a second of b's time only
+    EXPECT_FALSE(sb->isPlaying());
+    EXPECT_EQ(HeadlessBackend(audioB).ActiveVoices(), 0);
+    EXPECT_TRUE(sa->isPlaying()) << "a's source moved on with b's frames";
+    EXPECT_EQ(HeadlessBackend(audioA).ActiveVoices(), 1);
+
+    audioB.SetBackend(nullptr);  // a fresh headless backend in b only
+    EXPECT_EQ(HeadlessBackend(audioA).ActiveVoices(), 1);
+    a.Run(15);
+    EXPECT_FALSE(sa->isPlaying());
+    EXPECT_EQ(HeadlessBackend(audioA).VoicesStarted(), 1);
 }
 
 }  // namespace

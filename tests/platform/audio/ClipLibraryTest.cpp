@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/audio/ClipLibrary.h"
+#include "platform/engine/Engine.h"
 
 namespace sf {
 namespace {
@@ -36,10 +37,17 @@ double Similarity(const AudioClip& a, const AudioClip& b) {
     return aa > 0 && bb > 0 ? ab / std::sqrt(aa * bb) : 0;
 }
 
-class EveryClipName : public ::testing::TestWithParam<std::string> {};
+// The start-up library as a game installs it.
+class StartupLibrary {
+protected:
+    Engine engine;
+    ClipLibrary& library = engine.Install<ClipLibrary>();
+};
+
+class EveryClipName : public StartupLibrary, public ::testing::TestWithParam<std::string> {};
 
 TEST_P(EveryClipName, IsAudibleUnclippedAndShort) {
-    ClipPtr clip = ClipLibrary::Instance().Find(GetParam());
+    ClipPtr clip = library.Find(GetParam());
     ASSERT_TRUE(clip) << GetParam() << " has no clip";
     EXPECT_EQ(clip->name, GetParam());
     EXPECT_TRUE(clip->sampleRate == AudioClip::kRate22k || clip->sampleRate == AudioClip::kRate44k);
@@ -52,18 +60,27 @@ TEST_P(EveryClipName, IsAudibleUnclippedAndShort) {
 INSTANTIATE_TEST_SUITE_P(Sounds, EveryClipName, ::testing::ValuesIn(kSoundNames),
                          [](const auto& info) { return info.param; });
 
-TEST(ClipLibrary, NoTwoNamesShareASound) {
+class ClipLibraryTest : public StartupLibrary, public ::testing::Test {};
+
+TEST_F(ClipLibraryTest, IsTheWorldsLibraryWithEveryStartupClip) {
+    EXPECT_EQ(&engine.world().clips(), &library);
+    std::vector<std::string> catalog;
+    for (const ClipRecipe& r : StartupClipCatalog()) catalog.push_back(r.name);
+    EXPECT_EQ(library.Names(), catalog);
+}
+
+TEST_F(ClipLibraryTest, NoTwoNamesShareASound) {
     for (size_t i = 0; i < kSoundNames.size(); ++i)
         for (size_t j = i + 1; j < kSoundNames.size(); ++j) {
-            ClipPtr a = ClipLibrary::Instance().Find(kSoundNames[i]);
-            ClipPtr b = ClipLibrary::Instance().Find(kSoundNames[j]);
+            ClipPtr a = library.Find(kSoundNames[i]);
+            ClipPtr b = library.Find(kSoundNames[j]);
             ASSERT_TRUE(a && b);
             EXPECT_LT(Similarity(*a, *b), 0.8) << a->name << " sounds like " << b->name;
         }
 }
 
-TEST(ClipLibrary, MusicLoopSeamIsSilent) {
-    ClipPtr music = ClipLibrary::Instance().Find(kMusicLoopClipName);
+TEST_F(ClipLibraryTest, MusicLoopSeamIsSilent) {
+    ClipPtr music = library.Find(kMusicLoopClipName);
     ASSERT_TRUE(music);
     // Both ends near zero: looping back does not click.
     EXPECT_LT(std::fabs(music->samples.front()), 0.02f);
@@ -71,12 +88,46 @@ TEST(ClipLibrary, MusicLoopSeamIsSilent) {
 }
 
 TEST(ClipLibrary, UnknownNameIsNullAndAddReplacesByName) {
-    ClipLibrary lib({{"A", [](const std::string& n) { return AudioClip{n, 22050, {0.5f}}; }}});
+    World world;
+    ClipLibrary lib(world, {{"A", [](const std::string& n) { return AudioClip{n, 22050, {0.5f}}; }}});
     EXPECT_EQ(lib.Find("B"), nullptr);
     lib.Add(AudioClip{"A", 22050, {0.1f, 0.2f}});
     lib.Add(AudioClip{"B", 22050, {0.3f}});
     EXPECT_EQ(lib.Names(), (std::vector<std::string>{"A", "B"}));
     EXPECT_EQ(lib.Find("A")->samples.size(), 2u);
+}
+
+// Synthesis waits for the first use and runs once; a clip added before that
+// still comes after, and replaces, the catalog's.
+TEST(ClipLibrary, RunsItsRecipesOnceOnFirstUse) {
+    int made = 0;
+    auto recipe = [&made](const std::string& n) {
+        ++made;
+        return AudioClip{n, 22050, {0.5f}};
+    };
+    World world;
+    ClipLibrary lib(world, {{"A", recipe}, {"B", recipe}});
+    EXPECT_EQ(made, 0) << "a world that names no clip pays for none";
+    lib.Add(AudioClip{"A", 22050, {0.1f, 0.2f}});
+    EXPECT_EQ(made, 2);
+    EXPECT_EQ(lib.Names(), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(lib.Find("A")->samples.size(), 2u);
+    lib.Find("B");
+    EXPECT_EQ(made, 2);
+}
+
+// Two games side by side: a clip one adds or replaces is not heard in the other.
+TEST(ClipLibrary, EachWorldHasItsOwn) {
+    const std::vector<ClipRecipe> recipes = {
+        {"A", [](const std::string& n) { return AudioClip{n, 22050, {0.5f}}; }}};
+    Engine first, second;
+    ClipLibrary& one = first.Install<ClipLibrary>(recipes);
+    ClipLibrary& two = second.Install<ClipLibrary>(recipes);
+    one.Add(AudioClip{"A", 22050, {0.1f, 0.2f}});
+    one.Add(AudioClip{"B", 22050, {0.3f}});
+    EXPECT_EQ(two.Find("A")->samples.size(), 1u);
+    EXPECT_EQ(two.Find("B"), nullptr);
+    EXPECT_EQ(&second.world().clips(), &two);
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
-#include "platform/input/InputSystem.h"
 #include "platform/scene/Scene.h"
 
 namespace sf {
@@ -18,11 +17,12 @@ class PointerProbe : public Component {
 public:
     std::vector<std::string> frames;
     void Update() override {
+        const Input& input = world().input();
         std::string s;
-        s += Input::PointerWentDown(0) ? "D" : "-";
-        s += Input::PointerHeld(0) ? "H" : "-";
-        s += Input::PointerWentUp(0) ? "U" : "-";
-        Vec2 p = Input::pointerPosition();
+        s += input.PointerWentDown(0) ? "D" : "-";
+        s += input.PointerHeld(0) ? "H" : "-";
+        s += input.PointerWentUp(0) ? "U" : "-";
+        Vec2 p = input.pointerPosition();
         s += " " + std::to_string(static_cast<int>(p.x)) + "," + std::to_string(static_cast<int>(p.y));
         frames.push_back(s);
     }
@@ -41,11 +41,8 @@ struct PointerCase {
 
 class PointerLatchTest : public ::testing::TestWithParam<PointerCase> {
 protected:
-    void SetUp() override {
-        Input::Reset();
-        engine.AddSystem(&InputSystem::Instance());
-    }
     Engine engine;
+    Input& input = engine.Install<Input>();
 };
 
 TEST_P(PointerLatchTest, UpdateSeesOneTransitionPerFrame) {
@@ -54,11 +51,11 @@ TEST_P(PointerLatchTest, UpdateSeesOneTransitionPerFrame) {
     engine.Tick();  // Start
     probe->frames.clear();
     for (const auto& feeds : c.feedsBeforeFrame) {
-        for (const Feed& f : feeds) Input::FeedPointer(f.down, f.at);
+        for (const Feed& f : feeds) input.FeedPointer(f.down, f.at);
         engine.Tick();
     }
     EXPECT_EQ(probe->frames, c.seen);
-    EXPECT_EQ(Input::PendingCount(), 0u);
+    EXPECT_EQ(input.PendingCount(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -89,53 +86,88 @@ INSTANTIATE_TEST_SUITE_P(
 
 class KeyLatchTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Input::Reset();
-        engine.AddSystem(&InputSystem::Instance());
-    }
     Engine engine;
+    Input& input = engine.Install<Input>();
 };
 
 TEST_F(KeyLatchTest, KeysLatchIndependently) {
     // M is tapped within one frame while S is pressed and held: M's deferred
     // release must not hold back S, nor the pointer.
-    Input::FeedKey(Key::M, true);
-    Input::FeedKey(Key::M, false);
-    Input::FeedKey(Key::S, true);
-    Input::FeedPointer(true, {1, 1});
+    input.FeedKey(Key::M, true);
+    input.FeedKey(Key::M, false);
+    input.FeedKey(Key::S, true);
+    input.FeedPointer(true, {1, 1});
     engine.Tick();
-    EXPECT_TRUE(Input::GetKeyDown(Key::M));
-    EXPECT_TRUE(Input::GetKeyDown(Key::S));
-    EXPECT_TRUE(Input::PointerWentDown(0));
-    EXPECT_FALSE(Input::GetKeyDown(Key::A));
+    EXPECT_TRUE(input.GetKeyDown(Key::M));
+    EXPECT_TRUE(input.GetKeyDown(Key::S));
+    EXPECT_TRUE(input.PointerWentDown(0));
+    EXPECT_FALSE(input.GetKeyDown(Key::A));
     engine.Tick();
-    EXPECT_TRUE(Input::GetKeyUp(Key::M));
-    EXPECT_FALSE(Input::GetKey(Key::M));
-    EXPECT_FALSE(Input::GetKeyDown(Key::S));
-    EXPECT_TRUE(Input::GetKey(Key::S));
+    EXPECT_TRUE(input.GetKeyUp(Key::M));
+    EXPECT_FALSE(input.GetKey(Key::M));
+    EXPECT_FALSE(input.GetKeyDown(Key::S));
+    EXPECT_TRUE(input.GetKey(Key::S));
 }
 
 TEST_F(KeyLatchTest, KeysByNameIgnoreCase) {
-    Input::FeedKey(Key::Space, true);
-    Input::FeedKey(Key::F3, true);
+    input.FeedKey(Key::Space, true);
+    input.FeedKey(Key::F3, true);
     engine.Tick();
-    EXPECT_TRUE(Input::GetKeyDown("space"));
-    EXPECT_TRUE(Input::GetKeyDown("F3"));
-    EXPECT_TRUE(Input::GetKey("SPACE"));
-    EXPECT_FALSE(Input::GetKeyDown("F11"));
-    EXPECT_FALSE(Input::GetKeyDown("NoSuchKey"));
+    EXPECT_TRUE(input.GetKeyDown("space"));
+    EXPECT_TRUE(input.GetKeyDown("F3"));
+    EXPECT_TRUE(input.GetKey("SPACE"));
+    EXPECT_FALSE(input.GetKeyDown("F11"));
+    EXPECT_FALSE(input.GetKeyDown("NoSuchKey"));
     EXPECT_EQ(KeyFromName("uparrow"), Key::UpArrow);
     EXPECT_EQ(KeyName(Key::Alpha7), "Alpha7");
 }
 
 TEST_F(KeyLatchTest, NothingIsReadBeforeTheFrameLatchesIt) {
-    Input::FeedKey(Key::M, true);
-    Input::FeedPointer(true, {3, 3});
-    EXPECT_FALSE(Input::GetKey(Key::M));
-    EXPECT_FALSE(Input::PointerHeld(0));
-    EXPECT_EQ(Input::PendingCount(), 2u);
+    input.FeedKey(Key::M, true);
+    input.FeedPointer(true, {3, 3});
+    EXPECT_FALSE(input.GetKey(Key::M));
+    EXPECT_FALSE(input.PointerHeld(0));
+    EXPECT_EQ(input.PendingCount(), 2u);
     engine.Tick();
-    EXPECT_TRUE(Input::GetKey(Key::M));
+    EXPECT_TRUE(input.GetKey(Key::M));
+}
+
+TEST_F(KeyLatchTest, FeedsBeyondTheQueueAreDroppedUntilTheFrameLatches) {
+    for (size_t i = 0; i < Input::kMaxPending; ++i) input.FeedKey(Key::A, i % 2 == 0);
+    input.FeedKey(Key::B, true);  // no room: dropped
+    EXPECT_EQ(input.PendingCount(), Input::kMaxPending);
+    engine.Tick();
+    EXPECT_FALSE(input.GetKey(Key::B));
+    EXPECT_EQ(input.LatchedFrame(), engine.world().time.frameCount);
+    input.FeedKey(Key::B, true);  // the latch made room again
+    engine.Run(Input::kMaxPending);
+    EXPECT_TRUE(input.GetKey(Key::B));
+    EXPECT_EQ(input.PendingCount(), 0u);
+}
+
+// Two games in one process: what is fed to one world is latched, read and
+// counted there only, on that world's frames.
+TEST(InputWorldsTest, EachWorldLatchesOnlyItsOwnEvents) {
+    Engine a;
+    Engine b;
+    Input& inA = a.Install<Input>();
+    Input& inB = b.Install<Input>();
+    EXPECT_EQ(&a.world().input(), &inA);
+    EXPECT_EQ(&b.world().input(), &inB);
+    inA.FeedKey(Key::Space, true);
+    inA.FeedPointer(true, {10, 20});
+    b.Tick();
+    EXPECT_FALSE(inB.GetKey(Key::Space));
+    EXPECT_FALSE(inB.PointerHeld(0));
+    EXPECT_EQ(inA.PendingCount(), 2u);  // b's frame does not latch a's queue
+    EXPECT_EQ(inA.LatchedFrame(), 0u);
+    a.Tick();
+    EXPECT_TRUE(inA.GetKeyDown(Key::Space));
+    EXPECT_EQ(inA.pointerPosition(), (Vec2{10, 20}));
+    EXPECT_EQ(inB.pointerPosition(), (Vec2{0, 0}));
+    b.Tick();
+    EXPECT_EQ(inB.LatchedFrame(), 2u);
+    EXPECT_EQ(inA.LatchedFrame(), 1u);
 }
 
 }  // namespace

@@ -252,39 +252,58 @@ TEST_F(NavAgentTest, AgentsLeavingAndRejoiningKeepTheirOwnWalks) {
     EXPECT_LE(Vec3::Distance(a->transform()->position(), {5, 0, 6}), 0.05f);
 }
 
-// Same scene, same orders: the same positions, frame by frame.
-std::vector<Vec3> CrossingWalk() {
-    NavWorld::Instance().Reset();
-    RegisterNavTypes();
-    Engine engine;
-    engine.AddSystem(&NavWorld::Instance());
-    Scene& scene = engine.ActiveScene();
-    SceneObject* floor = scene.CreateObject("Floor");
-    floor->SetPosition({0, -0.5f, 0});
-    floor->AddComponent<NavSurface>()->size = {20, 1, 20};
-    std::vector<NavAgent*> agents;
-    for (int i = 0; i < 4; ++i) {
-        SceneObject* o = scene.CreateObject("A" + std::to_string(i));
-        const float side = i % 2 ? 1.0f : -1.0f;
-        o->SetPosition({6 * side, 0, static_cast<float>(i) - 1.5f});
-        agents.push_back(o->AddComponent<NavAgent>());
-        agents.back()->SetDestination({-6 * side, 0, 1.5f - static_cast<float>(i)});
+// Four agents crossing over on a bare floor, in an engine of their own.
+class CrossingWalk {
+public:
+    CrossingWalk() {
+        Scene& scene = engine.ActiveScene();
+        SceneObject* floor = scene.CreateObject("Floor");
+        floor->SetPosition({0, -0.5f, 0});
+        floor->AddComponent<NavSurface>()->size = {20, 1, 20};
+        for (int i = 0; i < 4; ++i) {
+            SceneObject* o = scene.CreateObject("A" + std::to_string(i));
+            const float side = i % 2 ? 1.0f : -1.0f;
+            o->SetPosition({6 * side, 0, static_cast<float>(i) - 1.5f});
+            agents.push_back(o->AddComponent<NavAgent>());
+            agents.back()->SetDestination({-6 * side, 0, 1.5f - static_cast<float>(i)});
+        }
     }
-    std::vector<Vec3> trace;
-    for (int frame = 0; frame < 300; ++frame) {
+    void Tick() {
         engine.Tick();
         for (NavAgent* a : agents) trace.push_back(a->transform()->position());
     }
-    engine.RemoveSystem(&NavWorld::Instance());
-    return trace;
+
+    Engine engine;
+    NavWorld& nav = engine.Install<NavWorld>();
+    std::vector<NavAgent*> agents;
+    std::vector<Vec3> trace;  // every agent's position, frame by frame
+};
+
+void ExpectSameTrace(const std::vector<Vec3>& expected, const std::vector<Vec3>& actual) {
+    ASSERT_EQ(expected.size(), actual.size());
+    for (size_t i = 0; i < expected.size(); ++i) ASSERT_EQ(expected[i], actual[i]) << "at sample " << i;
 }
 
-TEST(NavDeterminismTest, SameInputsGiveSamePositions) {
-    const std::vector<Vec3> first = CrossingWalk();
-    const std::vector<Vec3> second = CrossingWalk();
-    ASSERT_EQ(first.size(), second.size());
-    for (size_t i = 0; i < first.size(); ++i) ASSERT_EQ(first[i], second[i]) << "at sample " << i;
-    NavWorld::Instance().Reset();
+// Same scene, same orders: the same positions, frame by frame; and two
+// worlds ticked in turn share nothing, so each walks as if it were alone.
+TEST(NavDeterminismTest, SameInputsGiveSamePositionsAloneOrSideBySide) {
+    RegisterNavTypes();
+    constexpr int kFrames = 300;
+    CrossingWalk alone;
+    for (int frame = 0; frame < kFrames; ++frame) alone.Tick();
+    CrossingWalk left, right;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        left.Tick();
+        right.Tick();
+    }
+    {
+        SCOPED_TRACE("run again");
+        ExpectSameTrace(alone.trace, left.trace);
+    }
+    {
+        SCOPED_TRACE("the other world of the pair");
+        ExpectSameTrace(alone.trace, right.trace);
+    }
 }
 
 }  // namespace

@@ -119,16 +119,50 @@ TEST_F(NavMeshQueryTest, FloorSwitchedOnLaterBecomesWalkable) {
     EXPECT_EQ(nav().FindPath({0, 0, 0}, {20, 0, 0}).size(), 2u);
 }
 
-TEST_F(NavMeshQueryTest, ResetKeepsMarkupAndAgentsThatAreStillEnabled) {
-    // Systems may be (re)installed after a scene's components woke up.
+TEST_F(NavMeshQueryTest, AgentKeptAcrossALoadWalksOnTheNextScenesMesh) {
+    // The mesh goes with its scene; a kept agent stays registered and starts
+    // the next scene standing, without the old walk.
     Floor({0, -0.5f, 0}, {10, 1, 10});
     NavAgent* a = Agent({-3, 0, 0});
-    nav().Reset();
-    Vec3 out;
-    EXPECT_TRUE(nav().SamplePosition({0, 0, 0}, 0.5f, &out));
+    engine.Scenes().KeepAcrossLoads(a->gameObject());
     ASSERT_TRUE(a->SetDestination({3, 0, 0}));
-    EXPECT_TRUE(RunUntil([&] { return a->ReachedDestinationOrGaveUp(); }, 5));
-    EXPECT_LE(Vec3::Distance(a->transform()->position(), {3, 0, 0}), 0.05f);
+    engine.RunFor(0.5);
+    ASSERT_TRUE(a->hasPath());
+    ASSERT_GT(a->velocity().Length(), 0.5f);
+
+    ASSERT_EQ(engine.Scenes().LoadNow(NavFixture("empty.json")), "");
+    EXPECT_EQ(nav().agentCount(), 1);
+    EXPECT_FALSE(a->hasPath());
+    EXPECT_EQ(a->velocity(), Vec3::Zero());
+    Vec3 out;
+    EXPECT_FALSE(nav().SamplePosition({0, 0, 0}, 0.5f, &out));  // the old floor left with its scene
+
+    Floor({0, -0.5f, 5}, {10, 1, 20});
+    ASSERT_TRUE(a->SetDestination({3, 0, 10}));
+    EXPECT_TRUE(RunUntil([&] { return a->ReachedDestinationOrGaveUp(); }, 10));
+    EXPECT_LE(Vec3::Distance(a->transform()->position(), {3, 0, 10}), 0.05f);
+}
+
+TEST_F(NavMeshQueryTest, EachWorldBuildsFromItsOwnSceneAndMarkup) {
+    // A second engine in the same process: its markup, its scene settings.
+    Engine other;
+    NavWorld& otherNav = other.Install<NavWorld>();
+    ASSERT_EQ(other.Scenes().LoadNow(NavFixture("empty.json")), "");
+    other.ActiveScene().SetSettings({{"nav", {{"agentRadius", 0.8f}}}});
+    SceneObject* floor = other.ActiveScene().CreateObject("Floor");
+    floor->SetPosition({0, -0.5f, 0});
+    floor->AddComponent<NavSurface>()->size = {20, 1, 20};
+
+    Floor({0, -0.5f, 0}, {20, 1, 20});
+    Obstacle({0, 1, 0}, {2, 2, 6});
+    const Vec3 from{-5, 0, 0}, to{5, 0, 0};
+    EXPECT_GE(nav().FindPath(from, to).size(), 3u);      // round this world's box
+    EXPECT_EQ(otherNav.FindPath(from, to).size(), 2u);  // nothing in the way there
+    EXPECT_EQ(nav().settings().agentRadius, NavSettings{}.agentRadius);
+    EXPECT_EQ(otherNav.settings().agentRadius, 0.8f);
+    Vec3 out;
+    ASSERT_TRUE(otherNav.SamplePosition({9.9f, 0, 0}, 1.0f, &out));
+    EXPECT_NEAR(out.x, 10.0f - 0.8f, 0.12f);  // the edge kept off by that world's radius
 }
 
 TEST_F(NavMeshQueryTest, NoFloorMeansNoMesh) {

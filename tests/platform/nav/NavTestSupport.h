@@ -25,17 +25,10 @@ inline std::string NavFixture(const std::string& name) {
 
 class NavTest : public ::testing::Test {
 protected:
-    NavTest() {
-        NavWorld::Instance().Reset();
-        RegisterNavTypes();
-        engine.AddSystem(&NavWorld::Instance());
-    }
-    ~NavTest() override {
-        engine.RemoveSystem(&NavWorld::Instance());
-    }
+    NavTest() { RegisterNavTypes(); }
 
     Scene& scene() { return engine.ActiveScene(); }
-    NavWorld& nav() { return NavWorld::Instance(); }
+    NavWorld& nav() { return navWorld; }
 
     SceneObject* Floor(Vec3 center, Vec3 size, const std::string& name = "Floor") {
         SceneObject* o = scene().CreateObject(name);
@@ -78,6 +71,7 @@ protected:
     }
 
     Engine engine;
+    NavWorld& navWorld = engine.Install<NavWorld>();
 };
 
 // Shortest distance from p to the box in the ground plane (0 inside).

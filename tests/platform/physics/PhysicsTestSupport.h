@@ -1,7 +1,7 @@
 #pragma once
-// Shared pieces of the physics tests: a fixture whose every frame is exactly
-// one fixed step, components that record or react to trigger callbacks, and
-// builders for collider objects.
+// Shared pieces of the physics tests: a fixture (an engine with its physics
+// installed) whose every frame is exactly one fixed step, components that
+// record or react to trigger callbacks, and builders for collider objects.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/Time.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RegisterPhysicsTypes.h"
@@ -66,14 +65,11 @@ class PhysicsTest : public ::testing::Test {
     void SetUp() override {
         RegisterPhysicsTypes();
         TypeRegistry::Add<TriggerProbe>();
-        world().Reset();
-        engine.AddSystem(&world());
-        engine.SetClock(std::make_unique<HeadlessClock>(Time::fixedDeltaTime));
+        engine.SetClock(std::make_unique<HeadlessClock>(engine.world().time.fixedDeltaTime));
         TriggerProbe::log.clear();
     }
-    void TearDown() override { engine.RemoveSystem(&world()); }
 
-    static PhysicsWorld& world() { return PhysicsWorld::Instance(); }
+    PhysicsWorld& physics() { return physics_; }
     Scene& scene() { return engine.ActiveScene(); }
 
     // One frame holding exactly one fixed step.
@@ -105,6 +101,7 @@ class PhysicsTest : public ::testing::Test {
     }
 
     Engine engine;
+    PhysicsWorld& physics_ = engine.Install<PhysicsWorld>();
 };
 
 }  // namespace sf

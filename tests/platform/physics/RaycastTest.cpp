@@ -46,7 +46,7 @@ class RaycastTest : public PhysicsTest, public ::testing::WithParamInterface<Ray
 TEST_P(RaycastTest, FindsTheNearestVolumeOnTheMaskedLayers) {
     const RayCase& c = GetParam();
     RaycastHit hit;
-    const bool found = world().Raycast(c.origin, c.dir, c.maxDistance, c.mask, &hit, c.triggers);
+    const bool found = physics().Raycast(c.origin, c.dir, c.maxDistance, c.mask, &hit, c.triggers);
     ASSERT_EQ(found, std::string(c.hit) != "") << c.name;
     if (!found) return;
     EXPECT_EQ(hit.gameObject()->name(), c.hit) << c.name;
@@ -139,11 +139,11 @@ TEST_F(PhysicsTest, RaySkipsSwitchedOffVolumesAndReportsTheSurface) {
     SceneObject* lid = BoxObject("Lid", {0, 1.5f, 0}, {1, 1, 1}, false, false);
     lid->GetComponent<Collider>()->SetEnabled(false);
     RaycastHit hit;
-    ASSERT_TRUE(world().Raycast({0, 5, 0}, Vec3::Down(), kInf, kAllLayers, &hit));
+    ASSERT_TRUE(physics().Raycast({0, 5, 0}, Vec3::Down(), kInf, kAllLayers, &hit));
     EXPECT_EQ(hit.gameObject(), crate);
     EXPECT_TRUE(Vec3::Approx(hit.normal, Vec3::Up()));
     crate->SetActive(false);
-    ASSERT_TRUE(world().Raycast({0, 5, 0}, Vec3::Down(), kInf, kAllLayers, &hit));
+    ASSERT_TRUE(physics().Raycast({0, 5, 0}, Vec3::Down(), kInf, kAllLayers, &hit));
     EXPECT_EQ(hit.gameObject()->name(), "Floor");
     EXPECT_FLOAT_EQ(hit.distance, 5);
 }

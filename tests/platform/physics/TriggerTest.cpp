@@ -141,7 +141,7 @@ TEST_F(PhysicsTest, PairsNeedATriggerAndTwoObjects) {
     own->radius = 1;
     Step();
     EXPECT_EQ(TakeLog(), Log{});
-    EXPECT_EQ(world().PairCount(), 0u);
+    EXPECT_EQ(physics().PairCount(), 0u);
 }
 
 // ---- order: Enters, then Stays, then Exits; by registration and age ----

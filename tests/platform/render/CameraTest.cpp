@@ -64,16 +64,44 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CameraMainTest, PrefersTheMainCameraTag) {
     Engine engine;
+    const World& world = engine.world();
     Scene& s = engine.ActiveScene();
-    EXPECT_EQ(Camera::main(), nullptr);
+    EXPECT_EQ(Camera::main(world), nullptr);
     auto* other = s.CreateObject("Minimap")->AddComponent<Camera>();
-    EXPECT_EQ(Camera::main(), other);
+    EXPECT_EQ(Camera::main(world), other);
     SceneObject* mainObject = s.CreateObject("Main");
     mainObject->SetTag("MainCamera");
     auto* main = mainObject->AddComponent<Camera>();
-    EXPECT_EQ(Camera::main(), main);
+    EXPECT_EQ(Camera::main(world), main);
     main->SetEnabled(false);
-    EXPECT_EQ(Camera::main(), other);
+    EXPECT_EQ(Camera::main(world), other);
+    main->SetEnabled(true);
+    mainObject->SetActive(false);
+    EXPECT_EQ(Camera::main(world), other);
+    Component::Destroy(other->gameObject());
+    engine.Tick();
+    EXPECT_EQ(Camera::main(world), nullptr);  // a destroyed camera is gone from the lookup
+}
+
+// Two games in one process: each finds its own camera and projects onto
+// its own screen.
+TEST(CameraMainTest, EachWorldHasItsOwnCamerasAndScreen) {
+    Engine a;
+    Engine b;
+    a.world().screen.SetSize(1080, 1920);
+    b.world().screen.SetSize(540, 960);
+    SceneObject* mainInA = a.ActiveScene().CreateObject("Main");
+    mainInA->SetTag("MainCamera");
+    auto* camA = mainInA->AddComponent<Camera>();
+    auto* camB = b.ActiveScene().CreateObject("Plain")->AddComponent<Camera>();
+    EXPECT_EQ(Camera::main(a.world()), camA);
+    EXPECT_EQ(Camera::main(b.world()), camB);
+    const Vec3 ahead{0, 0, 10};
+    EXPECT_TRUE(Vec3::Approx(camA->WorldToScreen(ahead), {540, 960, 10}, 1e-3f));
+    EXPECT_TRUE(Vec3::Approx(camB->WorldToScreen(ahead), {270, 480, 10}, 1e-3f));
+    camA->SetEnabled(false);
+    EXPECT_EQ(Camera::main(a.world()), nullptr);
+    EXPECT_EQ(Camera::main(b.world()), camB);
 }
 
 }  // namespace

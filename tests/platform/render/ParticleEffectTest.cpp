@@ -68,5 +68,21 @@ TEST(ParticleEffectTimeTest, PlaysForItsDurationOfGameTime) {
     EXPECT_EQ(fx->playCount(), 2);
 }
 
+// An effect runs on its own world's clock: another game ticking in the same
+// process neither ages nor ends it.
+TEST(ParticleEffectTimeTest, ReadsTheTimeOfItsOwnWorld) {
+    Engine mine;
+    Engine other;
+    auto* fx = mine.ActiveScene().CreateObject("Burst")->AddComponent<ParticleEffect>();
+    fx->duration = 0.5f;
+    mine.Tick();
+    fx->Play();
+    other.RunFor(2);
+    EXPECT_FLOAT_EQ(fx->elapsed(), 0);
+    EXPECT_TRUE(fx->isPlaying());
+    mine.RunFor(0.6);
+    EXPECT_FALSE(fx->isPlaying());
+}
+
 }  // namespace
 }  // namespace sf

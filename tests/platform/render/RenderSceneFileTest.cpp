@@ -42,7 +42,7 @@ TEST_F(RenderSceneFileTest, WorldSceneFieldsArrive) {
     auto* fx = s.FindObject("Burst")->GetComponent<ParticleEffect>();
     EXPECT_TRUE(fx->isPlaying());  // playOnAwake
     EXPECT_EQ(fx->burstCount, 20);
-    Camera* cam = Camera::main();
+    Camera* cam = Camera::main(engine.world());
     ASSERT_NE(cam, nullptr);
     EXPECT_FLOAT_EQ(cam->orthographicSize, 9.5f);
     EXPECT_EQ(FieldCodec<MeshShape>::Write(MeshShape::Sphere), "Sphere");

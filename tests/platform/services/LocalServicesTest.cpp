@@ -1,5 +1,6 @@
-// The services in the frame loop: installed for game code, with service
-// time following engine time so a headless run repeats exactly.
+// The services in the frame loop: installed in their world for game code,
+// with service time following engine time so a headless run repeats
+// exactly, and each world's simulators its own.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -8,7 +9,6 @@
 #include <thread>
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/Time.h"
 #include "platform/services/LocalServices.h"
 #include "platform/services/Services.h"
 
@@ -16,22 +16,23 @@ namespace sf {
 namespace fs = std::filesystem;
 namespace {
 
+// One folder per test and process: ctest runs tests side by side.
+fs::path TestDir() {
+    return fs::temp_directory_path() / ("sf-local-services-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+}
+
 class LocalServicesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        // One folder per test and process: ctest runs tests side by side.
-        dir = fs::temp_directory_path() /
-              ("sf-local-services-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-    }
+    LocalServicesTest() { engine.Install<Services>(); }
+    void SetUp() override { fs::remove_all(dir); }
     void TearDown() override { fs::remove_all(dir); }
-    std::unique_ptr<LocalServices> Make(ServiceSettings s) {
-        auto services = std::make_unique<LocalServices>(s, dir, std::make_shared<ManualServiceClock>());
-        engine.AddSystem(services.get());
-        return services;
+    LocalServices& Make(const ServiceSettings& s) {
+        return engine.Install<LocalServices>(s, dir, std::make_shared<ManualServiceClock>());
     }
-    fs::path dir;
+    Services& services() { return engine.world().services(); }
+
+    fs::path dir = TestDir();
     Engine engine;
 };
 
@@ -39,14 +40,26 @@ TEST_F(LocalServicesTest, InstalledWhileAliveAndOfflineModeMeansUnreachable) {
     ServiceSettings s;
     s.adsMode = AdsMode::Offline;
     {
-        auto services = Make(s);
-        EXPECT_EQ(Services::Ads(), &services->ads());
-        EXPECT_EQ(Services::Analytics(), &services->analytics());
-        ASSERT_TRUE(Services::Reachability());
-        EXPECT_EQ(Services::Reachability()->Status(), Reachability::NotReachable);
-        engine.RemoveSystem(services.get());
+        LocalServices local(engine.world(), s, dir, std::make_shared<ManualServiceClock>());
+        EXPECT_EQ(services().Ads(), &local.ads());
+        EXPECT_EQ(services().Consent(), &local.consent());
+        EXPECT_EQ(services().Publisher(), &local.publisher());
+        EXPECT_EQ(services().Online(), &local.online());
+        EXPECT_EQ(services().Analytics(), &local.analytics());
+        ASSERT_TRUE(services().Reachability());
+        EXPECT_EQ(services().Reachability()->Status(), Reachability::NotReachable);
     }
-    EXPECT_EQ(Services::Ads(), nullptr);
+    EXPECT_EQ(services().Ads(), nullptr);
+    EXPECT_EQ(services().Reachability(), nullptr);
+}
+
+TEST_F(LocalServicesTest, ASetInstalledLaterStaysWhenTheEarlierOneGoes) {
+    auto earlier = std::make_unique<LocalServices>(engine.world(), ServiceSettings{}, dir,
+                                                   std::make_shared<ManualServiceClock>());
+    LocalServices& later = Make(ServiceSettings{});
+    earlier.reset();
+    EXPECT_EQ(services().Ads(), &later.ads());
+    EXPECT_EQ(services().Analytics(), &later.analytics());
 }
 
 // The ad loads in the frame its latency runs out, on every run.
@@ -54,51 +67,113 @@ TEST_F(LocalServicesTest, CallbacksLandInTheSameFrameEveryRun) {
     ServiceSettings s;
     s.loadLatencySeconds = 0.5;
     s.serviceLatencySeconds = 0.25;
-    auto services = Make(s);
+    Make(s);
+    const Time& time = engine.world().time;
     std::atomic<uint64_t> loadedFrame{0};
     uint64_t readyFrame = 0;
     std::thread::id readyThread;
-    Services::Ads()->LoadRewardedAd(s.rewardedAdUnitId, {}, [&](auto ad, auto) {
-        if (ad) loadedFrame = Time::frameCount;
+    services().Ads()->LoadRewardedAd(s.rewardedAdUnitId, {}, [&](auto ad, auto) {
+        if (ad) loadedFrame = time.frameCount;
     });
-    Services::Publisher()->SetReadyCallback([&] {
-        readyFrame = Time::frameCount;
+    services().Publisher()->SetReadyCallback([&] {
+        readyFrame = time.frameCount;
         readyThread = std::this_thread::get_id();
     });
-    Services::Publisher()->Initialize();
+    services().Publisher()->Initialize();
     engine.Run(40);
     EXPECT_EQ(loadedFrame, 30u);
     EXPECT_EQ(readyFrame, 15u);
     EXPECT_EQ(readyThread, std::this_thread::get_id()) << "publisher answers on the main thread";
-    engine.RemoveSystem(services.get());
 }
 
 TEST_F(LocalServicesTest, OnlineServicesStartAnalyticsFromTheirOwnThread) {
-    auto services = Make(ServiceSettings{});
+    LocalServices& local = Make(ServiceSettings{});
     std::thread::id doneThread;
-    Services::Online()->InitializeAsync([&](std::optional<std::string> error) {
+    services().Online()->InitializeAsync([&](std::optional<std::string> error) {
         EXPECT_FALSE(error);
         doneThread = std::this_thread::get_id();
-        Services::Analytics()->StartDataCollection();
+        services().Analytics()->StartDataCollection();
     });
     engine.Run(10);
-    EXPECT_EQ(doneThread, services->online().ThreadId());
-    EXPECT_TRUE(services->online().IsInitialized());
-    EXPECT_TRUE(Services::Analytics()->RecordEvent(AnalyticsEvent("level_progression").Add("Shop_number", 3)));
+    EXPECT_EQ(doneThread, local.online().ThreadId());
+    EXPECT_TRUE(local.online().IsInitialized());
+    EXPECT_TRUE(services().Analytics()->RecordEvent(AnalyticsEvent("level_progression").Add("Shop_number", 3)));
     EXPECT_TRUE(fs::exists(dir / "analytics.jsonl"));
-    engine.RemoveSystem(services.get());
 }
 
 TEST_F(LocalServicesTest, FailingOnlineServicesReportAnError) {
     ServiceSettings s;
     s.onlineServicesFail = true;
-    auto services = Make(s);
+    LocalServices& local = Make(s);
     std::optional<std::string> error;
-    Services::Online()->InitializeAsync([&](std::optional<std::string> e) { error = e; });
+    services().Online()->InitializeAsync([&](std::optional<std::string> e) { error = e; });
     engine.Run(10);
     EXPECT_TRUE(error);
-    EXPECT_FALSE(services->online().IsInitialized());
-    engine.RemoveSystem(services.get());
+    EXPECT_FALSE(local.online().IsInitialized());
+}
+
+// ---- two games in one process ----
+
+struct GameRun {
+    uint64_t loadedFrame = 0;
+    uint64_t readyFrame = 0;
+    std::thread::id adsThread;     // where the load callback came from
+    std::thread::id simulatorThread;
+    std::vector<AdEventKind> adEvents;
+    bool ownServicesInstalled = false;
+};
+
+// A small game on its own engine: one ad load and a publisher start, with
+// latencies of its own, then 40 frames.
+GameRun PlayOneGame(const fs::path& dir, double loadLatency, double serviceLatency) {
+    ServiceSettings s;
+    s.loadLatencySeconds = loadLatency;
+    s.serviceLatencySeconds = serviceLatency;
+    Engine engine;
+    engine.Install<Services>();
+    LocalServices& local = engine.Install<LocalServices>(s, dir, std::make_shared<ManualServiceClock>());
+    Services& services = engine.world().services();
+    const Time& time = engine.world().time;
+    GameRun run;
+    std::atomic<uint64_t> loadedFrame{0};
+    std::thread::id adsThread;
+    services.Ads()->LoadRewardedAd(s.rewardedAdUnitId, {}, [&](auto ad, auto) {
+        if (ad) loadedFrame = time.frameCount;
+        adsThread = std::this_thread::get_id();
+    });
+    services.Publisher()->SetReadyCallback([&] { run.readyFrame = time.frameCount; });
+    services.Publisher()->Initialize();
+    engine.Run(40);
+    local.ads().WaitUntilIdle();
+    run.loadedFrame = loadedFrame;
+    run.adsThread = adsThread;
+    run.simulatorThread = local.ads().ThreadId();
+    run.adEvents = local.ads().events().Kinds();
+    run.ownServicesInstalled = services.Ads() == &local.ads() && services.Publisher() == &local.publisher();
+    return run;
+}
+
+TEST_F(LocalServicesTest, TwoWorldsOnTwoThreadsKeepTheirOwnSimulators) {
+    GameRun a, b;
+    std::thread ta([&] { a = PlayOneGame(dir / "a", 0.5, 0.25); });
+    std::thread tb([&] { b = PlayOneGame(dir / "b", 0.25, 0.5); });
+    ta.join();
+    tb.join();
+
+    // Each world's latencies, not the other's: no shared clock or queue.
+    EXPECT_EQ(a.loadedFrame, 30u);
+    EXPECT_EQ(a.readyFrame, 15u);
+    EXPECT_EQ(b.loadedFrame, 15u);
+    EXPECT_EQ(b.readyFrame, 30u);
+    // Each world's load answered once, on that world's own simulator thread.
+    EXPECT_EQ(a.adEvents, std::vector<AdEventKind>{AdEventKind::Loaded});
+    EXPECT_EQ(b.adEvents, std::vector<AdEventKind>{AdEventKind::Loaded});
+    EXPECT_EQ(a.adsThread, a.simulatorThread);
+    EXPECT_EQ(b.adsThread, b.simulatorThread);
+    EXPECT_NE(a.simulatorThread, b.simulatorThread);
+    EXPECT_TRUE(a.ownServicesInstalled);
+    EXPECT_TRUE(b.ownServicesInstalled);
+    EXPECT_EQ(services().Ads(), nullptr) << "this test's own world saw neither";
 }
 
 }  // namespace

@@ -47,7 +47,6 @@ TEST_F(TweenAllocation, NonePerTweenAfterWarmUp) {
     for (int i = 0; i < 300; ++i) items.push_back(Make("item"));
     int landed = 0;
     float sum = 0;
-    TweenSystem& tweens = TweenSystem::Instance();
     auto round = [&] {
         for (SceneObject* o : items) {
             Tweens::Jump(o, {1, 0, 1}, 3, 1, 0.5f)->OnComplete([&landed] { ++landed; });

@@ -1,6 +1,6 @@
 #pragma once
-// A real engine with the tween system plugged in and a clock whose frame
-// length each test picks, so tweens are sampled at exact times.
+// A real engine with its world's tween system installed and a clock whose
+// frame length each test picks, so tweens are sampled at exact times.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -17,12 +17,10 @@ namespace sf {
 
 class TweenFixture : public ::testing::Test {
 protected:
-    TweenFixture() : clock_(new HeadlessClock(0.25)), engine(std::unique_ptr<Clock>(clock_)) {}
-    void SetUp() override {
-        TweenSystem::Instance().Reset();
-        engine.AddSystem(&TweenSystem::Instance());
-    }
-    void TearDown() override { TweenSystem::Instance().Reset(); }
+    TweenFixture()
+        : clock_(new HeadlessClock(0.25)),
+          engine(std::unique_ptr<Clock>(clock_)),
+          tweens(engine.Install<TweenSystem>()) {}
 
     // One frame lasting `seconds` (unscaled; at most the 1/3 s frame cap).
     void Step(float seconds) {
@@ -41,6 +39,7 @@ protected:
 
     HeadlessClock* clock_;  // owned by the engine
     Engine engine;
+    TweenSystem& tweens;  // owned by the engine's world
 };
 
 // Rotations compared as orientations (Euler read-back wraps angles).

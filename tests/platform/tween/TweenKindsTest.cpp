@@ -24,14 +24,22 @@ TEST_F(TweenKinds, MoveUsesOutQuadUnlessAnEasingIsNamed) {
     EXPECT_EQ(b->position(), (Vec3{8, 0, -4}));
 }
 
+// The default easing belongs to one world's system: another world keeps
+// out-quad, and a tween keeps the easing it started with.
 TEST_F(TweenKinds, DefaultEasingIsASettingOfTheSystem) {
-    TweenSystem::Instance().SetDefaultEase(Ease::Linear);
+    Engine other(std::make_unique<HeadlessClock>(0.25));
+    TweenSystem& otherTweens = other.Install<TweenSystem>();
+    tweens.SetDefaultEase(Ease::Linear);
     SceneObject* o = Make("o");
+    SceneObject* p = other.ActiveScene().CreateObject("p");
     Tweens::Move(o, {4, 0, 0}, 1.0f);
+    Tweens::Move(p, {4, 0, 0}, 1.0f);
+    tweens.SetDefaultEase(Ease::InQuad);
     Step(0.25f);
+    other.Tick();
     EXPECT_TRUE(Near(o->position(), {1, 0, 0}));
-    TweenSystem::Instance().Reset();
-    EXPECT_EQ(TweenSystem::Instance().DefaultEase(), Ease::OutQuad);
+    EXPECT_TRUE(Near(p->position(), {1.75f, 0, 0}));  // out-quad(¼) = 7/16
+    EXPECT_EQ(otherTweens.DefaultEase(), Ease::OutQuad);
 }
 
 TEST_F(TweenKinds, WorldAndLocalMovesUnderATurnedScaledParent) {

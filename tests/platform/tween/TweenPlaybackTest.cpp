@@ -1,7 +1,8 @@
 // How tweens play: loops, delay and the late start value, completion,
 // kill by target, dying with the target, time scale, stale handles, and
 // callbacks that start, kill or destroy.
-#include "platform/engine/Time.h"
+#include <vector>
+
 #include "platform/scene/Component.h"
 #include "tests/platform/tween/TweenFixture.h"
 
@@ -143,7 +144,7 @@ TEST_F(TweenPlayback, TweenOfADestroyedTargetDiesQuietly) {
     EXPECT_FALSE(count.IsActive());
     EXPECT_EQ(sets, setsBefore);
     EXPECT_EQ(completions, 0);
-    EXPECT_EQ(TweenSystem::Instance().ActiveCount(), 0);
+    EXPECT_EQ(tweens.ActiveCount(), 0);
 }
 
 TEST_F(TweenPlayback, InactiveTargetKeepsTweening) {
@@ -161,11 +162,11 @@ TEST_F(TweenPlayback, OnlyUnscaledTweensPlayAtTimeScaleZero) {
     SceneObject* unscaled = Make("unscaled");
     Tweens::Move(scaled, {4, 0, 0}, 1.0f)->SetEase(Ease::Linear);
     Tweens::Move(unscaled, {4, 0, 0}, 1.0f)->SetEase(Ease::Linear)->SetUpdate(true);
-    Time::timeScale = 0;
+    engine.world().time.timeScale = 0;
     Play(2);
     EXPECT_EQ(scaled->position(), Vec3::Zero());
     EXPECT_TRUE(Near(unscaled->position(), {2, 0, 0}));
-    Time::timeScale = 0.5f;
+    engine.world().time.timeScale = 0.5f;
     Step(0.25f);
     EXPECT_TRUE(Near(scaled->position(), {0.5f, 0, 0}));
     EXPECT_TRUE(Near(unscaled->position(), {3, 0, 0}));
@@ -231,7 +232,7 @@ TEST_F(TweenPlayback, CallbacksMayStartKillAndDestroy) {
     Tweens::Jump(note, {0, 0, 1}, 1, 1, 0.25f)->OnComplete([&] { scene.Destroy(note); });
     TweenHandle self;
     int selfSets = 0;
-    self = Tweens::Float(nullptr, 0, 1, 1.0f, [&](float) {
+    self = tweens.Float(nullptr, 0, 1, 1.0f, [&](float) {
         ++selfSets;
         self.Kill();
     });
@@ -244,14 +245,44 @@ TEST_F(TweenPlayback, CallbacksMayStartKillAndDestroy) {
     EXPECT_TRUE(Near(box->position(), {1, 2, 0}));
     EXPECT_EQ(scene.FindObject("note"), nullptr);
     EXPECT_EQ(selfSets, 1);
-    EXPECT_EQ(TweenSystem::Instance().ActiveCount(), 0);
+    EXPECT_EQ(tweens.ActiveCount(), 0);
 }
 
+// Without a target the facade has no world to start in.
 TEST_F(TweenPlayback, NullTargetGivesAnEmptyHandle) {
-    TweenHandle h = Tweens::Move(nullptr, {1, 0, 0}, 1);
+    int sets = 0;
+    const TweenHandle handles[] = {
+        Tweens::Move(nullptr, {1, 0, 0}, 1),
+        Tweens::Float(nullptr, 0, 1, 1, [&](float) { ++sets; }),
+        Tweens::Float(
+            nullptr, [] { return 0.0f; }, [&](float) { ++sets; }, 1, 1),
+    };
+    for (const TweenHandle& h : handles) {
+        EXPECT_FALSE(h.IsActive());
+        h->SetEase(Ease::Linear)->SetLoops(-1)->OnComplete([] {});
+        h.Kill(true);
+    }
+    Play(2);
+    EXPECT_EQ(sets, 0);
+    EXPECT_EQ(tweens.ActiveCount(), 0);
+    EXPECT_EQ(Tweens::Kill(nullptr), 0);
+    EXPECT_FALSE(Tweens::IsTweening(nullptr));
+}
+
+// An owner-less float tween, started on the system itself, plays out and
+// ends only by itself or by its handle.
+TEST_F(TweenPlayback, FloatWithoutOwnerRunsOnTheSystem) {
+    std::vector<float> seen;
+    bool done = false;
+    TweenHandle h = tweens.Float(nullptr, 0, 8, 0.5f, [&](float v) { seen.push_back(v); })
+                        ->SetEase(Ease::Linear)
+                        ->OnComplete([&] { done = true; });
+    Step(0.25f);
+    EXPECT_TRUE(h.IsActive());
+    Step(0.25f);
+    EXPECT_EQ(seen, (std::vector<float>{4, 8}));
+    EXPECT_TRUE(done);
     EXPECT_FALSE(h.IsActive());
-    h->SetEase(Ease::Linear)->OnComplete([] {});
-    EXPECT_EQ(TweenSystem::Instance().ActiveCount(), 0);
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ class RectLayoutTest : public UiTest, public ::testing::WithParamInterface<RectC
 
 TEST_P(RectLayoutTest, ChildRectOnScreen) {
     const RectCase& c = GetParam();
-    Screen::SetSize(static_cast<int>(c.screen.x), static_cast<int>(c.screen.y));
+    engine.world().screen.SetSize(static_cast<int>(c.screen.x), static_cast<int>(c.screen.y));
     SceneObject* canvas = MakeCanvas("Canvas");
     SceneObject* parent = scene().CreateObject("Parent", canvas);
     SceneObject* child = scene().CreateObject("Child", parent);
@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UiTest, ScreenPositionMovesThePivotInPixelsAndRectStaysInUnits) {
-    Screen::SetSize(540, 960);  // half scale: 1 unit = 0.5 px
+    engine.world().screen.SetSize(540, 960);  // half scale: 1 unit = 0.5 px
     SceneObject* canvas = MakeCanvas("Canvas");
     auto* knob = Place(canvas, "Knob", 0, 0, 200, 200)->GetComponent<RectTransform>();
     knob->pivot = {0.5f, 0.5f};
@@ -101,7 +101,7 @@ TEST_F(UiTest, ScreenPositionMovesThePivotInPixelsAndRectStaysInUnits) {
 // holds a nested canvas: laid out from the outermost canvas only, every
 // level's offset counting at that canvas's scale.
 TEST_F(UiTest, DeepChainIsLaidOutFromTheOutermostCanvas) {
-    Screen::SetSize(540, 960);  // half scale
+    engine.world().screen.SetSize(540, 960);  // half scale
     SceneObject* holder = scene().CreateObject("Holder");
     SceneObject* canvas = scene().CreateObject("Canvas", holder);
     canvas->AddComponent<Canvas>();

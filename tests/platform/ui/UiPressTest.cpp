@@ -23,10 +23,10 @@ protected:
 
 TEST_F(UiPressTest, PressRunsBindingsThenListeners) {
     Button* play = UiPress::FindByPath(scene(), "Canvas/Panel/Play")->GetComponent<Button>();
-    play->AddListener([] { ClickCounter::log.push_back("listener"); });
+    play->AddListener([this] { clicks.push_back("listener"); });
     UiPressResult r = UiPress::ByPath(scene(), "Canvas/Panel/Play");
     EXPECT_TRUE(r) << r.reason;
-    EXPECT_EQ(ClickCounter::log, (Log{"count", "add 5", "listener"}));
+    EXPECT_EQ(clicks, (Log{"count", "add 5", "listener"}));
 }
 
 struct RefusedCase {
@@ -41,7 +41,7 @@ TEST_P(UiPressRefusedTest, FailsWithAReasonAndClicksNothing) {
     UiPressResult r = UiPress::ByPath(scene(), GetParam().path);
     EXPECT_FALSE(r);
     EXPECT_EQ(r.reason, std::string("cannot press \"") + GetParam().path + "\": " + GetParam().reason);
-    EXPECT_EQ(ClickCounter::log, Log{});
+    EXPECT_EQ(clicks, Log{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, UiPressRefusedTest,
@@ -78,12 +78,11 @@ constexpr Vec2 kInWorld{500, 1500};
 
 TEST_P(PointerClickTest, DownAndUpOverTheSameButtonClicks) {
     for (const auto& feeds : GetParam().frames) {
-        for (auto [down, at] : feeds) Input::FeedPointer(down, at);
+        for (auto [down, at] : feeds) input().FeedPointer(down, at);
         engine.Tick();
     }
     engine.Run(4);  // let deferred taps drain
-    const auto clicks = static_cast<int>(std::count(ClickCounter::log.begin(), ClickCounter::log.end(), "count"));
-    EXPECT_EQ(clicks, GetParam().clicks);
+    EXPECT_EQ(std::count(clicks.begin(), clicks.end(), "count"), GetParam().clicks);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -99,19 +98,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(UiPressTest, ClickLandsBeforeUpdateOfTheReleaseFrame) {
     PointerFrame(true, kOnPlay);
-    EXPECT_EQ(UiSystem::PressedButton(), UiPress::FindByPath(scene(), "Canvas/Panel/Play")->GetComponent<Button>());
-    EXPECT_EQ(ClickCounter::log, Log{});
+    EXPECT_EQ(ui().PressedButton(), UiPress::FindByPath(scene(), "Canvas/Panel/Play")->GetComponent<Button>());
+    EXPECT_EQ(clicks, Log{});
     PointerFrame(false, kOnPlay);
-    EXPECT_TRUE(Input::PointerWentUp(0));
-    EXPECT_EQ(ClickCounter::log, (Log{"count", "add 5"}));
-    EXPECT_EQ(UiSystem::PressedButton(), nullptr);
+    EXPECT_TRUE(input().PointerWentUp(0));
+    EXPECT_EQ(clicks, (Log{"count", "add 5"}));
+    EXPECT_EQ(ui().PressedButton(), nullptr);
 }
 
 TEST_F(UiPressTest, ButtonLockedWhileHeldDoesNotClick) {
     PointerFrame(true, kOnPlay);
     UiPress::FindByPath(scene(), "Canvas/Panel/Play")->GetComponent<Button>()->interactable = false;
     PointerFrame(false, kOnPlay);
-    EXPECT_EQ(ClickCounter::log, Log{});
+    EXPECT_EQ(clicks, Log{});
 }
 
 TEST_F(UiPressTest, PointerOverUiFollowsRaycastTargets) {
@@ -121,12 +120,12 @@ TEST_F(UiPressTest, PointerOverUiFollowsRaycastTargets) {
     };
     for (Spot s : {Spot{kOnPlay, true}, Spot{kOnPanel, true}, Spot{kInWorld, false}}) {
         PointerFrame(false, s.at);
-        EXPECT_EQ(UiSystem::PointerOverUi(), s.overUi) << s.at.x << "," << s.at.y;
+        EXPECT_EQ(ui().PointerOverUi(), s.overUi) << s.at.x << "," << s.at.y;
     }
     PointerFrame(true, kInWorld);
     PointerFrame(true, kOnPlay);  // dragged over a button: the press still began in the world
-    EXPECT_TRUE(UiSystem::PointerOverUi());
-    EXPECT_FALSE(UiSystem::PressBeganOverUi());
+    EXPECT_TRUE(ui().PointerOverUi());
+    EXPECT_FALSE(ui().PressBeganOverUi());
 }
 
 // Asked between frames, the answer comes from the scene as it stands, once
@@ -134,11 +133,11 @@ TEST_F(UiPressTest, PointerOverUiFollowsRaycastTargets) {
 TEST_F(UiPressTest, PointerOverUiIsAskedOfTheLiveSceneOnly) {
     PointerFrame(false, kOnPlay);
     UiPress::FindByPath(scene(), "Canvas/Panel")->SetActive(false);
-    EXPECT_FALSE(UiSystem::PointerOverUi());  // no frame has looked yet
+    EXPECT_FALSE(ui().PointerOverUi());  // no frame has looked yet
     UiPress::FindByPath(scene(), "Canvas/Panel")->SetActive(true);
-    EXPECT_FALSE(UiSystem::PointerOverUi());  // one answer per frame
+    EXPECT_FALSE(ui().PointerOverUi());  // one answer per frame
     ASSERT_EQ(engine.Scenes().LoadNow(UiFixture("menu.json")), "");
-    EXPECT_TRUE(UiSystem::PointerOverUi());
+    EXPECT_TRUE(ui().PointerOverUi());
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // Shared set-up for UI tests: a fresh engine with input and UI systems,
 // helpers to build UI objects in pixels, and a component whose named
-// operations record button clicks.
+// operations record button clicks in the world's shared click log.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,8 +9,6 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
-#include "platform/input/InputSystem.h"
-#include "platform/engine/Screen.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -19,32 +17,39 @@
 
 namespace sf {
 
+using ClickLog = std::vector<std::string>;
+
 class ClickCounter : public Component {
 public:
-    static inline std::vector<std::string> log;
-    void Count() { log.push_back("count"); }
-    void Add(int n) { log.push_back("add " + std::to_string(n)); }
+    void Count() { log().push_back("count"); }
+    void Add(int n) { log().push_back("add " + std::to_string(n)); }
     static void Describe(TypeBuilder<ClickCounter>& t) {
         t.Name("ClickCounter").Op("Count", &ClickCounter::Count).Op("Add", &ClickCounter::Add);
     }
+
+private:
+    ClickLog& log() const { return world().shared<ClickLog>(); }
 };
 
 inline std::string UiFixture(const std::string& name) {
     return std::string(SHOPFLOOR_SOURCE_DIR) + "/tests/fixtures/platform/ui/" + name;
 }
 
+// Input, then UI, in frame order; `clicks` must outlive the engine's scenes.
+inline void InstallUi(Engine& engine, ClickLog& clicks) {
+    RegisterUiTypes();
+    TypeRegistry::Add<ClickCounter>();
+    engine.world().AttachShared(&clicks);
+    engine.Install<Input>();
+    engine.Install<UiSystem>();
+}
+
 class UiTest : public ::testing::Test {
 protected:
-    UiTest() {
-        Input::Reset();
-        UiSystem::Reset();
-        RegisterUiTypes();
-        TypeRegistry::Add<ClickCounter>();
-        ClickCounter::log.clear();
-        engine.AddSystem(&InputSystem::Instance());
-        engine.AddSystem(&UiSystem::Instance());
-    }
+    UiTest() { InstallUi(engine, clicks); }
     Scene& scene() { return engine.ActiveScene(); }
+    Input& input() { return engine.world().input(); }
+    UiSystem& ui() { return engine.world().ui(); }
 
     SceneObject* MakeCanvas(const std::string& name, int sortOrder = 0) {
         SceneObject* o = scene().CreateObject(name);
@@ -65,10 +70,11 @@ protected:
     }
     // Feeds a pointer event and runs one frame.
     void PointerFrame(bool down, Vec2 at) {
-        Input::FeedPointer(down, at);
+        input().FeedPointer(down, at);
         engine.Tick();
     }
 
+    ClickLog clicks;  // declared first: the engine's scenes click into it until they go
     Engine engine;
 };
 
