@@ -10,7 +10,7 @@
 #include "app/GameSession.h"
 #include "app/headless/BotDriver.h"
 #include "app/headless/Driver.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/World.h"
 #include "platform/log/Log.h"
 #include "platform/nav/NavWorld.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -20,29 +20,37 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Stands in for NavWorld in the frame and times its update.
+// Stands in for the world's NavWorld in the frame and times its update.
 class TimedNav : public sf::EngineSystem {
 public:
+    explicit TimedNav(sf::NavWorld& nav) : nav_(nav) {}
     double seconds = 0;
-    void SceneLoaded(sf::Scene& s) override { sf::NavWorld::Instance().SceneLoaded(s); }
-    void SceneUnloading(sf::Scene& s) override { sf::NavWorld::Instance().SceneUnloading(s); }
+    void SceneLoaded(sf::Scene& s) override { nav_.SceneLoaded(s); }
+    void SceneUnloading(sf::Scene& s) override { nav_.SceneUnloading(s); }
     void LateSystems(sf::Scene& s, float dt, float udt) override {
         auto t0 = Clock::now();
-        sf::NavWorld::Instance().LateSystems(s, dt, udt);
+        nav_.LateSystems(s, dt, udt);
         seconds += std::chrono::duration<double>(Clock::now() - t0).count();
     }
+
+private:
+    sf::NavWorld& nav_;
 };
 
 // The same for the physics step, to see where the rest of the frame goes.
 class TimedPhysics : public sf::EngineSystem {
 public:
+    explicit TimedPhysics(sf::PhysicsWorld& physics) : physics_(physics) {}
     double seconds = 0;
-    void SceneLoaded(sf::Scene& s) override { sf::PhysicsWorld::Instance().SceneLoaded(s); }
+    void SceneLoaded(sf::Scene& s) override { physics_.SceneLoaded(s); }
     void FixedStep(sf::Scene& s, float dt) override {
         auto t0 = Clock::now();
-        sf::PhysicsWorld::Instance().FixedStep(s, dt);
+        physics_.FixedStep(s, dt);
         seconds += std::chrono::duration<double>(Clock::now() - t0).count();
     }
+
+private:
+    sf::PhysicsWorld& physics_;
 };
 
 void BM_HeadlessBotCandyShop(benchmark::State& state) {
@@ -55,11 +63,12 @@ void BM_HeadlessBotCandyShop(benchmark::State& state) {
     opt.seed = 1;
     sf::app::GameSession session(opt);
     sf::Engine& engine = session.engine();
-    TimedNav timed;
-    engine.RemoveSystem(&sf::NavWorld::Instance());
+    sf::World& world = engine.world();
+    TimedNav timed(world.nav());
+    engine.RemoveSystem(&world.nav());
     engine.AddSystem(&timed);
-    TimedPhysics timedPhysics;
-    engine.RemoveSystem(&sf::PhysicsWorld::Instance());
+    TimedPhysics timedPhysics(world.physics());
+    engine.RemoveSystem(&world.physics());
     engine.AddSystem(&timedPhysics);
     auto bot = sf::app::MakeBotDriver({});
     sf::app::DriverContext ctx{engine, session.store(), session.services()};
@@ -69,7 +78,7 @@ void BM_HeadlessBotCandyShop(benchmark::State& state) {
         bot->Step(ctx);
         botSeconds += std::chrono::duration<double>(Clock::now() - t0).count();
         engine.Tick();
-        ctx.elapsed = sf::Time::unscaledTime;
+        ctx.elapsed = world.time.unscaledTime;
         ++ctx.frames;
     };
     // Ten simulated minutes in: several unlocks, a full shop of customers.
@@ -89,12 +98,12 @@ void BM_HeadlessBotCandyShop(benchmark::State& state) {
     state.counters["bot_us"] = 1e6 * botSeconds / static_cast<double>(frames);
     state.counters["agents"] = static_cast<double>(
         engine.ActiveScene().FindAllWithTag("Customer").size());
-    state.counters["colliders"] = static_cast<double>(sf::PhysicsWorld::Instance().ColliderCount());
-    state.counters["pairs"] = static_cast<double>(sf::PhysicsWorld::Instance().PairCount());
+    state.counters["colliders"] = static_cast<double>(world.physics().ColliderCount());
+    state.counters["pairs"] = static_cast<double>(world.physics().PairCount());
     engine.RemoveSystem(&timed);
-    engine.AddSystem(&sf::NavWorld::Instance());
+    engine.AddSystem(&world.nav());
     engine.RemoveSystem(&timedPhysics);
-    engine.AddSystem(&sf::PhysicsWorld::Instance());
+    engine.AddSystem(&world.physics());
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_HeadlessBotCandyShop)->Unit(benchmark::kMicrosecond)->Iterations(6000);

@@ -2,14 +2,11 @@
 
 #include <algorithm>
 
-#include "platform/math/Random.h"
-#include "platform/runtime/PlatformRuntime.h"
-#include "platform/scene/Assets.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/services/LocalServices.h"
-#include "platform/services/StartupHooks.h"
 #include "platform/store/DataDir.h"
 #include "platform/store/PrefStore.h"
-#include "shell/RegisterGameTypes.h"
+#include "shell/Game.h"
 
 namespace sf::app {
 
@@ -22,36 +19,33 @@ GameSession::GameSession(const SessionOptions& options) {
     if (!PrepareDataDir(dataDir_, &error)) throw SessionError{1, error};
     store_ = PrefStore::Open(dataDir_, &error);
     if (!store_) throw SessionError{1, error};
-    PrefStore::SetCurrent(store_.get());
     if (options.storeOpened) options.storeOpened(*store_);
 
-    RegisterPlatformTypes();
-    RegisterGameTypes();
-    Random::InitState(options.seed);
-
-    std::unique_ptr<Clock> clock;
+    GameOptions go;
     if (options.headless) {
-        clock = std::make_unique<HeadlessClock>();
+        go.clock = std::make_unique<HeadlessClock>();
     } else {
-        clock = std::make_unique<RealClock>();
+        go.clock = std::make_unique<RealClock>();
     }
-    engine_ = std::make_unique<Engine>(std::move(clock));
-    InstallPlatformSystems(*engine_);
+    go.seed = options.seed;
+    go.store = store_.get();
+    game_ = std::make_unique<Game>(std::move(go));
+
     std::shared_ptr<ServiceClock> serviceClock;
     if (options.headless) {
         serviceClock = std::make_shared<ManualServiceClock>();
     } else {
         serviceClock = std::make_shared<SteadyServiceClock>();
     }
-    services_ = std::make_unique<LocalServices>(options.services, dataDir_, serviceClock);
-    engine_->AddSystem(services_.get());
+    services_ = &engine().Install<LocalServices>(options.services, dataDir_, serviceClock);
 
-    std::string buildError = engine_->Scenes().LoadBuildList(Assets::Root() / "scenes" / "build.json");
+    SceneManager& scenes = engine().Scenes();
+    std::string buildError = scenes.LoadBuildList(engine().world().assets.Root() / "scenes" / "build.json");
     if (!buildError.empty()) throw SessionError{2, buildError};
-    StartupHooks::RunOnce();
+    game_->RunStartupHooks();
 
     std::string scene = options.scene.empty() ? DefaultSceneName() : options.scene;
-    std::string loadError = engine_->Scenes().LoadNow(scene);
+    std::string loadError = scenes.LoadNow(scene);
     if (!loadError.empty()) {
         // One line for the exit message; `validate` lists every problem.
         size_t lines = static_cast<size_t>(std::count(loadError.begin(), loadError.end(), '\n'));
@@ -61,14 +55,10 @@ GameSession::GameSession(const SessionOptions& options) {
     }
 }
 
-GameSession::~GameSession() {
-    if (engine_) {
-        engine_->RemoveSystem(services_.get());
-        RemovePlatformSystems(*engine_);
-    }
-    engine_.reset();
-    services_.reset();
-    PrefStore::SetCurrent(nullptr);
-}
+// The game goes first (its scenes, then its world's parts, the services
+// among them); the store it wrote to after it.
+GameSession::~GameSession() { game_.reset(); }
+
+Engine& GameSession::engine() { return game_->engine(); }
 
 }  // namespace sf::app

@@ -1,7 +1,9 @@
 #pragma once
-// One running game: the store in the data folder, the engine with every
-// system, the local services and the first scene. Headless sessions use the
-// fixed 1/60 s clock and manual service time, so a run repeats exactly.
+// One running game in the data folder: its store, the game (engine, systems,
+// shared state) built on it, the local services and the first scene.
+// Headless sessions use the fixed 1/60 s clock and manual service time, so
+// a run repeats exactly. Sessions are independent: several may run at once
+// on different threads (each on its own data folder).
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -13,6 +15,7 @@
 #include "platform/services/ServiceSettings.h"
 
 namespace sf {
+class Game;
 class PrefStore;
 class LocalServices;
 }  // namespace sf
@@ -43,7 +46,8 @@ public:
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 
-    Engine& engine() { return *engine_; }
+    Engine& engine();
+    Game& game() { return *game_; }
     PrefStore& store() { return *store_; }
     LocalServices& services() { return *services_; }
     const std::filesystem::path& dataDir() const { return dataDir_; }
@@ -51,8 +55,8 @@ public:
 private:
     std::filesystem::path dataDir_;
     std::unique_ptr<PrefStore> store_;
-    std::unique_ptr<Engine> engine_;
-    std::unique_ptr<LocalServices> services_;
+    std::unique_ptr<Game> game_;
+    LocalServices* services_ = nullptr;  // a part of the game's world
 };
 
 // The scene a session starts with when none is named.

@@ -11,9 +11,7 @@
 #include "app/cli/ValidateCommand.h"
 #include "app/headless/HeadlessRunner.h"
 #include "app/sim/SimCommand.h"
-#include "platform/runtime/PlatformRuntime.h"
 #include "platform/services/ServiceSettings.h"
-#include "shell/RegisterGameTypes.h"
 
 namespace {
 
@@ -101,11 +99,7 @@ int Dispatch(const std::vector<std::string>& args) {
         return RunHeadless(HeadlessFrom(a));
     }
     if (cmd == "sim") return RunSimCommand(ParseArgs(rest, SimOptions()));
-    if (cmd == "validate") {
-        sf::RegisterPlatformTypes();
-        sf::RegisterGameTypes();
-        return RunValidateCommand(ParseArgs(rest, {}), std::cout, std::cerr);
-    }
+    if (cmd == "validate") return RunValidateCommand(ParseArgs(rest, {}), std::cout, std::cerr);
     if (cmd == "prefs") return RunPrefsCommand(ParseArgs(rest, {{"data-dir"}, {"yes", false}}), std::cin, std::cout, std::cerr);
     throw UsageError{"unknown command \"" + cmd + "\""};
 }

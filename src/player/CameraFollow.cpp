@@ -6,6 +6,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/tween/Tweens.h"
 #include "player/PlayerController.h"
+#include "state/SharedState.h"
 
 namespace sf {
 namespace {
@@ -17,11 +18,12 @@ constexpr float kZoomSeconds = 0.5f;
 }  // namespace
 
 void CameraFollow::OnEnable() {
-    a_OnMoveToTarget.Subscribe(this, [this](Vec3 p) { MoveCamToTargetPoint(p); });
+    Shared(*this).CameraFollow.a_OnMoveToTarget.Subscribe(
+        this, [this](Vec3 p) { MoveCamToTargetPoint(p); });
 }
 
 void CameraFollow::OnDisable() {
-    a_OnMoveToTarget.Unsubscribe(this);
+    Shared(*this).CameraFollow.a_OnMoveToTarget.Unsubscribe(this);
     if (showing_) AbortShow();
 }
 
@@ -35,11 +37,11 @@ void CameraFollow::Start() {
 
 void CameraFollow::LateUpdate() {
     const SceneObject* followed = camTarget.Get();
-    if (!followed || showTargetPoint) return;
+    if (!followed || Shared(*this).CameraFollow.showTargetPoint) return;
     const Vec3 t = followed->position();
     const Vec3 goal{t.x + offset.x, t.y + height, t.z - distance};
-    transform()->SetPosition(
-        SmoothApproach(transform()->position(), goal, velocity, smoothness, kNoSpeedLimit, world().time.deltaTime));
+    transform()->SetPosition(SmoothApproach(transform()->position(), goal, velocity, smoothness,
+                                            kNoSpeedLimit, world().time.deltaTime));
 }
 
 void CameraFollow::MoveCamToTargetPoint(Vec3 _position) {
@@ -49,9 +51,11 @@ void CameraFollow::MoveCamToTargetPoint(Vec3 _position) {
         currentPosition = transform()->position();
     }
     showing_ = true;
-    showTargetPoint = true;
+    Shared(*this).CameraFollow.showTargetPoint = true;
     ZoomTo(targetFov, 0);
-    move_ = Tweens::Move(gameObject(), _position, kFlightSeconds)->OnComplete([this] { ReturnFromTarget(); });
+    move_ = Tweens::Move(gameObject(), _position, kFlightSeconds)->OnComplete([this] {
+        ReturnFromTarget();
+    });
 }
 
 void CameraFollow::ReturnFromTarget() {
@@ -63,7 +67,7 @@ void CameraFollow::ReturnFromTarget() {
 
 void CameraFollow::EndShow() {
     showing_ = false;
-    showTargetPoint = false;
+    Shared(*this).CameraFollow.showTargetPoint = false;
     // The follow was paused for the show; resume it from rest.
     velocity = Vec3::Zero();
 }

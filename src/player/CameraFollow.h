@@ -37,10 +37,8 @@ public:
     bool haveCustomTarget = false;
     Ref<SceneObject> _customTarget;
 
-    // True while a camera shows a point of interest.
-    static inline bool showTargetPoint = false;
-    // Makes every enabled camera show a world position.
-    static inline EventSlot<void(Vec3)> a_OnMoveToTarget;
+    // Shows a world position when Shared(*this).CameraFollow.a_OnMoveToTarget
+    // is raised; Shared(*this).CameraFollow.showTargetPoint is true meanwhile.
 
     void OnEnable() override;
     void Start() override;

@@ -17,7 +17,7 @@ namespace sf {
 namespace {
 
 constexpr float kMinLength = 0.00001f;
-constexpr float kMinStick = 0.1f;      // shorter stick input neither moves nor turns
+constexpr float kMinStick = 0.1f;  // shorter stick input neither moves nor turns
 constexpr float kTurnSmoothTime = 0.1f;
 constexpr float kDegreesPerRadian = 57.29578f;
 constexpr float kIdleStickSqr = 1e-10f;
@@ -36,10 +36,13 @@ float CameraYaw(const World& world) {
 }  // namespace
 
 void PlayerController::OnEnable() {
-    a_EnableSkateboard.Subscribe(this, [this] { EnableSkateboard(); });
+    Shared(*this).PlayerController.a_EnableSkateboard.Subscribe(this,
+                                                                [this] { EnableSkateboard(); });
 }
 
-void PlayerController::OnDisable() { a_EnableSkateboard.Unsubscribe(this); }
+void PlayerController::OnDisable() {
+    Shared(*this).PlayerController.a_EnableSkateboard.Unsubscribe(this);
+}
 
 void PlayerController::Start() {
     speed = Prefs(*this).GetPlayerSpeed(Prefs(*this).ActiveSceneName());
@@ -68,7 +71,7 @@ void PlayerController::Move() {
     const float targetHeading = std::atan2(d.x, d.z) * kDegreesPerRadian + CameraYaw(world());
     const float current = transform()->eulerAngles().y;
     const float heading = SmoothApproach(current, current + DeltaAngle(current, targetHeading),
-                                     rotationSpeed, kTurnSmoothTime, kNoSpeedLimit, dt);
+                                         rotationSpeed, kTurnSmoothTime, kNoSpeedLimit, dt);
     const Quat facing = Quat::Euler(0, heading, 0);
 
     Vec3 step = facing * Vec3::Forward();

@@ -41,8 +41,8 @@ public:
     bool isUsingSkateboard = false;
     float tempSpeed = 0;  // the walking speed, kept while a ride runs
 
-    // Starts a ride on every enabled controller.
-    static inline EventSlot<void()> a_EnableSkateboard;
+    // Every enabled controller starts a ride when
+    // Shared(*this).PlayerController.a_EnableSkateboard is raised.
 
     void OnEnable() override;
     void Start() override;

@@ -19,11 +19,12 @@ constexpr float kMaxFlightSeconds = 0.9f;
 }  // namespace
 
 void SpawnStoreItems::OnEnable() {
-    a_OnDirectFill.Subscribe(this, [this](ItemSpawnerManager* machine) { DirectFill(machine); });
+    Shared(*this).SpawnStoreItems.a_OnDirectFill.Subscribe(
+        this, [this](ItemSpawnerManager* machine) { DirectFill(machine); });
 }
 
 void SpawnStoreItems::OnDisable() {
-    a_OnDirectFill.Unsubscribe(this);
+    Shared(*this).SpawnStoreItems.a_OnDirectFill.Unsubscribe(this);
     // Deactivation stops the throw routine; without this the feeder would
     // ignore every later request.
     spawnOnce = false;
@@ -49,8 +50,8 @@ Routine SpawnStoreItems::Throw(Ref<ItemSpawnerManager> machine) {
 void SpawnStoreItems::ThrowCopy(ItemSpawnerManager& machine) {
     Transform* from = itemSpawnPoint.Get();
     if (!from || machine.itemPrefabs.empty()) return;
-    SceneObject* copy = Instantiate(machine.itemPrefabs[0], *gameObject()->scene(), from->position(),
-                                    Quat::Identity());
+    SceneObject* copy = Instantiate(machine.itemPrefabs[0], *gameObject()->scene(),
+                                    from->position(), Quat::Identity());
     if (!copy) return;
     copy->SetTag("Untagged");
     if (Item* item = copy->GetComponent<Item>()) Destroy(item);

@@ -19,8 +19,8 @@ class SpawnStoreItems : public Component {
 public:
     static constexpr int kCopiesPerThrow = 3;
 
-    // A slot of this machine became free.
-    static inline EventSlot<void(ItemSpawnerManager*)> a_OnDirectFill;
+    // Throws copies when Shared(*this).SpawnStoreItems.a_OnDirectFill says a
+    // slot of a machine became free.
 
     Ref<Transform> itemSpawnPoint;  // where the copies start
 

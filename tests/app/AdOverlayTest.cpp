@@ -34,9 +34,9 @@ protected:
         ads = std::make_unique<AdsSimulator>(s, clock);
         ServiceSet set;
         set.ads = ads.get();
-        Services::Install(set);
+        world().services().Install(set);
     }
-    ~AdOverlayTest() override { Services::Uninstall(); }
+    ~AdOverlayTest() override { world().services().Uninstall(); }
 
     void SetUp() override {
         Load("shop.json");
@@ -60,7 +60,7 @@ protected:
         bool seen = false;
         for (int i = 0; i < frames; ++i) {
             session->Step();
-            seen = seen || Input::PointerWentDown(0) || Input::PointerHeld(0);
+            seen = seen || input().PointerWentDown(0) || input().PointerHeld(0);
         }
         return seen;
     }
@@ -122,7 +122,7 @@ TEST_F(AdOverlayTest, TouchOnTheCardDoesNothing) {
     ShowRewarded();
     PushClick(layout().card.center());
     EXPECT_FALSE(GameSawAPress(2));
-    EXPECT_EQ(TapCounter::taps, 0);
+    EXPECT_EQ(Taps(), 0);
     Advance(0);
     EXPECT_TRUE(ads->FullScreen());
 }
@@ -135,10 +135,10 @@ TEST_F(AdOverlayTest, PressHeldWhenTheAdAppearsIsLetGoForTheGame) {
     e.button.y = 100;
     SDL_PushEvent(&e);
     session->Step();
-    ASSERT_TRUE(Input::PointerHeld(0));
+    ASSERT_TRUE(input().PointerHeld(0));
     ShowRewarded();
     session->Step();
-    EXPECT_TRUE(Input::PointerWentUp(0));
+    EXPECT_TRUE(input().PointerWentUp(0));
 }
 
 TEST_F(AdOverlayTest, FocusChangesAreReportedAsAppStates) {

@@ -1,7 +1,8 @@
 #pragma once
 // Running the built `shopfloor` binary from tests: a child process per run
-// (the game keeps process-wide state), its output captured in files, plus
-// scratch folders and small file helpers.
+// (its command line, exit code and output are what is tested), its output
+// captured in files, plus scratch folders, small file helpers and the
+// options of the games tests make in process.
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,10 +15,23 @@
 #include <string>
 #include <vector>
 
+#include "shell/Game.h"
+
 namespace sf::app::test {
 
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
+
+// The assets folder of in-process test games.
+inline std::string TestAssetsRoot() { return std::string(SHOPFLOOR_SOURCE_DIR) + "/tests/fixtures"; }
+
+// A game made in process: the headless clock, an in-memory store, assets
+// from the test fixtures.
+inline GameOptions TestGameOptions() {
+    GameOptions o;
+    o.assets = TestAssetsRoot();
+    return o;
+}
 
 inline std::string FixturePath(const std::string& name) {
     return std::string(SHOPFLOOR_SOURCE_DIR) + "/tests/fixtures/app/" + name;

@@ -6,6 +6,7 @@
 #include "app/desktop/AudioBridge.h"
 #include "app/desktop/SdlAudioBackend.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/log/Log.h"
 #include "tests/app/DesktopTestKit.h"
@@ -16,8 +17,6 @@ namespace {
 class AudioBridgeTest : public DesktopTest {
 protected:
     AudioBridgeTest() {
-        TypeRegistry::Add<AudioSource>();
-        engine.AddSystem(&AudioSystem::Instance());
         Log::SetSink([this](LogLevel level, std::string_view line) {
             if (level == LogLevel::Info) infos.emplace_back(line);
         });
@@ -45,21 +44,21 @@ TEST_F(AudioBridgeTest, DeviceTakesOverAndKeepsLoopsPlaying) {
     {
         AudioBridge bridge(scene());
         ASSERT_TRUE(bridge.HasDevice());
-        auto* device = dynamic_cast<SdlAudioBackend*>(&AudioSystem::Instance().backend());
+        auto* device = dynamic_cast<SdlAudioBackend*>(&world().audio().backend());
         ASSERT_NE(device, nullptr);
         EXPECT_EQ(device->ActiveVoices(), 1) << "the music must move to the device";
         EXPECT_TRUE(infos.empty());
     }
-    EXPECT_NE(dynamic_cast<NullAudioBackend*>(&AudioSystem::Instance().backend()), nullptr)
+    EXPECT_NE(dynamic_cast<NullAudioBackend*>(&world().audio().backend()), nullptr)
         << "the device must not outlive SDL audio";
 }
 
 TEST_F(AudioBridgeTest, NoDeviceKeepsTheNullBackendWithOneInfoLine) {
     ScopedEnv none{"SDL_AUDIODRIVER", "no-such-driver"};
-    AudioBackend* before = &AudioSystem::Instance().backend();
+    AudioBackend* before = &world().audio().backend();
     AudioBridge bridge(scene());
     EXPECT_FALSE(bridge.HasDevice());
-    EXPECT_EQ(&AudioSystem::Instance().backend(), before);
+    EXPECT_EQ(&world().audio().backend(), before);
     ASSERT_EQ(infos.size(), 1u);
     EXPECT_NE(infos[0].find("no audio device"), std::string::npos) << infos[0];
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Shared set-up for the desktop front end tests: SDL's dummy video driver
 // (no display needed; the frame is drawn off-screen and read back), a fresh
-// engine with input and UI systems, the desktop fixtures, and helpers to
-// find what was drawn where.
+// game (every system, assets from the test fixtures), the desktop fixtures,
+// and helpers to find what was drawn where.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,21 +10,21 @@
 #include <string>
 
 #include "app/desktop/DesktopSession.h"
-#include "platform/audio/AudioSystem.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
-#include "platform/input/InputSystem.h"
-#include "platform/engine/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
-#include "platform/ui/RegisterUiTypes.h"
+#include "platform/scene/TypeRegistry.h"
 #include "platform/ui/UiSystem.h"
+#include "shell/Game.h"
+#include "tests/app/AppTestSupport.h"
 
 namespace sf::desktop_test {
 
+// Counts its taps (the fixtures' buttons call it).
 class TapCounter : public Component {
 public:
-    static inline int taps = 0;
+    int taps = 0;
     void Tap() { ++taps; }
     static void Describe(TypeBuilder<TapCounter>& t) { t.Name("TapCounter").Op("Tap", &TapCounter::Tap); }
 };
@@ -60,23 +60,21 @@ inline bool Purplish(Rgba c) { return c.r > 1.6f * c.g && c.b > 1.6f * c.g; }
 
 class DesktopTest : public ::testing::Test {
 protected:
-    DesktopTest() {
-        Input::Reset();
-        UiSystem::Reset();
-        AudioSystem::Instance().Reset();
-        RegisterUiTypes();
-        TypeRegistry::Add<TapCounter>();
-        TapCounter::taps = 0;
-        engine.AddSystem(&InputSystem::Instance());
-        engine.AddSystem(&UiSystem::Instance());
-    }
+    DesktopTest() { TypeRegistry::Add<TapCounter>(); }
     ~DesktopTest() override {
-        session.reset();  // SDL goes before the engine
-        Screen::Reset();
+        session.reset();  // SDL goes before the game
     }
 
+    World& world() { return game.world(); }
+    Input& input() { return world().input(); }
     Scene& scene() { return engine.ActiveScene(); }
     void Load(const std::string& fixture) { ASSERT_EQ(engine.Scenes().LoadNow(DesktopFixture(fixture)), ""); }
+    // Taps counted by the scene's TapCounter (the fixtures have one).
+    int Taps() {
+        const TapCounter* counter = scene().FindObjectOfType<TapCounter>();
+        EXPECT_NE(counter, nullptr);
+        return counter ? counter->taps : -1;
+    }
 
     // A session on the dummy driver. A counted run keeps the engine's fixed
     // clock and never waits on the wall clock; the default count is more
@@ -96,10 +94,11 @@ protected:
         return image ? *image : FrameImage{};
     }
 
+    Camera* MainCamera() { return Camera::main(world()); }
     // Where a world point is drawn in the captured frame (row 0 at the top).
-    static Rgba AtWorld(const FrameImage& image, Vec3 world) {
-        const Vec3 s = Camera::main()->WorldToScreen(world, {static_cast<float>(image.width),
-                                                             static_cast<float>(image.height)});
+    Rgba AtWorld(const FrameImage& image, Vec3 at) {
+        const Vec3 s = MainCamera()->WorldToScreen(at, {static_cast<float>(image.width),
+                                                        static_cast<float>(image.height)});
         return image.At(static_cast<int>(s.x), static_cast<int>(static_cast<float>(image.height) - s.y));
     }
     // A point given in platform screen pixels (origin bottom-left).
@@ -118,7 +117,8 @@ protected:
 
     ScopedEnv video{"SDL_VIDEODRIVER", "dummy"};
     ScopedEnv audio{"SDL_AUDIODRIVER", "dummy"};
-    Engine engine;
+    Game game{app::test::TestGameOptions()};
+    Engine& engine = game.engine();
     std::unique_ptr<DesktopSession> session;
 };
 

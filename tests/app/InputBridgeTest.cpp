@@ -62,9 +62,9 @@ protected:
         bool down, held, up;
         Vec2 at;
     };
-    static PointerState Pointer() {
-        return {Input::PointerWentDown(0), Input::PointerHeld(0), Input::PointerWentUp(0),
-                Input::pointerPosition()};
+    PointerState Pointer() {
+        return {input().PointerWentDown(0), input().PointerHeld(0), input().PointerWentUp(0),
+                input().pointerPosition()};
     }
 };
 
@@ -92,10 +92,10 @@ TEST_F(InputBridgeTest, ClickOnAButtonRunsItsBoundOperation) {
     // "Buy" covers x 170..370, y 100..180 (bottom-left): window y 780..860.
     PushMouseButton(true, 270, 820);
     session->Step();
-    EXPECT_EQ(UiSystem::PressedButton(), scene().FindObject("Canvas/Buy")->GetComponent<Button>());
+    EXPECT_EQ(world().ui().PressedButton(), scene().FindObject("Canvas/Buy")->GetComponent<Button>());
     PushMouseButton(false, 272, 818);
     session->Step();
-    EXPECT_EQ(TapCounter::taps, 1);
+    EXPECT_EQ(Taps(), 1);
 }
 
 TEST_F(InputBridgeTest, PressAndReleaseWithinOneFrameStillClicks) {
@@ -103,21 +103,21 @@ TEST_F(InputBridgeTest, PressAndReleaseWithinOneFrameStillClicks) {
     PushMouseButton(false, 270, 820);
     session->Step();
     session->Step();
-    EXPECT_EQ(TapCounter::taps, 1);
+    EXPECT_EQ(Taps(), 1);
 }
 
 TEST_F(InputBridgeTest, FirstFingerIsThePointerAndOthersAreIgnored) {
     PushFinger(SDL_FINGERDOWN, 7, 0.5f, 0.25f);
     PushFinger(SDL_FINGERDOWN, 8, 0.9f, 0.9f);
     session->Step();
-    EXPECT_TRUE(Input::PointerWentDown(0));
-    EXPECT_EQ(Input::pointerPosition(), (Vec2{270, 720}));
+    EXPECT_TRUE(input().PointerWentDown(0));
+    EXPECT_EQ(input().pointerPosition(), (Vec2{270, 720}));
     PushFinger(SDL_FINGERUP, 8, 0.9f, 0.9f);
     session->Step();
-    EXPECT_TRUE(Input::PointerHeld(0)) << "the second finger lifting must not lift the pointer";
+    EXPECT_TRUE(input().PointerHeld(0)) << "the second finger lifting must not lift the pointer";
     PushFinger(SDL_FINGERUP, 7, 0.5f, 0.25f);
     session->Step();
-    EXPECT_TRUE(Input::PointerWentUp(0));
+    EXPECT_TRUE(input().PointerWentUp(0));
 }
 
 struct KeyCase {
@@ -133,10 +133,10 @@ class DebugKeyTest : public InputBridgeTest, public ::testing::WithParamInterfac
 TEST_P(DebugKeyTest, KeyReachesTheGame) {
     PushKey(GetParam().code, true);
     session->Step();
-    EXPECT_TRUE(Input::GetKeyDown(GetParam().key));
+    EXPECT_TRUE(input().GetKeyDown(GetParam().key));
     PushKey(GetParam().code, false);
     session->Step();
-    EXPECT_TRUE(Input::GetKeyUp(GetParam().key));
+    EXPECT_TRUE(input().GetKeyUp(GetParam().key));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DebugKeyTest,
@@ -154,8 +154,8 @@ TEST_F(InputBridgeTest, FocusLossLetsGoOfThePointerAndKeys) {
     e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
     SDL_PushEvent(&e);
     session->Step();
-    EXPECT_TRUE(Input::PointerWentUp(0));
-    EXPECT_TRUE(Input::GetKeyUp(Key::M));
+    EXPECT_TRUE(input().PointerWentUp(0));
+    EXPECT_TRUE(input().GetKeyUp(Key::M));
 }
 
 // ---- steering keys drive the floating stick ----
@@ -163,7 +163,6 @@ TEST_F(InputBridgeTest, FocusLossLetsGoOfThePointerAndKeys) {
 class SteeringTest : public DesktopTest {
 protected:
     void SetUp() override {
-        TypeRegistry::Add<Joystick>();
         Load("stick.json");
         Open();
         session->Step();
@@ -199,7 +198,7 @@ TEST_F(SteeringTest, KeysSteerLikeADragAndNeverPressTheButtonUnderTheFirstOrigin
     EXPECT_FALSE(stick->isTracking());
     // The "Shop" button covers the first origin (the lower middle): the
     // finger went down elsewhere, so the button was never clicked.
-    EXPECT_EQ(TapCounter::taps, 0);
+    EXPECT_EQ(Taps(), 0);
 }
 
 TEST_F(SteeringTest, RealPointerTakesOverFromTheKeys) {
@@ -208,15 +207,15 @@ TEST_F(SteeringTest, RealPointerTakesOverFromTheKeys) {
     EXPECT_TRUE(stick->isTracking());
     PushMouseButton(true, 100, 200);
     Frames(2);
-    EXPECT_TRUE(Input::PointerHeld(0));
-    EXPECT_EQ(Input::pointerPosition(), (Vec2{100, 760}));
+    EXPECT_TRUE(input().PointerHeld(0));
+    EXPECT_EQ(input().pointerPosition(), (Vec2{100, 760}));
     PushMouseMotion(100, 150, true);  // drag up
     Frames(1);
     EXPECT_NEAR(stick->direction.y, 1, 1e-4f);
     PushMouseButton(false, 100, 150);
     PushKey(SDL_SCANCODE_W, false);
     Frames(2);
-    EXPECT_FALSE(Input::PointerHeld(0));
+    EXPECT_FALSE(input().PointerHeld(0));
     EXPECT_EQ(stick->direction, Vec2{});
 }
 

@@ -28,8 +28,8 @@ protected:
 TEST_F(RenderTest, FrameFillsTheWindow) {
     EXPECT_EQ(image.width, 540);
     EXPECT_EQ(image.height, 960);
-    EXPECT_EQ(Screen::width, 540);
-    EXPECT_EQ(Screen::height, 960);
+    EXPECT_EQ(world().screen.width, 540);
+    EXPECT_EQ(world().screen.height, 960);
     EXPECT_STREQ(SDL_GetWindowTitle(session->window()->window()), "Shopfloor \xe2\x80\x94 DesktopShop");
 }
 
@@ -100,7 +100,7 @@ TEST_F(RenderTest, TextIsDrawnInsideItsRectangle) {
 TEST_F(RenderTest, WorldLabelIsDrawnAboveItsAnchor) {
     // "250" in gold, bottom-aligned 1.6 above the player's centre.
     auto gold = [](Rgba c) { return c.r > 200 && c.g > 160 && c.b < 80; };
-    const Vec3 s = Camera::main()->WorldToScreen(PositionOf("Price"), {540, 960});
+    const Vec3 s = MainCamera()->WorldToScreen(PositionOf("Price"), {540, 960});
     EXPECT_GT(CountIn(image, s.x - 40, s.y, s.x + 40, s.y + 40, gold), 20);
     EXPECT_EQ(CountIn(image, s.x - 40, s.y - 30, s.x + 40, s.y - 2, gold), 0);
 }
@@ -108,11 +108,11 @@ TEST_F(RenderTest, WorldLabelIsDrawnAboveItsAnchor) {
 TEST_F(RenderTest, ZoomChangesTheSizeOnScreen) {
     // The player's silhouette across its centre row, before and after a zoom.
     auto width = [&](const FrameImage& img) {
-        const Vec3 s = Camera::main()->WorldToScreen(PositionOf("Player"), {540, 960});
+        const Vec3 s = MainCamera()->WorldToScreen(PositionOf("Player"), {540, 960});
         return CountIn(img, 0, s.y, 540, s.y + 1, Bluish);
     };
     const int before = width(image);
-    Camera::main()->orthographicSize = 3;
+    MainCamera()->orthographicSize = 3;
     const int after = width(Frame());
     EXPECT_NEAR(after, 2 * before, 3);
 }
@@ -122,8 +122,8 @@ TEST_F(RenderTest, ResizedWindowDrawsAtItsNewSizeAndScreenFollows) {
     const FrameImage resized = Frame();
     EXPECT_EQ(resized.width, 360);
     EXPECT_EQ(resized.height, 640);
-    EXPECT_EQ(Screen::width, 360);
-    EXPECT_EQ(Screen::height, 640);
+    EXPECT_EQ(world().screen.width, 360);
+    EXPECT_EQ(world().screen.height, 640);
     // The button scales with its canvas: now x 113..247, y 67..120.
     EXPECT_EQ(AtScreen(resized, 130, 93), (Rgba{255, 204, 0, 255}));
     EXPECT_TRUE(Bluish(AtWorld(resized, PositionOf("Player"))));
@@ -139,7 +139,7 @@ TEST_F(RenderTest, F11TogglesFullScreen) {
     int w = 0, h = 0;
     SDL_GetWindowSize(session->window()->window(), &w, &h);
     EXPECT_EQ(full.width, w);
-    EXPECT_EQ(Screen::width, w);
+    EXPECT_EQ(world().screen.width, w);
     SDL_PushEvent(&e);
     Frame();
     EXPECT_EQ(SDL_GetWindowFlags(session->window()->window()) & SDL_WINDOW_FULLSCREEN, 0u);

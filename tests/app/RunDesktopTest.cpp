@@ -21,7 +21,6 @@
 #include <stb/stb_image.h>
 #pragma GCC diagnostic pop
 
-#include "platform/engine/Time.h"
 #include "platform/log/Log.h"
 #include "tests/app/DesktopTestKit.h"
 
@@ -52,20 +51,13 @@ protected:
     void SetUp() override { fs::create_directories(dir); }
     void TearDown() override { fs::remove_all(dir); }
 
-    // A fresh engine and scene each run, as the command line makes them.
+    // A fresh game and scene each run, as the command line makes them.
     int Run(const DesktopOptions& options) {
-        Input::Reset();
-        UiSystem::Reset();
-        AudioSystem::Instance().Reset();
-        RegisterUiTypes();
         TypeRegistry::Add<TapCounter>();
-        Engine engine;
-        engine.AddSystem(&InputSystem::Instance());
-        engine.AddSystem(&UiSystem::Instance());
-        EXPECT_EQ(engine.Scenes().LoadNow(DesktopFixture("shop.json")), "");
-        const int rc = RunDesktop(engine, options);
-        ticks = Time::frameCount;
-        Screen::Reset();
+        Game game(app::test::TestGameOptions());
+        EXPECT_EQ(game.engine().Scenes().LoadNow(DesktopFixture("shop.json")), "");
+        const int rc = RunDesktop(game.engine(), options);
+        ticks = game.world().time.frameCount;
         return rc;
     }
 

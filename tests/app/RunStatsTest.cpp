@@ -7,9 +7,11 @@
 
 #include "app/headless/RunStats.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Time.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/TypeRegistry.h"
+#include "platform/store/PrefStore.h"
+#include "shell/Game.h"
+#include "tests/app/AppTestSupport.h"
 
 namespace sf::app {
 namespace {
@@ -69,17 +71,19 @@ protected:
     // One frame through the loop (destroys land at its end), then the stats look.
     void Frame() {
         engine.Tick();
-        stats.AfterFrame(scene(), Time::unscaledTime);
+        stats.AfterFrame(scene(), Now());
     }
+    double Now() { return game.world().time.unscaledTime; }
 
-    Engine engine;
-    std::unique_ptr<PrefStore> store = PrefStore::OpenInMemory();
+    Game game{test::TestGameOptions()};
+    Engine& engine = game.engine();
+    PrefStore& store = game.store();
     RunStats stats{TestWords()};
 };
 
 TEST_F(RunStatsTest, UnlocksCarryTheBuyPointKeyThePriceFirstSeenAndTheirTime) {
     FakeBuyPoint* candy = AddBuyPoint("Candy", 1, 40);
-    stats.Begin(*store, scene());
+    stats.Begin(store, scene());
     candy->purchaseAmount = 0;  // paid in full by the time it unlocks
     Write("Candy1Unlocked", Type::String, "True", 12.5);
     Write("Candy1Unlocked", Type::String, "True", 30);  // only the first counts
@@ -99,10 +103,10 @@ TEST_F(RunStatsTest, UnlocksCarryTheBuyPointKeyThePriceFirstSeenAndTheirTime) {
 }
 
 TEST_F(RunStatsTest, WalletIsSampledEveryTenSimulatedSeconds) {
-    store->SetInt("MoneyAmount", 7);
-    stats.Begin(*store, scene());
+    store.SetInt("MoneyAmount", 7);
+    stats.Begin(store, scene());
     for (int frame = 0; frame < 60 * 25; ++frame) {
-        const double now = Time::unscaledTime;
+        const double now = Now();
         if (frame == 60 * 4) Write("MoneyAmount", Type::Int, "20", now);
         if (frame == 60 * 12) Write("MoneyAmount", Type::Int, "15", now);
         Frame();
@@ -114,7 +118,7 @@ TEST_F(RunStatsTest, WalletIsSampledEveryTenSimulatedSeconds) {
 }
 
 TEST_F(RunStatsTest, CustomersSpawnedLeftAndServed) {
-    stats.Begin(*store, scene());
+    stats.Begin(store, scene());
     SceneObject* a = AddCustomer();
     SceneObject* b = AddCustomer();
     SceneObject* c = AddCustomer();
@@ -135,10 +139,10 @@ TEST_F(RunStatsTest, CustomersSpawnedLeftAndServed) {
 }
 
 TEST_F(RunStatsTest, ASceneChangeTakesItsCustomersWithoutCountingThemAsLeft) {
-    stats.Begin(*store, scene());
+    stats.Begin(store, scene());
     AddCustomer();
     Frame();
-    ASSERT_EQ(engine.Scenes().LoadNow(std::string(SHOPFLOOR_SOURCE_DIR) + "/tests/fixtures/app/empty.json"), "");
+    ASSERT_EQ(engine.Scenes().LoadNow(test::FixturePath("empty.json")), "");
     Frame();
     EXPECT_EQ(stats.customersSpawned(), 1);
     EXPECT_EQ(stats.customersLeft(), 0);
@@ -148,14 +152,14 @@ TEST_F(RunStatsTest, ServedIsUnknownWithoutADescribedCustomer) {
     RunStats::Vocabulary words = TestWords();
     words.customerType = "NoSuchCustomerType";
     RunStats blind(words);
-    blind.Begin(*store, scene());
+    blind.Begin(store, scene());
     EXPECT_EQ(blind.customersServed(), std::nullopt);
     EXPECT_TRUE(blind.ToJson()["customers"]["served"].is_null());
 }
 
 TEST_F(RunStatsTest, NotesCollectedAreTheDropsOfAStacksCount) {
-    store->SetInt("ShopNameCandy1", 2);  // two notes already lying there
-    stats.Begin(*store, scene());
+    store.SetInt("ShopNameCandy1", 2);  // two notes already lying there
+    stats.Begin(store, scene());
     Write("ShopNameCandy1", Type::Int, "3", 1);
     Write("ShopNameCandy1", Type::Int, "0", 2);  // collected 3
     Write("ShopNameCandy2", Type::Int, "1", 3);

@@ -9,15 +9,12 @@
 
 #include "app/headless/StickWalker.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Time.h"
 #include "platform/input/Input.h"
-#include "platform/engine/Screen.h"
 #include "platform/math/Quat.h"
-#include "platform/runtime/PlatformRuntime.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/UiPress.h"
-#include "player/CameraFollow.h"
-#include "shell/RegisterGameTypes.h"
+#include "shell/Game.h"
+#include "tests/app/AppTestSupport.h"
 
 namespace sf::app {
 namespace {
@@ -26,26 +23,16 @@ constexpr float kDegrees = 57.29578f;
 
 class StickWalkerTest : public ::testing::TestWithParam<float> {
 protected:
-    StickWalkerTest() {
-        Screen::Reset();
-        CameraFollow::showTargetPoint = false;
-        RegisterPlatformTypes();
-        RegisterGameTypes();
-        engine = std::make_unique<Engine>();
-        InstallPlatformSystems(*engine);
-    }
-    ~StickWalkerTest() override {
-        RemovePlatformSystems(*engine);
-        engine.reset();
-    }
     void Load() {
-        ASSERT_EQ(engine->Scenes().LoadNow(std::string(SHOPFLOOR_SOURCE_DIR) + "/tests/fixtures/app/walk.json"), "");
-        engine->Tick();  // every Start
+        ASSERT_EQ(engine().Scenes().LoadNow(test::FixturePath("walk.json")), "");
+        engine().Tick();  // every Start
     }
-    Scene& scene() { return engine->ActiveScene(); }
+    Engine& engine() { return game.engine(); }
+    Scene& scene() { return engine().ActiveScene(); }
     SceneObject* Find(const char* path) { return UiPress::FindByPath(scene(), path); }
+    double Now() { return game.world().time.unscaledTime; }
 
-    std::unique_ptr<Engine> engine;
+    Game game{test::TestGameOptions()};
 };
 
 TEST_P(StickWalkerTest, HeadsStraightForTheTargetWhateverTheCameraYaw) {
@@ -54,17 +41,17 @@ TEST_P(StickWalkerTest, HeadsStraightForTheTargetWhateverTheCameraYaw) {
     SceneObject* player = StickWalker::FindPlayer(scene());
     ASSERT_NE(player, nullptr);
     SceneObject* corner = Find("Pads/Corner");
-    StickWalker walker(*player, *StickWalker::StickOf(*player), *corner, 10);
+    StickWalker walker(game.world(), *player, *StickWalker::StickOf(*player), *corner, 10);
 
     // Press, first drag, and the controller's 0.1 s turn towards the stick.
     for (int frame = 0; frame < 30; ++frame) {
-        ASSERT_EQ(walker.Step(scene(), Time::unscaledTime), StickWalker::Status::Walking);
-        engine->Tick();
+        ASSERT_EQ(walker.Step(scene(), Now()), StickWalker::Status::Walking);
+        engine().Tick();
     }
     const Vec3 from = player->position();
     for (int frame = 0; frame < 30; ++frame) {
-        ASSERT_EQ(walker.Step(scene(), Time::unscaledTime), StickWalker::Status::Walking);
-        engine->Tick();
+        ASSERT_EQ(walker.Step(scene(), Now()), StickWalker::Status::Walking);
+        engine().Tick();
     }
     const Vec3 moved = player->position() - from;
     const Vec3 wanted = corner->position() - from;
@@ -76,13 +63,13 @@ TEST_P(StickWalkerTest, HeadsStraightForTheTargetWhateverTheCameraYaw) {
 
     StickWalker::Status status = StickWalker::Status::Walking;
     for (int frame = 0; frame < 600 && status == StickWalker::Status::Walking; ++frame) {
-        status = walker.Step(scene(), Time::unscaledTime);
-        engine->Tick();
+        status = walker.Step(scene(), Now());
+        engine().Tick();
     }
     EXPECT_EQ(status, StickWalker::Status::Arrived);
     EXPECT_TRUE(StickWalker::Arrived(*player, *corner));
-    engine->Tick();
-    EXPECT_FALSE(Input::PointerHeld(0)) << "let go on arrival";
+    engine().Tick();
+    EXPECT_FALSE(game.world().input().PointerHeld(0)) << "let go on arrival";
 }
 
 INSTANTIATE_TEST_SUITE_P(Yaws, StickWalkerTest, ::testing::Values(0.0f, 30.0f, 120.0f, -90.0f),

@@ -14,20 +14,13 @@
 
 #include "customers/CustomerSpawner.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Time.h"
 #include "platform/input/Input.h"
-#include "platform/engine/Screen.h"
 #include "platform/log/Log.h"
-#include "platform/math/Random.h"
 #include "platform/nav/NavWorld.h"
 #include "platform/physics/Collider.h"
-#include "platform/runtime/PlatformRuntime.h"
-#include "platform/scene/Assets.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneFile.h"
-#include "platform/scene/Template.h"
 #include "platform/store/PrefStore.h"
-#include "player/CameraFollow.h"
 #include "player/Joystick.h"
 #include "player/PlayerController.h"
 #include "player/PlayerManager.h"
@@ -36,11 +29,8 @@
 #include "progression/BuyPointComplete.h"
 #include "progression/BuyPointKeys.h"
 #include "progression/CheckUnlockStatus.h"
-#include "shell/RegisterGameTypes.h"
+#include "shell/Game.h"
 #include "state/CoinsManager.h"
-#include "state/CustomHelper.h"
-#include "state/Dispatcher.h"
-#include "state/EnumHandler.h"
 #include "state/MoneyStackManager.h"
 #include "state/PrefKeys.h"
 
@@ -73,47 +63,37 @@ protected:
     static constexpr float kCornerReached = 0.2f;
 
     CandyShopScene() {
-        PrefStore::SetCurrent(store.get());
-        Assets::SetRoot(AssetsDir());
-        Templates::ClearCache();
-        Screen::Reset();
-        ResetGameState();
         Log::SetSink([this](LogLevel level, std::string_view text) {
             if (level == LogLevel::Error) errors.emplace_back(text);
         });
-        RegisterPlatformTypes();
-        RegisterGameTypes();
-        Random::InitState(7);
     }
     ~CandyShopScene() override {
-        if (engine) RemovePlatformSystems(*engine);
-        engine.reset();
-        ResetGameState();
+        game.reset();
         Log::SetSink({});
-        PrefStore::SetCurrent(nullptr);
     }
 
-    static void ResetGameState() {
-        CameraFollow::showTargetPoint = false;
-        EnumHandler::_playerState = PlayerState::Idle;
-        CustomHelper::billingDeskCounter = 0;
-        CustomHelper::_buyPoint = nullptr;
-        Dispatcher::Clear();
+    // A game on the store as it is now, seeded the same every time.
+    GameOptions Options() {
+        GameOptions o;
+        o.assets = AssetsDir();
+        o.seed = 7;
+        o.store = store.get();
+        return o;
     }
-
-    // A fresh engine on the store as it is now (a new launch of the game).
+    // A fresh game on the store as it is now (a new launch of the game).
     void Launch() {
-        if (engine) RemovePlatformSystems(*engine);
-        engine.reset();
-        Templates::ClearCache();
-        engine = std::make_unique<Engine>();
-        InstallPlatformSystems(*engine);
-        ASSERT_EQ(engine->Scenes().LoadBuildList(AssetsDir() / "scenes" / "build.json"), "");
-        ASSERT_EQ(engine->Scenes().LoadNow(kScene), "");
+        game.reset();
+        game = std::make_unique<Game>(Options());
+        ASSERT_EQ(engine().Scenes().LoadBuildList(AssetsDir() / "scenes" / "build.json"), "");
+        ASSERT_EQ(engine().Scenes().LoadNow(kScene), "");
         Frame();  // Awake, Start
     }
 
-    Scene& scene() { return engine->ActiveScene(); }
+    Engine& engine() { return game->engine(); }
+    World& world() { return game->world(); }
+    Input& input() { return world().input(); }
+    double Now() { return world().time.time; }
+    Scene& scene() { return engine().ActiveScene(); }
     SceneObject& Obj(const std::string& path) {
         SceneObject* o = scene().FindObject(path);
         if (!o) ADD_FAILURE() << "no object " << path;
@@ -141,7 +121,7 @@ protected:
 
     // One frame, with the customers' whereabouts noted.
     void Frame() {
-        engine->Tick();
+        engine().Tick();
         NoteCustomers();
     }
 
@@ -161,12 +141,12 @@ protected:
 
     // Steers along the navigation path until `arrived` holds; lets go then.
     bool WalkUntil(Vec3 goal, const std::function<bool()>& arrived, double seconds) {
-        const double end = Time::time + seconds;
+        const double end = Now() + seconds;
         bool held = false;
-        Vec2 pointer{Screen::size().x * 0.5f, Screen::size().y * 0.35f};
-        while (Time::time < end) {
+        Vec2 pointer{world().screen.size().x * 0.5f, world().screen.size().y * 0.35f};
+        while (Now() < end) {
             if (arrived()) {
-                Input::FeedPointer(false, pointer);
+                input().FeedPointer(false, pointer);
                 Frame();
                 return true;
             }
@@ -176,10 +156,10 @@ protected:
                 pointer = stick->center->screenPosition() + Vec2{d.x, d.z} * kKnobOffset;
             }
             held = true;
-            Input::FeedPointer(true, pointer);
+            input().FeedPointer(true, pointer);
             Frame();
         }
-        Input::FeedPointer(false, pointer);
+        input().FeedPointer(false, pointer);
         Frame();
         return false;
     }
@@ -205,7 +185,7 @@ protected:
     Vec3 Heading(Vec3 goal) {
         const Vec3 from = PlayerObj().position();
         Vec3 aim = goal;
-        for (const Vec3& corner : NavWorld::Instance().FindPath(from, goal)) {
+        for (const Vec3& corner : world().nav().FindPath(from, goal)) {
             if (Flat(corner - from).Length() > kCornerReached) {
                 aim = corner;
                 break;
@@ -217,8 +197,8 @@ protected:
     }
     // Lets time pass with the stick let go.
     bool StandUntil(const std::function<bool()>& done, double seconds) {
-        const double end = Time::time + seconds;
-        while (Time::time < end) {
+        const double end = Now() + seconds;
+        while (Now() < end) {
             if (done()) return true;
             Frame();
         }
@@ -256,7 +236,7 @@ protected:
     }
 
     std::unique_ptr<PrefStore> store = PrefStore::OpenInMemory();
-    std::unique_ptr<Engine> engine;
+    std::unique_ptr<Game> game;
     std::vector<std::string> errors;
     std::vector<Seen> customers;
 };
@@ -264,12 +244,13 @@ protected:
 // ---- the files ----
 
 TEST_F(CandyShopScene, SceneAndItsTemplatesValidate) {
+    Game files(Options());
     for (const char* dir : {"scenes", "templates", "resources"}) {
         for (const auto& e : fs::recursive_directory_iterator(AssetsDir() / dir)) {
             if (!e.is_regular_file() || e.path().extension() != ".json" || e.path().filename() == "build.json")
                 continue;
             const auto kind = std::string(dir) == "scenes" ? SceneFile::Kind::Scene : SceneFile::Kind::Auto;
-            EXPECT_EQ(SceneFile::Validate(e.path(), kind), std::vector<std::string>{}) << e.path();
+            EXPECT_EQ(SceneFile::Validate(files.world(), e.path(), kind), std::vector<std::string>{}) << e.path();
         }
     }
 }
@@ -327,7 +308,7 @@ TEST_F(CandyShopScene, FirstSalesPayForTheFirstBuyPoint) {
     ASSERT_TRUE(WalkTo("Checkout/CashierSpot"));
     ASSERT_TRUE(StandUntil([&] { return CashStack1().money.size() >= 4; }, 60))
         << "notes on the stack: " << CashStack1().money.size();
-    EXPECT_EQ(PrefKeys::GetStoredMoney("CandyShop", 1), static_cast<int>(CashStack1().money.size()));
+    EXPECT_EQ(PrefKeys(world()).GetStoredMoney("CandyShop", 1), static_cast<int>(CashStack1().money.size()));
 
     // The notes lying there when the player steps on are worth 5 each.
     const int before = Wallet();
@@ -343,7 +324,7 @@ TEST_F(CandyShopScene, FirstSalesPayForTheFirstBuyPoint) {
     ASSERT_TRUE(StandUntil([&] { return CashStack1().money.empty(); }, 1));
     Stand(1);
     EXPECT_EQ(Wallet(), before + 5 * notes);
-    EXPECT_EQ(PrefKeys::GetStoredMoney("CandyShop", 1), 0);
+    EXPECT_EQ(PrefKeys(world()).GetStoredMoney("CandyShop", 1), 0);
     ASSERT_GE(Wallet(), 50);
 
     // The first buy point: 5 a step until its price is paid.
@@ -392,8 +373,13 @@ TEST_F(CandyShopScene, CustomersComeAndWaitWithoutThePlayer) {
 TEST_F(CandyShopScene, RelaunchRestoresUnlocksAndCash) {
     store->SetString(BuyPointKeys::Unlocked("CandyLollipopMachine", 1), "True");
     store->SetString(BuyPointKeys::Unlocked("CandyLollipopShelf", 2), "True");
-    PrefKeys::SetStoredMoney("CandyShop", 1, 4);
-    PrefKeys::SetIsMoneyBundleStartingPhase("true");
+    {
+        // What an earlier launch saved through the game's keys.
+        Game earlier(Options());
+        PrefKeys prefs(earlier.world());
+        prefs.SetStoredMoney("CandyShop", 1, 4);
+        prefs.SetIsMoneyBundleStartingPhase("true");
+    }
     store->SetInt("MoneyAmount", 35);
     Launch();
     Stand(2);

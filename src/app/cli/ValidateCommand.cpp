@@ -4,8 +4,9 @@
 #include <filesystem>
 #include <iostream>
 
-#include "platform/scene/Assets.h"
+#include "platform/scene/AssetLibrary.h"
 #include "platform/scene/SceneFile.h"
+#include "shell/Game.h"
 
 namespace sf::app {
 namespace {
@@ -35,16 +36,19 @@ int RunValidateCommand(const ParsedArgs& args, std::ostream& out, std::ostream& 
         err << "usage: shopfloor validate [PATH]\n";
         return 2;
     }
-    fs::path root = args.positionals.empty() ? Assets::Root() : fs::path(args.positionals[0]);
+    fs::path root = args.positionals.empty() ? AssetLibrary::DefaultRoot() : fs::path(args.positionals[0]);
     std::error_code ec;
     if (!fs::exists(root, ec)) {
         err << "shopfloor validate: no such file or folder: " << root.string() << "\n";
         return 2;
     }
+    // The files are built in a game of their own, with every type
+    // registered, its templates found in the default assets folder.
+    Game game;
     size_t problems = 0, files = 0;
     for (const fs::path& f : FilesUnder(root)) {
         ++files;
-        for (const std::string& p : SceneFile::Validate(f, KindOf(f))) {
+        for (const std::string& p : SceneFile::Validate(game.world(), f, KindOf(f))) {
             err << p << "\n";
             ++problems;
         }

@@ -28,7 +28,9 @@ std::string Countdown(const FullScreenView& view) {
 
 }  // namespace
 
-AdsSimulator* AdOverlay::Simulator() { return dynamic_cast<AdsSimulator*>(Services::Ads()); }
+AdsSimulator* AdOverlay::SimulatorIn(const Services& services) {
+    return dynamic_cast<AdsSimulator*>(services.Ads());
+}
 
 AdOverlayLayout AdOverlay::LayoutFor(Vec2 output) {
     const float w = output.x, h = output.y;

@@ -8,14 +8,15 @@
 // A button acts on release over the same button it was pressed on. While
 // the ad shows, it takes every pointer event, so the game sees none.
 //
-// The simulator is looked up in Services on every use; with no simulator
-// installed the overlay never shows.
+// The simulator is looked up in the world's Services on every use; with no
+// simulator installed the overlay never shows.
 #include "app/desktop/Painter.h"
 #include "app/desktop/PointerCapture.h"
 
 namespace sf {
 
 class AdsSimulator;
+class Services;
 
 struct AdOverlayLayout {
     PxRect card;
@@ -26,9 +27,13 @@ struct AdOverlayLayout {
 
 class AdOverlay : public PointerCapture {
 public:
+    // `services`: the world's registry, which outlives the overlay.
+    explicit AdOverlay(const Services& services) : services_(services) {}
+
     static AdOverlayLayout LayoutFor(Vec2 output);
-    // Services' ads SDK when it is the simulator, else null.
-    static AdsSimulator* Simulator();
+    // The ads SDK installed in `services` when it is the simulator, else null.
+    static AdsSimulator* SimulatorIn(const Services& services);
+    AdsSimulator* Simulator() const { return SimulatorIn(services_); }
 
     bool Active() const override;
     bool Capture(const PointerEvent& event) override;
@@ -38,6 +43,7 @@ private:
     enum class Target { None, Close, LearnMore };
     static Target TargetAt(Px at, Vec2 output);
 
+    const Services& services_;
     bool pressed_ = false;  // a press began on the overlay
     Target pressTarget_ = Target::None;
 };

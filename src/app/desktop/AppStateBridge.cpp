@@ -19,7 +19,7 @@ bool AppStateBridge::Handle(const SDL_Event& e) {
 bool AppStateBridge::Report(AppState s) {
     if (s == state_) return false;
     state_ = s;
-    if (AdsSimulator* ads = AdOverlay::Simulator()) ads->NotifyAppState(s);
+    if (AdsSimulator* ads = AdOverlay::SimulatorIn(services_)) ads->NotifyAppState(s);
     return true;
 }
 

@@ -9,8 +9,14 @@
 
 namespace sf {
 
+class Services;
+
 class AppStateBridge {
 public:
+    // Reports to the simulator installed in `services` (the world's, which
+    // outlives the bridge), looked up on every report.
+    explicit AppStateBridge(const Services& services) : services_(services) {}
+
     // True when the event changed the app state (and it was reported).
     bool Handle(const SDL_Event& event);
     AppState state() const { return state_; }
@@ -18,6 +24,7 @@ public:
 private:
     bool Report(AppState state);
 
+    const Services& services_;
     AppState state_ = AppState::Foreground;
 };
 

@@ -7,6 +7,7 @@
 #include "app/desktop/SdlAudioBackend.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/engine/World.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Scene.h"
 
@@ -22,7 +23,7 @@ void RestartLoops(const Scene& scene) {
 
 }  // namespace
 
-AudioBridge::AudioBridge(const Scene& scene) {
+AudioBridge::AudioBridge(const Scene& scene) : audio_(scene.world().audio()) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         NoDevice(SDL_GetError());
         return;
@@ -35,13 +36,12 @@ AudioBridge::AudioBridge(const Scene& scene) {
         return;
     }
     device_ = backend.get();
-    AudioSystem::Instance().SetBackend(std::move(backend));
+    audio_.SetBackend(std::move(backend));
     RestartLoops(scene);
 }
 
 AudioBridge::~AudioBridge() {
-    AudioSystem& audio = AudioSystem::Instance();
-    if (device_ && &audio.backend() == device_) audio.SetBackend(nullptr);  // back to the null backend
+    if (device_ && &audio_.backend() == device_) audio_.SetBackend(nullptr);  // back to the null backend
     if (subsystemStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 

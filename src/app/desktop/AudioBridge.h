@@ -1,8 +1,8 @@
 #pragma once
 // Puts the sound device under the game's audio: starts SDL audio, opens
-// the device and makes it AudioSystem's backend. Without a device (no sound
-// server, a headless machine) the game keeps the null backend and one info
-// line says so; nothing else changes.
+// the device and makes it the backend of the scene's world's AudioSystem.
+// Without a device (no sound server, a headless machine) the game keeps the
+// null backend and one info line says so; nothing else changes.
 //
 // Voices started before the switch lived in the previous backend; looping
 // sources that were playing (music, ambience) are started again on the
@@ -11,11 +11,13 @@
 // backend) and SDL audio stops.
 namespace sf {
 
+class AudioSystem;
 class Scene;
 class SdlAudioBackend;
 
 class AudioBridge {
 public:
+    // The audio system is the scene's world's, which outlives the bridge.
     explicit AudioBridge(const Scene& scene);
     ~AudioBridge();
     AudioBridge(const AudioBridge&) = delete;
@@ -24,6 +26,7 @@ public:
     bool HasDevice() const { return device_ != nullptr; }
 
 private:
+    AudioSystem& audio_;
     bool subsystemStarted_ = false;
     SdlAudioBackend* device_ = nullptr;  // owned by AudioSystem
 };

@@ -7,8 +7,8 @@
 //   WASD / arrow keys  steer (as a finger on the floating stick)
 //
 // The engine comes with its systems added and its scene loaded. Without a
-// frame count the window runs until closed, in real time at
-// Time::targetFrameRate (60 when unset). With `frames` it runs that many
+// frame count the window runs until closed, in real time at the world's
+// time.targetFrameRate (60 when unset). With `frames` it runs that many
 // frames on the engine's own clock (a fixed step keeps the picture the same
 // from run to run) and, with `screenshot`, writes the last one as PNG.
 // SDL_VIDEODRIVER=dummy draws off-screen, for machines with no display.

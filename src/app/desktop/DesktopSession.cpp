@@ -1,13 +1,17 @@
 #include "app/desktop/DesktopSession.h"
 
-#include "platform/engine/Time.h"
-#include "platform/engine/Screen.h"
+#include "platform/engine/World.h"
 #include "platform/log/Log.h"
 
 namespace sf {
 
 DesktopSession::DesktopSession(Engine& engine, const DesktopOptions& options, std::string fontPath)
-    : engine_(engine), options_(options), fontPath_(std::move(fontPath)) {}
+    : engine_(engine),
+      options_(options),
+      fontPath_(std::move(fontPath)),
+      input_(engine.world().input()),
+      appState_(engine.world().services()),
+      ad_(engine.world().services()) {}
 
 DesktopSession::~DesktopSession() {
     // Sound and textures go before the window and SDL they live in.
@@ -46,7 +50,7 @@ void DesktopSession::SyncSize() {
     int ww = 0, wh = 0, ow = 0, oh = 0;
     window_->Sizes(ww, wh, ow, oh);
     input_.SetSpace(ww, wh, ow, oh);
-    Screen::SetSize(ow, oh);
+    engine_.world().screen.SetSize(ow, oh);
 }
 
 void DesktopSession::HandleWindowKey(const SDL_KeyboardEvent& key) {
@@ -98,7 +102,7 @@ bool DesktopSession::Step() {
     if (options_.frames >= 0 && ticks_ >= options_.frames) return Finish(false);
     window_->Present();
     renderer_->EndFrame();
-    if (pace_) pacer_.Wait(FramePacer::RateFor(Time::targetFrameRate));
+    if (pace_) pacer_.Wait(FramePacer::RateFor(engine_.world().time.targetFrameRate));
     return true;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // One run of the desktop front end, frame by frame (RunDesktop loops over
-// Step; tests drive it a frame at a time). A frame: SDL events into input,
-// app-state changes and window keys; Screen set to the output size; one
-// engine tick; the scene, the ad overlay and the debug read-out drawn; the
-// frame shown; then a wait for the next frame when pacing.
+// Step; tests drive it a frame at a time). A frame: SDL events into the
+// world's input, app-state changes and window keys; the world's screen set
+// to the output size; one engine tick; the scene, the ad overlay and the
+// debug read-out drawn; the frame shown; then a wait for the next frame
+// when pacing.
 #include <chrono>
 #include <memory>
 #include <optional>

@@ -10,7 +10,7 @@ class FramePacer {
 public:
     using Clock = std::chrono::steady_clock;
 
-    // Frames per second for Time::targetFrameRate (60 when it is unset).
+    // Frames per second for a target frame rate (60 when it is unset).
     static int RateFor(int targetFrameRate) { return targetFrameRate > 0 ? targetFrameRate : 60; }
 
     void Wait(int framesPerSecond);

@@ -2,7 +2,8 @@
 
 #include "app/desktop/UiDrawer.h"
 #include "app/desktop/WorldDrawer.h"
-#include "platform/engine/Screen.h"
+#include "platform/engine/World.h"
+#include "platform/scene/Scene.h"
 
 namespace sf {
 
@@ -11,7 +12,7 @@ FrameRenderer::FrameRenderer(SDL_Renderer* renderer, std::string fontPath)
 
 void FrameRenderer::DrawScene(const Scene& scene) {
     const Vec2 size = painter_.size();
-    Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+    scene.world().screen.SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
     WorldDrawer::Draw(scene, painter_);
     UiDrawer::Draw(scene, painter_);
 }

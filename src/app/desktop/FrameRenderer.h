@@ -20,8 +20,8 @@ public:
 
     // The window replaced its renderer (cached textures belong to the old one).
     void SetRenderer(SDL_Renderer* renderer) { painter_.SetRenderer(renderer); }
-    // Draws the scene filling the output; also sets Screen to the output
-    // size, so UI layout and the picture agree.
+    // Draws the scene filling the output; also sets the scene's world's
+    // screen to the output size, so UI layout and the picture agree.
     void DrawScene(const Scene& scene);
     Painter& painter() { return painter_; }
     // After the frame is shown.

@@ -61,7 +61,7 @@ void InputBridge::PointerDown(Px at) {
     finger_.Lift();  // the real pointer takes over from the keys
     pointerDown_ = true;
     pointerAt_ = ToScreen(at, static_cast<float>(outputH_));
-    Input::FeedPointer(true, pointerAt_);
+    input_.FeedPointer(true, pointerAt_);
 }
 
 void InputBridge::PointerMove(Px at) {
@@ -69,7 +69,7 @@ void InputBridge::PointerMove(Px at) {
     // A hovering mouse must not lift the keys' finger.
     if (!pointerDown_ && finger_.down()) return;
     pointerAt_ = ToScreen(at, static_cast<float>(outputH_));
-    Input::FeedPointer(pointerDown_, pointerAt_);
+    input_.FeedPointer(pointerDown_, pointerAt_);
 }
 
 void InputBridge::PointerUp(Px at) {
@@ -77,7 +77,7 @@ void InputBridge::PointerUp(Px at) {
     if (!pointerDown_) return;
     pointerDown_ = false;
     pointerAt_ = ToScreen(at, static_cast<float>(outputH_));
-    Input::FeedPointer(false, pointerAt_);
+    input_.FeedPointer(false, pointerAt_);
 }
 
 void InputBridge::KeyEvent(const SDL_KeyboardEvent& k, bool down) {
@@ -89,7 +89,7 @@ void InputBridge::KeyEvent(const SDL_KeyboardEvent& k, bool down) {
     bool& was = keysDown_[static_cast<size_t>(*key)];
     if (!down && !was) return;
     was = down;
-    Input::FeedKey(*key, down);
+    input_.FeedKey(*key, down);
     finger_.SetKey(*key, down);
 }
 
@@ -98,7 +98,7 @@ void InputBridge::BeginFrame(const Scene& scene) {
     if (captured && pointerDown_) {
         // The overlay covers the game: the press the game saw ends here.
         pointerDown_ = false;
-        Input::FeedPointer(false, pointerAt_);
+        input_.FeedPointer(false, pointerAt_);
     }
     finger_.Step(!captured && !pointerDown_, outputSize(),
                  [&scene](Vec2 at) { return UiHit::RaycastTarget(scene, at) != nullptr; });
@@ -107,14 +107,14 @@ void InputBridge::BeginFrame(const Scene& scene) {
 void InputBridge::ReleaseAll() {
     if (pointerDown_) {
         pointerDown_ = false;
-        Input::FeedPointer(false, pointerAt_);
+        input_.FeedPointer(false, pointerAt_);
     }
     finger0_.reset();
     finger_.ReleaseKeys();
     finger_.Lift();
     for (int i = 0; i < kKeyCount; ++i) {
         bool& was = keysDown_[static_cast<size_t>(i)];
-        if (was) Input::FeedKey(static_cast<Key>(i), false);
+        if (was) input_.FeedKey(static_cast<Key>(i), false);
         was = false;
     }
 }

@@ -20,10 +20,14 @@
 
 namespace sf {
 
+class Input;
 class Scene;
 
 class InputBridge {
 public:
+    // Feeds `input` (the world's, which outlives the bridge).
+    explicit InputBridge(Input& input) : input_(input), finger_(input) {}
+
     // Window size in SDL coordinates and the output size in pixels (they
     // differ on high-density displays).
     void SetSpace(int windowW, int windowH, int outputW, int outputH);
@@ -46,6 +50,7 @@ private:
     void PointerUp(Px at);
     void KeyEvent(const SDL_KeyboardEvent& key, bool down);
 
+    Input& input_;
     int windowW_ = 1, windowH_ = 1, outputW_ = 1, outputH_ = 1;
     PointerCapture* capture_ = nullptr;
     VirtualFinger finger_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/desktop/SpriteStyle.h"
+#include "platform/engine/World.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -54,7 +55,7 @@ void DrawButton(Painter& p, const Button& button, const PxRect& r) {
     const SpriteStyle style = StyleOfSprite(button.sprite);
     Color c = Multiply(style.color, button.color);
     if (!button.interactable) c = Faded(c);
-    if (UiSystem::PressedButton() == &button) c = Shade(c, 0.75f);
+    if (button.world().ui().PressedButton() == &button) c = Shade(c, 0.75f);
     const float outline = std::clamp(std::min(r.w, r.h) * 0.04f, 1.0f, 4.0f);
     Shape(p, style, r, Shade(c, 0.6f));
     Shape(p, style, r.Inset(outline), c);

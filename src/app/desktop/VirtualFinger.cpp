@@ -36,7 +36,7 @@ void VirtualFinger::Step(bool pointerFree, Vec2 screenSize, const std::function<
             if (overUi && overUi(at)) continue;
             origin_ = position_ = at;
             down_ = true;
-            Input::FeedPointer(true, at);
+            input_.FeedPointer(true, at);
             return;
         }
         return;  // UI everywhere: the keys have nothing to steer
@@ -44,13 +44,13 @@ void VirtualFinger::Step(bool pointerFree, Vec2 screenSize, const std::function<
     const Vec2 target = origin_ + dir * kOffsetPixels;
     if (target == position_) return;
     position_ = target;
-    Input::FeedPointer(true, target);
+    input_.FeedPointer(true, target);
 }
 
 void VirtualFinger::Lift() {
     if (!down_) return;
     down_ = false;
-    Input::FeedPointer(false, position_);
+    input_.FeedPointer(false, position_);
 }
 
 }  // namespace sf

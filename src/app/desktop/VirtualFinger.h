@@ -17,9 +17,14 @@
 
 namespace sf {
 
+class Input;
+
 class VirtualFinger {
 public:
     static constexpr float kOffsetPixels = 10;
+
+    // Feeds `input` (the world's, which outlives the finger).
+    explicit VirtualFinger(Input& input) : input_(input) {}
 
     void SetKey(Key key, bool down);
     void ReleaseKeys();
@@ -36,6 +41,7 @@ public:
     void Lift();
 
 private:
+    Input& input_;
     std::array<bool, kKeyCount> held_{};
     bool down_ = false;
     Vec2 origin_;

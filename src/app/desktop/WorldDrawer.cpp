@@ -3,11 +3,12 @@
 #include "app/desktop/DepthOrder.h"
 #include "app/desktop/WorldDrawList.h"
 #include "platform/render/Camera.h"
+#include "platform/scene/Scene.h"
 
 namespace sf {
 
 void WorldDrawer::Draw(const Scene& scene, Painter& painter) {
-    const Camera* camera = Camera::main();
+    const Camera* camera = Camera::main(scene.world());
     const std::optional<ViewProjection> view = ViewProjection::Of(camera, painter.size());
     if (!view) {
         painter.Clear(camera ? ToRgba(camera->backgroundColor) : kNoCameraBackground);

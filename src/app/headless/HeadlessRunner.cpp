@@ -15,7 +15,7 @@
 #include "app/headless/ScriptPlayer.h"
 #include "app/headless/TimeReached.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/World.h"
 #include "platform/store/PrefStore.h"
 
 namespace sf::app {
@@ -27,8 +27,9 @@ double WallSeconds(WallClock::time_point since) {
     return std::chrono::duration<double>(WallClock::now() - since).count();
 }
 
-// Simulated seconds since the session's engine began (0 before it exists).
-double Elapsed() { return Engine::Exists() ? Time::unscaledTime : 0.0; }
+// Simulated seconds since `engine` began (0 without one: the session is
+// still being made, or going).
+double Elapsed(const Engine* engine) { return engine ? engine->world().time.unscaledTime : 0.0; }
 
 std::string RunSecondsText(double seconds) {
     char buf[32];
@@ -70,7 +71,7 @@ public:
         SessionOptions so = o_.session;
         so.storeOpened = [this](PrefStore& store) {
             store.SetWriteObserver([this](const PrefStore::Entry& e) {
-                stats_.OnWrite(e, Elapsed());
+                stats_.OnWrite(e, Elapsed(engine_));
                 trace_.OnWrite(e);
             });
         };
@@ -79,14 +80,17 @@ public:
             GameSession session(so);
             ScriptPlayer* player = script.get();
             std::unique_ptr<Driver> driver = std::move(script);
-            if (o_.bot) {
-                if (!BotAvailable())
-                    std::fprintf(stderr, "%s: --bot: the autoplaying bot is not built yet; the player stands still\n",
-                                 o_.title.c_str());
-                driver = MakeBotDriver({o_.verbose});
-            }
+            if (o_.bot) driver = MakeBotDriver({o_.verbose});
+            // Writes made while the session starts come at time 0: nothing has
+            // run yet. Those made while it shuts down are still traced; the
+            // report is written by then, so their time no longer counts, and
+            // the engine is let go of before it goes (also on an exception).
+            engine_ = &session.engine();
+            struct Unwatch {
+                const Engine*& engine;
+                ~Unwatch() { engine = nullptr; }
+            } unwatch{engine_};
             code = Loop(session, driver.get(), player);
-            // Writes made while the session shuts down are still traced.
         }
         if (!trace_.ok()) {
             std::fprintf(stderr, "shopfloor: writing the prefs trace %s failed\n", o_.tracePrefsFile.c_str());
@@ -108,10 +112,10 @@ private:
         size_t unlocksShown = 0;
         try {
             for (;;) {
-                DriverContext context{engine, session.store(), session.services(), Elapsed(), frames};
+                DriverContext context{engine, session.store(), session.services(), Elapsed(&engine), frames};
                 const bool finished = driver && driver->Step(context) == DriverState::Finished;
                 if (script && finished) break;
-                if (limit && TimeReached(Elapsed(), *limit)) {
+                if (limit && TimeReached(Elapsed(&engine), *limit)) {
                     if (script)
                         throw RunFailure{1, script->WhereNow() + ": still running when the " +
                                                 RunSecondsText(*limit) + " simulated seconds of --seconds ran out"};
@@ -119,10 +123,11 @@ private:
                 }
                 engine.Tick();
                 ++frames;
-                stats_.AfterFrame(engine.ActiveScene(), Elapsed());
-                progress.Update(Elapsed());
+                stats_.AfterFrame(engine.ActiveScene(), Elapsed(&engine));
+                progress.Update(Elapsed(&engine));
                 if (o_.verbose) ShowNewUnlocks(progress, unlocksShown);
-                if (o_.realtime) std::this_thread::sleep_until(wallStart + std::chrono::duration<double>(Elapsed()));
+                if (o_.realtime)
+                    std::this_thread::sleep_until(wallStart + std::chrono::duration<double>(Elapsed(&engine)));
             }
         } catch (const RunFailure& f) {
             failure = f;
@@ -136,7 +141,7 @@ private:
         s.ads = std::string(AdsModeName(o_.session.services.adsMode));
         s.script = o_.scriptFile;
         s.bot = o_.bot;
-        s.simulatedSeconds = Elapsed();
+        s.simulatedSeconds = Elapsed(&engine);
         s.wallSeconds = WallSeconds(wallStart);
         s.frames = frames;
         if (failure) {
@@ -166,6 +171,8 @@ private:
     }
 
     const HeadlessOptions& o_;
+    // The session's engine while the loop runs, for the times of store writes.
+    const Engine* engine_ = nullptr;
     // Declared before the session they observe, so they outlive its last write.
     RunStats stats_;
     PrefTrace trace_;

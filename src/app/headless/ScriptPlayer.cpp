@@ -7,6 +7,7 @@
 #include "app/headless/StateDump.h"
 #include "app/headless/TimeReached.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/World.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/LocalServices.h"
@@ -65,14 +66,14 @@ DriverState ScriptPlayer::Step(DriverContext& context) {
 void ScriptPlayer::Advance() {
     ++next_;
     started_ = false;
-    keyDown_ = false;
+    keyHeldIn_ = nullptr;
     walker_.reset();
 }
 
 void ScriptPlayer::Stop() {
     if (walker_) walker_->Release();
-    if (keyDown_ && next_ < script_.commands.size()) Input::FeedKey(script_.commands[next_].key, false);
-    keyDown_ = false;
+    if (keyHeldIn_ && next_ < script_.commands.size()) keyHeldIn_->FeedKey(script_.commands[next_].key, false);
+    keyHeldIn_ = nullptr;
 }
 
 bool ScriptPlayer::Run(const ScriptCommand& c, DriverContext& context) {
@@ -83,12 +84,12 @@ bool ScriptPlayer::Run(const ScriptCommand& c, DriverContext& context) {
         case Kind::WalkTo: return RunWalk(c, context);
         case Kind::Press: RunPress(c, context); return true;
         case Kind::Key:
-            if (!keyDown_) {
-                Input::FeedKey(c.key, true);
-                keyDown_ = true;
+            if (!keyHeldIn_) {
+                keyHeldIn_ = &context.engine.world().input();
+                keyHeldIn_->FeedKey(c.key, true);
                 return false;
             }
-            Input::FeedKey(c.key, false);
+            keyHeldIn_->FeedKey(c.key, false);
             return true;
         case Kind::SetAds: SetAds(c, context); return true;
         case Kind::Dump: RunDump(c, context); return true;
@@ -106,7 +107,7 @@ bool ScriptPlayer::RunWalk(const ScriptCommand& c, DriverContext& context) {
         if (!player) Fail(c, 2, "walk-to: no player (an active object tagged Player with a PlayerController)");
         Joystick* stick = StickWalker::StickOf(*player);
         if (!stick) Fail(c, 2, "walk-to: the player's PlayerController has no joystick");
-        walker_ = std::make_unique<StickWalker>(*player, *stick, *target, c.seconds);
+        walker_ = std::make_unique<StickWalker>(scene.world(), *player, *stick, *target, c.seconds);
     }
     switch (walker_->Step(scene, context.elapsed)) {
         case StickWalker::Status::Walking: return false;

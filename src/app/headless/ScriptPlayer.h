@@ -12,6 +12,10 @@
 #include "app/headless/Script.h"
 #include "app/headless/StickWalker.h"
 
+namespace sf {
+class Input;
+}  // namespace sf
+
 namespace sf::app {
 
 class ScriptPlayer : public Driver {
@@ -47,7 +51,9 @@ private:
     // State of the command in progress.
     bool started_ = false;
     double startTime_ = 0;
-    bool keyDown_ = false;
+    // The input a key command's key went down in (its world's), until it
+    // is let go there: Stop has no context to find it by.
+    Input* keyHeldIn_ = nullptr;
     std::unique_ptr<StickWalker> walker_;
 };
 

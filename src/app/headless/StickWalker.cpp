@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "app/headless/ObservedGame.h"
+#include "platform/engine/World.h"
 #include "platform/input/Input.h"
-#include "platform/engine/Screen.h"
 #include "platform/nav/NavWorld.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
@@ -39,15 +39,15 @@ bool InsideZone(const WorldShape& zone, Vec3 p) {
            std::fabs(local.z) <= hz - std::min(StickWalker::kZoneMargin, 0.5f * hz);
 }
 
-float CameraYaw() {
-    const Camera* camera = Camera::main();
-    return camera ? camera->transform()->eulerAngles().y : 0.0f;
-}
-
 }  // namespace
 
-StickWalker::StickWalker(SceneObject& player, Joystick& stick, SceneObject& target, double timeLimit)
-    : player_(&player), stick_(&stick), target_(&target), timeLimit_(timeLimit) {}
+StickWalker::StickWalker(World& world, SceneObject& player, Joystick& stick, SceneObject& target, double timeLimit)
+    : world_(world), player_(&player), stick_(&stick), target_(&target), timeLimit_(timeLimit) {}
+
+float StickWalker::CameraYaw() const {
+    const Camera* camera = Camera::main(world_);
+    return camera ? camera->transform()->eulerAngles().y : 0.0f;
+}
 
 SceneObject* StickWalker::FindPlayer(const Scene& scene) {
     for (SceneObject* o : scene.FindAllWithTag(observed::kPlayerTag))
@@ -104,13 +104,13 @@ StickWalker::Status StickWalker::Step(const Scene& scene, double elapsed) {
     }
     // While the stick is not tracking (a camera show) the finger stays put,
     // and the stick picks it up again where it is.
-    Input::FeedPointer(true, pointer_);
+    world_.input().FeedPointer(true, pointer_);
     return Status::Walking;
 }
 
 void StickWalker::Release() {
     if (!held_) return;
-    Input::FeedPointer(false, pointer_);
+    world_.input().FeedPointer(false, pointer_);
     held_ = false;
 }
 
@@ -119,7 +119,7 @@ Vec3 StickWalker::Heading(const SceneObject& player, const SceneObject& target, 
     const Vec3 to = target.position();
     if (plannedAt_ < 0 || elapsed - plannedAt_ >= kReplanSeconds - 1e-9 ||
         FlatDistance(to, plannedTo_) > kTargetMoved) {
-        corners_ = NavWorld::Instance().FindPath(from, to);
+        corners_ = world_.nav().FindPath(from, to);
         plannedTo_ = to;
         plannedAt_ = elapsed;
     }
@@ -135,7 +135,7 @@ Vec3 StickWalker::Heading(const SceneObject& player, const SceneObject& target, 
 }
 
 Vec2 StickWalker::FreeScreenSpot(const Scene& scene) const {
-    const Vec2 size = Screen::size();
+    const Vec2 size = world_.screen.size();
     for (Vec2 f : kSpots) {
         const Vec2 p{f.x * size.x, f.y * size.y};
         if (!UiHit::RaycastTarget(scene, p)) return p;

@@ -26,6 +26,7 @@ namespace sf {
 class Joystick;
 class Scene;
 class SceneObject;
+class World;
 }  // namespace sf
 
 namespace sf::app {
@@ -40,8 +41,10 @@ public:
     static constexpr double kReplanSeconds = 0.25;   // simulated seconds between path searches
     static constexpr float kTargetMoved = 0.1f;      // a target moved this far is planned anew
 
-    // `player` must have a PlayerController with a joystick (see FindPlayer).
-    StickWalker(SceneObject& player, Joystick& stick, SceneObject& target, double timeLimit);
+    // Walks in `world` (its input, navigation, camera and screen; the
+    // world outlives the walker). `player` must have a PlayerController
+    // with a joystick (see FindPlayer).
+    StickWalker(World& world, SceneObject& player, Joystick& stick, SceneObject& target, double timeLimit);
 
     // One frame, before it runs; `elapsed` is simulated seconds.
     Status Step(const Scene& scene, double elapsed);
@@ -64,7 +67,9 @@ private:
     Vec3 Heading(const SceneObject& player, const SceneObject& target, double elapsed);
     Vec2 FreeScreenSpot(const Scene& scene) const;
     float KnobOffset() const;
+    float CameraYaw() const;
 
+    World& world_;
     Ref<SceneObject> player_;
     Ref<Joystick> stick_;
     Ref<SceneObject> target_;

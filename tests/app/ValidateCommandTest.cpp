@@ -1,0 +1,94 @@
+// `shopfloor validate`: every scene and template under a folder is built in
+// a throwaway game, and every problem of every file is one line naming the
+// file, the object and the field; any problem makes the exit code 2.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/cli/Args.h"
+#include "app/cli/ValidateCommand.h"
+#include "tests/app/AppTestSupport.h"
+
+namespace sf::app::test {
+namespace {
+
+using ::testing::HasSubstr;
+
+struct Validated {
+    int exitCode = -1;
+    std::string out;
+    std::vector<std::string> problems;
+};
+
+Validated Validate(const std::vector<std::string>& positionals) {
+    std::ostringstream out, err;
+    Validated v;
+    v.exitCode = RunValidateCommand(ParseArgs(positionals, {}), out, err);
+    v.out = out.str();
+    v.problems = Lines(err.str());
+    return v;
+}
+
+// A folder of broken files: each kind of problem once, beside a clean scene.
+class ValidateCommandTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fs::create_directories(dir.path() / "scenes");
+        fs::create_directories(dir.path() / "templates");
+        WriteText(dir / "scenes/bad.json", R"({ "name": "Bad", "objects": [
+            { "name": "A", "components": [ { "type": "NoSuchType" } ] },
+            { "name": "B", "components": [ { "type": "BoxCollider", "size": "big" } ] },
+            { "name": "C", "template": "templates/Nope/Missing" },
+            { "name": "D", "components": [ { "type": "BuyPoint", "objectToUnlock": "#nowhere" } ] } ] })");
+        WriteText(dir / "scenes/good.json",
+                  R"({ "name": "Good", "objects": [ { "name": "X", "components": [ { "type": "Camera" } ] } ] })");
+        WriteText(dir / "templates/t.json",
+                  R"({ "name": "T", "components": [ { "type": "Camera", "orthographicSize": [1] } ] })");
+        WriteText(dir / "templates/broken.json", R"({ "name": oops })");
+    }
+
+    TempDir dir;
+};
+
+TEST_F(ValidateCommandTest, EveryProblemOfEveryFileIsOneLine) {
+    const Validated v = Validate({dir.path().string()});
+    EXPECT_EQ(v.exitCode, 2);
+    EXPECT_EQ(v.out, "4 files checked, 6 problems\n");
+    ASSERT_EQ(v.problems.size(), 6u) << ::testing::PrintToString(v.problems);
+    const std::string bad = (dir.path() / "scenes/bad.json").string();
+    // Platform and game types alike are known (the game registered both);
+    // a field of either kind is checked against its type.
+    for (const std::string& says :
+         {bad + ": A: NoSuchType: unknown component type", bad + ": B: BoxCollider.size: expected [x, y, z], got text",
+          bad + ": C: template: no template \"templates/Nope/Missing\"",
+          bad + ": D: BuyPoint.objectToUnlock: unknown reference \"#nowhere\"",
+          (dir.path() / "templates/t.json").string() + ": T: Camera.orthographicSize: expected a number, got a list",
+          (dir.path() / "templates/broken.json").string() + ":1:12: invalid JSON"})
+        EXPECT_THAT(v.problems, ::testing::Contains(HasSubstr(says))) << says;
+}
+
+TEST_F(ValidateCommandTest, ACleanFileOrTheGamesOwnAssetsPass) {
+    const Validated one = Validate({(dir.path() / "scenes/good.json").string()});
+    EXPECT_EQ(one.exitCode, 0);
+    EXPECT_EQ(one.out, "1 files checked, 0 problems\n");
+    // Without a path: the assets folder, every file of which is valid.
+    const Validated assets = Validate({});
+    EXPECT_EQ(assets.exitCode, 0) << ::testing::PrintToString(assets.problems);
+    EXPECT_THAT(assets.out, ::testing::MatchesRegex("[1-9][0-9]* files checked, 0 problems\n"));
+}
+
+TEST(ValidateCommand, BadArgumentsExitTwo) {
+    std::ostringstream out, err;
+    EXPECT_EQ(RunValidateCommand(ParseArgs({"/no/such/folder"}, {}), out, err), 2);
+    EXPECT_EQ(err.str(), "shopfloor validate: no such file or folder: /no/such/folder\n");
+    err.str("");
+    EXPECT_EQ(RunValidateCommand(ParseArgs({"a", "b"}, {}), out, err), 2);
+    EXPECT_EQ(err.str(), "usage: shopfloor validate [PATH]\n");
+    EXPECT_EQ(out.str(), "");
+}
+
+}  // namespace
+}  // namespace sf::app::test
