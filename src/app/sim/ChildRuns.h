@@ -1,8 +1,11 @@
 #pragma once
 // Runs copies of a program as child processes (fork/exec), at most `jobs`
 // at a time, each with its stdout and stderr in a log file of its own and
-// stdin from /dev/null. The game keeps process-wide state, so one game per
-// process is the only way to run games side by side.
+// stdin from /dev/null. Games share no state and could run on threads of
+// one process instead, but a process per seed is as fast (bench
+// SimSpreadBench: a little faster, as the seeds share no allocator), keeps a
+// crash or an abort in one seed from taking the others with it, and gives
+// every seed its own log and exit status.
 #include <filesystem>
 #include <functional>
 #include <string>
