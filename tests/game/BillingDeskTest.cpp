@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "flow/CandyShopSequenceManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/tween/Tweens.h"
 #include "state/CoinsManager.h"
@@ -22,7 +21,7 @@ constexpr double kFrame = 1.0 / 60.0;
 class BillingDeskTest : public ShopTest {
   protected:
     ~BillingDeskTest() override {
-        CandyShopSequenceManager::a_OnFirstPurchaseComplete.Unsubscribe(this);
+        shared().CandyShopSequenceManager.a_OnFirstPurchaseComplete.Unsubscribe(this);
     }
 
     // The shop with one desk ("Desk") and two shelves; `n` customers holding
@@ -55,21 +54,21 @@ TEST_F(BillingDeskTest, CheckoutWaitsForThePlayerThenRunsItsTimelineToTheEnd) {
     ASSERT_TRUE(RunUntil([&] { return AtCounter(c); }, 10));
     EXPECT_FALSE(desk.isCounterEmpty);
     EXPECT_TRUE(desk.customer);
-    engine->RunFor(3);  // no player: nothing happens
+    engine().RunFor(3);  // no player: nothing happens
     EXPECT_TRUE(c->collectedFood);
     EXPECT_FALSE(desk.packageBox);
-    EXPECT_EQ(PrefKeys::IsFirstItemSold(), "false");
+    EXPECT_EQ(prefs().IsFirstItemSold(), "false");
 
     std::optional<double> announced;
-    CandyShopSequenceManager::a_OnFirstPurchaseComplete.Subscribe(this,
-                                                                  [&] { announced = Time::time; });
+    shared().CandyShopSequenceManager.a_OnFirstPurchaseComplete.Subscribe(
+        this, [&] { announced = world().time.time; });
     Item* product = c->collectedFood.Get();
     Ref<SceneObject> productObj = product->gameObject();
     PlayerTo("Desk");
     ASSERT_TRUE(RunUntil([&] { return desk.player; }, 0.1));
-    const double begun = Time::time;  // the physics step of this frame began it
+    const double begun = world().time.time;  // the physics step of this frame began it
     PlayerAway();                     // and it runs on without the player
-    EXPECT_EQ(PrefKeys::IsFirstItemSold(), "true");
+    EXPECT_EQ(prefs().IsFirstItemSold(), "true");
     ASSERT_TRUE(desk.packageBox);
     Ref<SceneObject> box = desk.packageBox;
     EXPECT_TRUE(Vec3::Approx(box->position(), desk.packageBoxPos->position()));
@@ -79,9 +78,9 @@ TEST_F(BillingDeskTest, CheckoutWaitsForThePlayerThenRunsItsTimelineToTheEnd) {
     // Times at which each step is first seen.
     std::optional<double> packing, boxFlying, paid, sentOff;
     Animator* boxAnim = box->GetComponent<Animator>();
-    while (Time::time - begun < 3.0) {
-        engine->Tick();
-        const double t = Time::time - begun;
+    while (world().time.time - begun < 3.0) {
+        engine().Tick();
+        const double t = world().time.time - begun;
         if (!packing && boxAnim->IsTriggerSet("StartProduction")) packing = t;
         if (!boxFlying && !productObj) boxFlying = t;
         if (!paid && box->parent() == c->gameObject()) paid = t;
@@ -124,7 +123,7 @@ TEST_F(BillingDeskTest, APlayerAlreadyWaitingServesEachCustomerAsItWalksInWithAF
         ASSERT_TRUE(RunUntil([&] { return Desk().isCounterEmpty; }, 3));
         EXPECT_EQ(boxes.back()->parent(), c->gameObject()) << "each box leaves with its customer";
     }
-    engine->RunFor(0.5);  // the last notes land
+    engine().RunFor(0.5);  // the last notes land
     EXPECT_NE(boxes[0].Get(), boxes[1].Get());
     EXPECT_EQ(SavedNotes(1), 4);
     EXPECT_TRUE(Desk().customersForBilling.empty());
@@ -142,12 +141,12 @@ TEST_F(BillingDeskTest, SteppingOutAndBackInDuringACheckoutStartsNothingTwice) {
     PlayerTo("Desk");
     // In and out of the zone during every step of the checkout.
     for (int i = 0; i < 12; ++i) {
-        engine->RunFor(0.1);
+        engine().RunFor(0.1);
         PlayerAway();
-        engine->RunFor(0.1);
+        engine().RunFor(0.1);
         PlayerTo("Desk");
     }
-    engine->RunFor(1);
+    engine().RunFor(1);
     EXPECT_TRUE(Desk().isCounterEmpty);
     EXPECT_EQ(SavedNotes(1), 2) << "paid once";
     EXPECT_EQ(Notes().size(), 2u);
@@ -166,7 +165,7 @@ TEST_F(BillingDeskTest, ServesInQueueOrderAlsoWhenTheOneBehindStandsInTheZone) {
     front->agent->isStopped = true;
     back->agent->SetDestination(Obj("Desk")->position() + Vec3(0.6f, 0, 0));
     ASSERT_TRUE(RunUntil([&] { return back->ReachedDestinationOrGaveUp(); }, 10));
-    engine->RunFor(0.5);
+    engine().RunFor(0.5);
     EXPECT_TRUE(Desk().isCounterEmpty) << "not its turn";
     EXPECT_TRUE(back->collectedFood);
 
@@ -176,7 +175,7 @@ TEST_F(BillingDeskTest, ServesInQueueOrderAlsoWhenTheOneBehindStandsInTheZone) {
     // it never enters the zone again.
     ASSERT_TRUE(RunUntil([&] { return AtCounter(back); }, 5));
     ASSERT_TRUE(RunUntil([&] { return Desk().isCounterEmpty; }, 5));
-    engine->RunFor(0.5);
+    engine().RunFor(0.5);
     EXPECT_EQ(SavedNotes(1), 4);
 }
 
@@ -191,7 +190,7 @@ TEST_F(BillingDeskTest, EachPaymentAddsTwoToTheSavedCountAlsoWhenCollectedMidFli
     PlayerObj().SetPosition(Obj("Stack1")->position());  // collects the two landed notes
     ASSERT_TRUE(RunUntil([&] { return SavedNotes(1) == 0; }, 0.2));
     PlayerAway();  // before the flying notes land
-    engine->RunFor(1);
+    engine().RunFor(1);
     EXPECT_EQ(SavedNotes(1), 2) << "only the notes landed after the collection";
     EXPECT_EQ(stack.money.size(), 2u);
     EXPECT_EQ(Obj("Wallet")->GetComponent<CoinsManager>()->collectedMoney, 10);
@@ -199,13 +198,13 @@ TEST_F(BillingDeskTest, EachPaymentAddsTwoToTheSavedCountAlsoWhenCollectedMidFli
 
 TEST_F(BillingDeskTest, TwoPayersAtOnceAddFourNotes) {
     std::vector<Customer*> queue = QueuedCustomers(2);
-    PrefKeys::SetStoredMoney("Test", 1, 5);
+    prefs().SetStoredMoney("Test", 1, 5);
     MoneyStackManager& stack = Stack("Stack1");
     queue[0]->PayMoney(&stack);
     queue[1]->PayMoney(&stack);
     EXPECT_EQ(stack.moneyPosCount, 4) << "places advance at once";
     EXPECT_EQ(SavedNotes(1), 5) << "counted on landing";
-    engine->RunFor(0.7);
+    engine().RunFor(0.7);
     EXPECT_EQ(SavedNotes(1), 9);
     EXPECT_EQ(stack.money.size(), 4u);
     EXPECT_TRUE(Vec3::Approx(stack.money[3]->position(), stack.moneyPos[3]->position(), 1e-3f));
@@ -216,14 +215,14 @@ TEST_F(BillingDeskTest, ACustomerThatVanishesAtTheCounterFreesItForTheNext) {
     std::vector<Customer*> queue = QueuedCustomers(2);
     ASSERT_TRUE(RunUntil([&] { return AtCounter(queue[0]); }, 10));
     Component::Destroy(queue[0]->gameObject());
-    engine->Tick();
+    engine().Tick();
     EXPECT_TRUE(Desk().isCounterEmpty);
     ASSERT_EQ(Desk().customersForBilling.size(), 1u);
     EXPECT_EQ(queue[1]->target.Get(), Desk().billingQue[0].Get());
     PlayerTo("Desk");
     ASSERT_TRUE(RunUntil([&] { return AtCounter(queue[1]); }, 10));
     ASSERT_TRUE(RunUntil([&] { return Desk().isCounterEmpty; }, 3));
-    engine->RunFor(0.5);
+    engine().RunFor(0.5);
     EXPECT_EQ(SavedNotes(1), 2);
 }
 
@@ -238,11 +237,11 @@ TEST_F(BillingDeskTest, ACustomerVanishingWhileItsBoxFliesLeavesNoDeskStuck) {
         10));
     Ref<SceneObject> box = Desk().packageBox;
     Component::Destroy(queue[0]->gameObject());
-    engine->Tick();
+    engine().Tick();
     EXPECT_FALSE(box) << "the box of a customer that is gone is thrown away";
     ASSERT_TRUE(RunUntil([&] { return AtCounter(queue[1]); }, 10));
     ASSERT_TRUE(RunUntil([&] { return Desk().isCounterEmpty; }, 3));
-    engine->RunFor(0.5);
+    engine().RunFor(0.5);
     EXPECT_EQ(SavedNotes(1), 2) << "only the second customer paid";
 }
 

@@ -20,26 +20,26 @@ protected:
     // chain, is shown unless bought too (its e_OnComplete adds 1000 to the
     // wallet).
     void LoadAtLastBuyPoint() {
-        BuyPointKeys::SaveUnlocked("Desk", 1);
-        BuyPointKeys::SaveUnlocked("Shelf", 2);
+        BuyPointKeys::SaveUnlocked(store(), "Desk", 1);
+        BuyPointKeys::SaveUnlocked(store(), "Shelf", 2);
         LoadShop();
     }
 };
 
 TEST_F(BuyPointCompleteTest, TheLastBuyPointCompletesTheShopAndTheTutorial) {
-    PrefKeys::SetIsFirstPurchaseComplete("true");
+    prefs().SetIsFirstPurchaseComplete("true");
     Wallet(20);
     LoadAtLastBuyPoint();
     ASSERT_TRUE(Active("DecorPoint"));
     EXPECT_FALSE(Active("Portal"));
-    EXPECT_FALSE(CustomHelper::isSittingAreaAvailable);
+    EXPECT_FALSE(shared().CustomHelper.isSittingAreaAvailable);
 
     StepOn("DecorPoint");
-    engine->RunFor(0.5);
+    engine().RunFor(0.5);
     ASSERT_EQ(Obj("DecorPoint"), nullptr);
     EXPECT_TRUE(Active("Decor"));
     EXPECT_TRUE(Active("Portal"));
-    EXPECT_TRUE(CustomHelper::isSittingAreaAvailable);
+    EXPECT_TRUE(shared().CustomHelper.isSittingAreaAvailable);
     EXPECT_EQ(firstPurchases, 1);
     EXPECT_EQ(tutorialCompletes, 1);
     EXPECT_EQ(tutorialUpdates, 0) << "this companion does not update the tutorial";
@@ -66,11 +66,11 @@ class BuyPointFirstPurchaseTest : public BuyPointCompleteTest,
 
 TEST_P(BuyPointFirstPurchaseTest, TheFirstPurchaseEventFollowsTheSavedFlag) {
     const FirstPurchaseCase& c = GetParam();
-    if (c.flag) PrefKeys::SetIsFirstPurchaseComplete(*c.flag);
-    BuyPointKeys::SaveUnlocked("Decor", 3);
+    if (c.flag) prefs().SetIsFirstPurchaseComplete(*c.flag);
+    BuyPointKeys::SaveUnlocked(store(), "Decor", 3);
     LoadAtLastBuyPoint();  // restores the decor point too
     EXPECT_EQ(firstPurchases, c.raises);
-    EXPECT_TRUE(CustomHelper::isSittingAreaAvailable);
+    EXPECT_TRUE(shared().CustomHelper.isSittingAreaAvailable);
 }
 
 INSTANTIATE_TEST_SUITE_P(Flags, BuyPointFirstPurchaseTest,

@@ -23,18 +23,18 @@ class BuyPointTest : public BuyPointWorld {
 protected:
     // Runs until the buy point is removed (true) or `seconds` have passed.
     bool RunUntilGone(const char* point, double seconds) {
-        const double end = Time::time + seconds;
-        while (Obj(point) && Time::time < end) engine->Tick();
+        const double end = world().time.time + seconds;
+        while (Obj(point) && world().time.time < end) engine().Tick();
         return Obj(point) == nullptr;
     }
     void RunUntilRemaining(const char* point, int remaining, double seconds) {
-        const double end = Time::time + seconds;
-        while (Point(point)->purchaseAmount != remaining && Time::time < end) engine->Tick();
+        const double end = world().time.time + seconds;
+        while (Point(point)->purchaseAmount != remaining && world().time.time < end) engine().Tick();
         ASSERT_EQ(Point(point)->purchaseAmount, remaining);
     }
-    static std::optional<int> SavedWallet() {
-        if (!PrefStore::Current().HasKey("MoneyAmount")) return std::nullopt;
-        return PrefStore::Current().GetInt("MoneyAmount");
+    std::optional<int> SavedWallet() {
+        if (!store().HasKey("MoneyAmount")) return std::nullopt;
+        return store().GetInt("MoneyAmount");
     }
 };
 
@@ -52,20 +52,21 @@ TEST_P(BuyPointRateTest, PriceOfHundredIsPaidInTwentyStepsOfFiveAtTheBuyPointsRa
     LoadShop();
     Point("DeskPoint")->countAnimSpeed = c.countAnimSpeed;
     std::vector<std::pair<double, int>> saves;  // (time, remaining) of every saved step
-    store->SetWriteObserver([&saves](const PrefStore::Entry& e) {
-        if (e.key == "Desk1PurchaseAmount") saves.emplace_back(Time::time, std::stoi(e.value));
+    const Time& time = world().time;
+    store().SetWriteObserver([&saves, &time](const PrefStore::Entry& e) {
+        if (e.key == "Desk1PurchaseAmount") saves.emplace_back(time.time, std::stoi(e.value));
     });
 
     playerObject()->SetPosition(Obj("DeskPoint")->position());
-    for (int i = 0; i < 5 && !Point("DeskPoint")->IsSpending(); ++i) engine->Tick();
+    for (int i = 0; i < 5 && !Point("DeskPoint")->IsSpending(); ++i) engine().Tick();
     ASSERT_TRUE(Point("DeskPoint")->IsSpending());
-    const double start = Time::time;
+    const double start = world().time.time;
     std::vector<std::string> labels{Label("DeskPoint")};
-    while (Obj("DeskPoint") && Time::time - start < 3) {
-        engine->Tick();
+    while (Obj("DeskPoint") && world().time.time - start < 3) {
+        engine().Tick();
         if (Obj("DeskPoint") && Label("DeskPoint") != labels.back()) labels.push_back(Label("DeskPoint"));
     }
-    store->SetWriteObserver({});
+    store().SetWriteObserver({});
 
     ASSERT_EQ(saves.size(), 20u);
     for (size_t k = 0; k < saves.size(); ++k) {
@@ -100,8 +101,8 @@ TEST_F(BuyPointTest, UnlockShowsTheObjectAndTheNextBuyPointAndBringsTwoCustomers
     EXPECT_TRUE(Tweens::IsTweening(Obj("Desk"))) << "the unlocked object is punched";
     EXPECT_TRUE(Active("ShelfPoint")) << "the companion shows the next buy point";
     EXPECT_EQ(Requests("Unlock"), 1);
-    ASSERT_EQ(Vibration::Pulses().size(), 1u);
-    EXPECT_EQ(Vibration::Pulses()[0].durationMs, 30);
+    ASSERT_EQ(world().vibration().Pulses().size(), 1u);
+    EXPECT_EQ(world().vibration().Pulses()[0].durationMs, 30);
     EXPECT_EQ(Customers(), 2);
     EXPECT_EQ(tutorialUpdates, 1);
     EXPECT_EQ(tutorialCompletes, 0);
@@ -113,9 +114,9 @@ TEST_F(BuyPointTest, UnlockShowsTheObjectAndTheNextBuyPointAndBringsTwoCustomers
 
     // The shown buy point sends the camera to itself half a second later.
     const Vec3 next = Obj("ShelfPoint")->position();
-    engine->RunFor(0.4);
+    engine().RunFor(0.4);
     EXPECT_FALSE(CameraWasSentTo(next));
-    engine->RunFor(0.2);
+    engine().RunFor(0.2);
     EXPECT_TRUE(CameraWasSentTo(next));
     EXPECT_EQ(Customers(), 2) << "customers come once, not per frame";
 }
@@ -128,7 +129,7 @@ TEST_F(BuyPointTest, SteppingOffKeepsTheRemainderAlsoAcrossARestart) {
     EXPECT_TRUE(Vec3::Approx(Obj("DeskPoint")->localScale(), Vec3(1.4f, 1, 1.4f), 1e-3f));
     RunUntilRemaining("DeskPoint", 65, 1);
     StepOff();  // within the 0.1 s before step 8
-    engine->RunFor(1.0);
+    engine().RunFor(1.0);
     EXPECT_FALSE(Point("DeskPoint")->IsSpending());
     EXPECT_EQ(Label("DeskPoint"), "65");
     EXPECT_EQ(SavedRemaining("Desk", 1), 65);
@@ -163,20 +164,20 @@ class BuyPointWalletTest : public BuyPointTest, public ::testing::WithParamInter
 TEST_P(BuyPointWalletTest, StepsNeverTakeTheWalletBelowZero) {
     const WalletCase& c = GetParam();
     Wallet(c.wallet);
-    if (c.savedRemaining) BuyPointKeys::SavePurchaseAmount("Desk", 1, *c.savedRemaining);
+    if (c.savedRemaining) BuyPointKeys::SavePurchaseAmount(store(), "Desk", 1, *c.savedRemaining);
     LoadShop();
     int lowest = c.wallet;
-    store->SetWriteObserver([&lowest](const PrefStore::Entry& e) {
+    store().SetWriteObserver([&lowest](const PrefStore::Entry& e) {
         if (e.key == "MoneyAmount") lowest = std::min(lowest, std::stoi(e.value));
     });
     StepOn("DeskPoint");
-    engine->RunFor(3);
-    store->SetWriteObserver({});
+    engine().RunFor(3);
+    store().SetWriteObserver({});
 
     EXPECT_GE(lowest, 0);
     EXPECT_EQ(wallet().collectedMoney, c.walletAfter);
     EXPECT_EQ(SavedWallet(), c.walletAfter);
-    EXPECT_EQ(BuyPointKeys::LoadPurchaseAmount("Desk", 1, 100), c.remaining);
+    EXPECT_EQ(BuyPointKeys::LoadPurchaseAmount(store(), "Desk", 1, 100), c.remaining);
     EXPECT_EQ(SavedUnlock("Desk", 1), c.unlocks ? "True" : "<absent>");
     if (!c.unlocks) {
         EXPECT_EQ(Label("DeskPoint"), std::to_string(c.remaining));
@@ -202,16 +203,16 @@ TEST_F(BuyPointTest, MoneyEarnedWhileStandingWaitsUntilThePlayerStepsOnAgain) {
     Wallet(30);
     LoadShop();
     StepOn("DeskPoint");
-    engine->RunFor(1);
+    engine().RunFor(1);
     ASSERT_EQ(Point("DeskPoint")->purchaseAmount, 70);
     wallet().AddMoney(100);
-    engine->RunFor(1);
+    engine().RunFor(1);
     EXPECT_EQ(Point("DeskPoint")->purchaseAmount, 70);
     EXPECT_EQ(wallet().collectedMoney, 100);
 
     StepOff();
     StepOn("DeskPoint");
-    engine->RunFor(0.52);  // steps at 0.1 ... 0.5 s after stepping on
+    engine().RunFor(0.52);  // steps at 0.1 ... 0.5 s after stepping on
     EXPECT_EQ(Point("DeskPoint")->purchaseAmount, 45);
     EXPECT_EQ(wallet().collectedMoney, 75);
 }
@@ -222,21 +223,21 @@ TEST_F(BuyPointTest, StartingTwiceDoesNotDoubleTheRate) {
     LoadShop();
     Point("DeskPoint")->StartSpend();
     Point("DeskPoint")->StartSpend();
-    engine->RunFor(1.05);
+    engine().RunFor(1.05);
     EXPECT_EQ(Point("DeskPoint")->purchaseAmount, 50);
     EXPECT_EQ(wallet().collectedMoney, 950);
 }
 
 TEST_F(BuyPointTest, UnlockWithStoreLevelSavesTheCurrentShopsOrderLevel) {
-    PrefKeys::SetCurrentScene("DonutShop");
-    BuyPointKeys::SaveUnlocked("Desk", 1);
+    prefs().SetCurrentScene("DonutShop");
+    BuyPointKeys::SaveUnlocked(store(), "Desk", 1);
     Wallet(50);
     LoadShop();
     ASSERT_TRUE(Active("ShelfPoint"));
-    EXPECT_EQ(PrefKeys::GetShopOrderLevel("DonutShop"), 1);
+    EXPECT_EQ(prefs().GetShopOrderLevel("DonutShop"), 1);
     StepOn("ShelfPoint");
     ASSERT_TRUE(RunUntilGone("ShelfPoint", 2));
-    EXPECT_EQ(PrefKeys::GetShopOrderLevel("DonutShop"), 3);
+    EXPECT_EQ(prefs().GetShopOrderLevel("DonutShop"), 3);
     EXPECT_EQ(wallet().collectedMoney, 0);
 }
 

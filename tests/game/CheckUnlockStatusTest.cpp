@@ -17,7 +17,7 @@ protected:
     void ExpectSilent() {
         EXPECT_EQ(Requests("Unlock"), 0);
         EXPECT_EQ(Requests("BuyPoint"), 0);
-        EXPECT_TRUE(Vibration::Pulses().empty());
+        EXPECT_TRUE(world().vibration().Pulses().empty());
         EXPECT_EQ(Customers(), 0);
         EXPECT_EQ(tutorialUpdates, 0);
         EXPECT_EQ(Obj("Burst"), nullptr) << "the burst went with its buy point, unplayed";
@@ -26,7 +26,7 @@ protected:
 
 TEST_F(CheckUnlockStatusTest, SavedUnlockIsReappliedSilentlyAndTheNextBuyPointShown) {
     const Vec3 deskPoint(0, 0, 0);
-    BuyPointKeys::SaveUnlocked("Desk", 1);
+    BuyPointKeys::SaveUnlocked(store(), "Desk", 1);
     Wallet(200);
     LoadShop();  // the first frame: every Start ran
     EXPECT_TRUE(Active("Desk"));
@@ -34,7 +34,7 @@ TEST_F(CheckUnlockStatusTest, SavedUnlockIsReappliedSilentlyAndTheNextBuyPointSh
     EXPECT_EQ(Obj("DeskPoint"), nullptr);
     ASSERT_TRUE(Active("ShelfPoint"));
 
-    engine->RunFor(1);
+    engine().RunFor(1);
     // The removed buy point's own camera visit never comes; the shown one's does.
     EXPECT_FALSE(CameraWasSentTo(deskPoint));
     EXPECT_TRUE(CameraWasSentTo(Obj("ShelfPoint")->position()));
@@ -47,15 +47,15 @@ TEST_F(CheckUnlockStatusTest, AnUnlockPaidForStaysAfterARestart) {
     Wallet(100);
     LoadShop();
     StepOn("DeskPoint");
-    engine->RunFor(2.5);
+    engine().RunFor(2.5);
     ASSERT_EQ(Obj("DeskPoint"), nullptr);
     ASSERT_EQ(Customers(), 2);
 
-    errors.clear();
+    logLines.clear();
     cameraTargets.clear();
     tutorialUpdates = 0;
     Restart();
-    engine->RunFor(1);
+    engine().RunFor(1);
     EXPECT_TRUE(Active("Desk"));
     EXPECT_EQ(Obj("DeskPoint"), nullptr);
     EXPECT_TRUE(Active("ShelfPoint"));
@@ -68,18 +68,18 @@ TEST_F(CheckUnlockStatusTest, AnUnlockPaidForStaysAfterARestart) {
 // The restorers run from the end of the chain backwards: a later buy point
 // is restored while still hidden, and showing it afterwards changes nothing.
 TEST_F(CheckUnlockStatusTest, ARestoredChainShowsTheFirstBuyPointNotYetUnlocked) {
-    PrefKeys::SetCurrentScene("ChocoShop");
-    BuyPointKeys::SaveUnlocked("Desk", 1);
-    BuyPointKeys::SaveUnlocked("Shelf", 2);
+    prefs().SetCurrentScene("ChocoShop");
+    BuyPointKeys::SaveUnlocked(store(), "Desk", 1);
+    BuyPointKeys::SaveUnlocked(store(), "Shelf", 2);
     LoadShop();
     EXPECT_TRUE(Active("Desk"));
     EXPECT_TRUE(Active("Shelf"));
     EXPECT_EQ(Obj("DeskPoint"), nullptr);
     EXPECT_EQ(Obj("ShelfPoint"), nullptr);
     ASSERT_TRUE(Active("DecorPoint"));
-    EXPECT_EQ(PrefKeys::GetShopOrderLevel("ChocoShop"), 3) << "written again on every start";
+    EXPECT_EQ(prefs().GetShopOrderLevel("ChocoShop"), 3) << "written again on every start";
 
-    engine->RunFor(1);
+    engine().RunFor(1);
     // Only the shown buy point calls the camera, to its custom target.
     EXPECT_FALSE(CameraWasSentTo(Vec3(0, 0, 0)));
     EXPECT_FALSE(CameraWasSentTo(Vec3(10, 0, 0)));
@@ -90,13 +90,13 @@ TEST_F(CheckUnlockStatusTest, ARestoredChainShowsTheFirstBuyPointNotYetUnlocked)
 
 TEST_F(CheckUnlockStatusTest, NothingSavedLeavesEveryBuyPointAsTheSceneHasIt) {
     LoadShop();
-    engine->RunFor(1);
+    engine().RunFor(1);
     EXPECT_TRUE(Active("DeskPoint"));
     EXPECT_TRUE(Active("VideoPoint"));
     EXPECT_FALSE(Active("ShelfPoint"));
     EXPECT_FALSE(Active("Desk"));
     EXPECT_TRUE(CameraWasSentTo(Obj("DeskPoint")->position()));
-    EXPECT_FALSE(PrefStore::Current().HasKey(BuyPointKeys::PurchaseAmount("Desk", 1))) << "reads never write";
+    EXPECT_FALSE(store().HasKey(BuyPointKeys::PurchaseAmount("Desk", 1))) << "reads never write";
 }
 
 }  // namespace

@@ -12,16 +12,16 @@
 namespace sf {
 namespace {
 
-class CoinsManagerTest : public StateTest {
+class CoinsManagerTest : public GameTest {
 protected:
     void StartWallet() {
         ASSERT_EQ(Load("wallet.json"), "");
         wallet = scene().FindObjectOfType<CoinsManager>();
         label = scene().FindObject("MoneyLabel")->GetComponent<Text>();
         ASSERT_TRUE(wallet && label);
-        engine->Tick();  // Start
+        engine().Tick();  // Start
     }
-    int Saved() const { return PrefStore::Current().GetInt("MoneyAmount", -999999); }
+    int Saved() { return store().GetInt("MoneyAmount", -999999); }
 
     CoinsManager* wallet = nullptr;
     Text* label = nullptr;
@@ -34,7 +34,7 @@ TEST_F(CoinsManagerTest, FreshInstallShowsZero) {
 }
 
 TEST_F(CoinsManagerTest, StartShowsTheSavedBalance) {
-    PrefStore::Current().SetInt("MoneyAmount", 1234);
+    store().SetInt("MoneyAmount", 1234);
     StartWallet();
     EXPECT_EQ(label->text, "$1234");
     EXPECT_EQ(wallet->collectedMoney, 1234);
@@ -48,7 +48,7 @@ struct Change {
 };
 
 TEST_F(CoinsManagerTest, EveryChangeIsShownAndSavedAtOnce) {
-    PrefStore::Current().SetInt("MoneyAmount", 1234);
+    store().SetInt("MoneyAmount", 1234);
     StartWallet();
     const Change changes[] = {
         {"AddMoney(5)", [](CoinsManager& w) { w.AddMoney(5); }, 1239, "$1239"},
@@ -72,9 +72,9 @@ TEST_F(CoinsManagerTest, EveryChangeIsShownAndSavedAtOnce) {
 
 TEST_F(CoinsManagerTest, KeyMAddsFiveHundredOncePerPress) {
     StartWallet();
-    Input::FeedKey(Key::M, true);
-    engine->Tick();
-    engine->Tick();  // held: no second grant
+    world().input().FeedKey(Key::M, true);
+    engine().Tick();
+    engine().Tick();  // held: no second grant
     EXPECT_EQ(wallet->collectedMoney, 500);
     EXPECT_EQ(label->text, "$500");
     EXPECT_EQ(Saved(), 500);
@@ -82,13 +82,13 @@ TEST_F(CoinsManagerTest, KeyMAddsFiveHundredOncePerPress) {
 
 TEST_F(CoinsManagerTest, MissingLabelStillSaves) {
     auto* w = scene().CreateObject("Bare")->AddComponent<CoinsManager>();
-    engine->Tick();
+    engine().Tick();
     w->AddMoney(7);
     EXPECT_EQ(Saved(), 7);
 }
 
 TEST_F(CoinsManagerTest, BalanceStopsAtTheIntLimitsInsteadOfWrapping) {
-    PrefStore::Current().SetInt("MoneyAmount", 2147483647 - 2);
+    store().SetInt("MoneyAmount", 2147483647 - 2);
     StartWallet();
     wallet->AddMoney(5);
     EXPECT_EQ(wallet->collectedMoney, 2147483647);

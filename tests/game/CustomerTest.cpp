@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <tuple>
@@ -35,20 +36,20 @@ TEST_P(StartWaveTest, FourPerActiveShelfAtZeroThenFiveSixSeven) {
     OpenShop();
     KeepShelves(GetParam().shelves);
     Spawner().SetEnabled(true);
-    engine->Tick();  // the spawner starts in this frame
-    const double start = Time::time;
-    EXPECT_EQ(PrefKeys::IsCustomerStartingPhaseDone(), "true");
+    engine().Tick();  // the spawner starts in this frame
+    const double start = world().time.time;
+    EXPECT_EQ(prefs().IsCustomerStartingPhaseDone(), "true");
     EXPECT_EQ(Spawner().prefabCount, 2);
 
     std::vector<double> arrivals;
     std::set<std::string> looks;
     size_t seen = 0;
-    while (Time::time - start < 20) {
-        engine->Tick();
+    while (world().time.time - start < 20) {
+        engine().Tick();
         std::vector<Customer*> now = Customers();
         // Nobody leaves in this scene: the list only grows, newest last.
         for (; seen < now.size(); ++seen) {
-            arrivals.push_back(Time::time - start);
+            arrivals.push_back(world().time.time - start);
             looks.insert(now[seen]->gameObject()->name());
             EXPECT_TRUE(now[seen]->exitTransform == Obj("Spawner/Exit"));
         }
@@ -82,23 +83,23 @@ TEST_F(CustomerTest, WaitsAtAnEmptyShelfThenTakesTheProductPlacedLast) {
     EXPECT_TRUE(point->gameObject()->IsChildOf(Obj("ShelfA")));
     EXPECT_TRUE(Vec3::Approx(c->targetShelfPos, point->transform()->position()));
 
-    engine->RunFor(0.5);
+    engine().RunFor(0.5);
     EXPECT_TRUE(c->anim->GetBool("Run")) << "walking";
     ASSERT_TRUE(RunUntil([&] { return AtPoint(c); }, 10));
-    engine->Tick();
+    engine().Tick();
     EXPECT_FALSE(c->anim->GetBool("Run")) << "arrived";
     const float yaw = c->transform()->eulerAngles().y;
     const float pointYaw = point->transform()->eulerAngles().y;
     EXPECT_NEAR(std::remainder(yaw - pointYaw, 360.0f), 0.0f, 1.0f) << "faces its point's way";
 
-    engine->RunFor(3);  // an empty shelf: it keeps waiting
+    engine().RunFor(3);  // an empty shelf: it keeps waiting
     EXPECT_FALSE(c->collectedFood);
     EXPECT_TRUE(c->canCollect);
     EXPECT_FALSE(c->anim->GetBool("Carry"));
 
     FoodPlaceManager& shelf = Shelf("ShelfA");
     std::vector<Item*> placed = Stock(shelf, 3);
-    engine->RunFor(0.05);  // the next physics steps
+    engine().RunFor(0.05);  // the next physics steps
     ASSERT_TRUE(c->collectedFood);
     EXPECT_EQ(c->collectedFood.Get(), placed[2]) << "the top of the shelf";
     EXPECT_FALSE(c->canCollect);
@@ -106,12 +107,12 @@ TEST_F(CustomerTest, WaitsAtAnEmptyShelfThenTakesTheProductPlacedLast) {
     ASSERT_EQ(shelf.collectedItems.size(), 2u);
     EXPECT_TRUE(Vec3::Approx(shelf.shelfTopTransform->position(), shelf.shelfPos[2]->position()));
 
-    engine->RunFor(0.65);  // the jump into the hand
+    engine().RunFor(0.65);  // the jump into the hand
     EXPECT_EQ(placed[2]->transform()->parent(), c->handPos.Get());
     EXPECT_TRUE(Vec3::Approx(placed[2]->transform()->localPosition(), Vec3::Zero()));
     EXPECT_TRUE(placed[2]->_BillingDesk == c->billingDesk);
 
-    engine->RunFor(2);  // still in the shelf zone, it takes no second product
+    engine().RunFor(2);  // still in the shelf zone, it takes no second product
     EXPECT_EQ(shelf.collectedItems.size(), 2u);
     EXPECT_TRUE(c->goToBillingCounter) << "0.5 s after the product landed";
     EXPECT_FALSE(point->fill) << "the point is released for the next customer";
@@ -125,20 +126,20 @@ TEST_F(CustomerTest, TwoCustomersAtOneShelfWithOneProductOnlyOneGetsIt) {
     OpenShop();
     KeepShelves({"ShelfA"});
     Customer* a = Spawn();
-    engine->RunFor(1);
+    engine().RunFor(1);
     Customer* b = Spawn();
     ASSERT_TRUE(a->customerPoints && b->customerPoints);
     EXPECT_NE(a->customerPoints.Get(), b->customerPoints.Get());
     ASSERT_TRUE(RunUntil([&] { return AtPoint(a) && AtPoint(b); }, 15));
 
     Stock(Shelf("ShelfA"), 1);
-    engine->RunFor(0.3);
+    engine().RunFor(0.3);
     EXPECT_NE(static_cast<bool>(a->collectedFood), static_cast<bool>(b->collectedFood))
         << "exactly one";
     Customer* waiting = a->collectedFood ? b : a;
     EXPECT_TRUE(waiting->canCollect);
     Stock(Shelf("ShelfA"), 1);
-    engine->RunFor(0.3);
+    engine().RunFor(0.3);
     EXPECT_TRUE(waiting->collectedFood) << "the other one gets the next";
 }
 
@@ -151,7 +152,7 @@ TEST_F(CustomerTest, WithNoFreePointACustomerWaitsAndTakesTheFirstPointFreed) {
     EXPECT_FALSE(late->customerPoints);
     ASSERT_TRUE(RunUntil([&] { return AtPoint(a) && AtPoint(b); }, 15));
     Stock(Shelf("ShelfA"), 3);  // one each, and one the late customer must not take
-    engine->RunFor(1.5);
+    engine().RunFor(1.5);
     EXPECT_FALSE(late->collectedFood);
     EXPECT_TRUE(late->canCollect);
     // a and b head for checkout; the late one claims a freed point and is served.
@@ -170,21 +171,21 @@ TEST_F(CustomerTest, OwnPointTurnsOthersPointsAndCheckoutDoNot) {
         if (p != own) other = p;
     ASSERT_TRUE(other);
     ASSERT_TRUE(RunUntil([&] { return AtPoint(c); }, 10));
-    engine->Tick();
+    engine().Tick();
     const Quat facing = c->transform()->rotation();
 
     // Walked into the other point's zone: no turn.
     c->agent->Warp(other->transform()->position());
-    engine->RunFor(0.1);
+    engine().RunFor(0.1);
     EXPECT_TRUE(Quat::Angle(c->transform()->rotation(), facing) < 0.5f);
 
     // Heading for checkout, even its own point does not turn it.
     c->goToBillingCounter = true;
     c->agent->Warp(Vec3(-5, 0, 0));
-    engine->RunFor(0.1);
+    engine().RunFor(0.1);
     c->transform()->SetRotation(Quat::Identity());
     c->agent->Warp(own->transform()->position());
-    engine->RunFor(0.1);
+    engine().RunFor(0.1);
     EXPECT_TRUE(Quat::Angle(c->transform()->rotation(), Quat::Identity()) < 0.5f);
 }
 
@@ -200,7 +201,7 @@ TEST_F(CustomerTest, AFreeStudyChairIsClaimedInsteadOfQueuing) {
     Customer* second = Spawn();
     ASSERT_TRUE(RunUntil([&] { return AtPoint(first) && AtPoint(second); }, 15));
     Stock(Shelf("ShelfA"), 2);
-    engine->RunFor(1.5);
+    engine().RunFor(1.5);
     ASSERT_TRUE(first->collectedFood && second->collectedFood);
     EXPECT_TRUE(chair->isFill);
     Customer* seated = first->gotoStudyChair ||
@@ -228,7 +229,7 @@ TEST_F(CustomerTest, DesksAreHandedOutInTurnSkippingFullQueues) {
     for (int i = 0; i < 3; ++i)
         Desk("Desk2").customersForBilling.push_back(all[static_cast<size_t>(i)]);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(Spawn()->billingDesk.Get(), &Desk()) << i;
-    EXPECT_EQ(CustomHelper::billingDeskCounter, 0);
+    EXPECT_EQ(shared().CustomHelper.billingDeskCounter, 0);
 }
 
 TEST_F(CustomerTest, WithEveryQueueFullItKeepsItsPointAndProductAndJoinsWhenAPlaceFrees) {
@@ -248,7 +249,7 @@ TEST_F(CustomerTest, WithEveryQueueFullItKeepsItsPointAndProductAndJoinsWhenAPla
     Customer* c = Spawn();
     ASSERT_TRUE(RunUntil([&] { return AtPoint(c); }, 10));
     Stock(Shelf("ShelfA"), 1);
-    engine->RunFor(3);
+    engine().RunFor(3);
     ASSERT_TRUE(c->collectedFood);
     EXPECT_FALSE(c->goToBillingCounter);
     EXPECT_FALSE(Queued(c, "Desk") || Queued(c, "Desk2"));
@@ -323,18 +324,16 @@ TEST_F(CustomerTest, ACustomerReachingTheExitIsReplacedAtOnceInAnyPhase) {
     EXPECT_TRUE(fresh->exitTransform == Obj("Spawner/Exit"));
     ASSERT_EQ(Desk().customersForBilling.size(), 1u) << "it left the queue";
     EXPECT_EQ(back->target.Get(), Desk().billingQue[0].Get()) << "the queue moved up";
-    engine->Tick();  // the new customer starts and claims the freed point
+    engine().Tick();  // the new customer starts and claims the freed point
     EXPECT_TRUE(fresh->customerPoints);
 }
 
 TEST_F(CustomerTest, SpawningWithoutTemplatesDoesNothingAndLogs) {
     OpenShop();
-    Assets::SetRoot(std::string(SHOPFLOOR_SOURCE_DIR) +
-                    "/tests/fixtures/nav");  // no resources folder
-    Templates::ClearCache();
+    world().assets.SetRoot(FixtureAssets() / "nav");  // no resources folder
     Spawner().prefabCount = 0;
     EXPECT_EQ(Spawner().SpawnCustomer(), nullptr);
-    engine->Tick();
+    engine().Tick();
     EXPECT_TRUE(Customers().empty());
     EXPECT_EQ(ErrorLines().size(), 1u);
 }
@@ -342,14 +341,13 @@ TEST_F(CustomerTest, SpawningWithoutTemplatesDoesNothingAndLogs) {
 // ---- the game's own templates ----
 
 TEST_F(CustomerTest, TheGamesCustomerTemplatesAreCompleteAndLookDifferent) {
-    Assets::SetRoot(std::string(SHOPFLOOR_SOURCE_DIR) + "/assets");
-    Templates::ClearCache();
-    const int count = Resources::CountTemplates(CustomerSpawner::kTemplateFolder);
+    world().assets.SetRoot(std::filesystem::path(SHOPFLOOR_SOURCE_DIR) / "assets");
+    const int count = world().assets.CountResources(CustomerSpawner::kTemplateFolder);
     ASSERT_GE(count, 3);
     std::set<std::tuple<float, float, float>> bodies;
     for (int i = 0; i < count; ++i) {
         SCOPED_TRACE("Customer " + std::to_string(i));
-        Prefab p = Resources::Load("Customers_New/Customer " + std::to_string(i));
+        Prefab p = world().assets.LoadResource("Customers_New/Customer " + std::to_string(i));
         ASSERT_TRUE(p) << "indices run from 0 without gaps";
         SceneObject* o = Instantiate(p, scene(), Vec3::Zero(), Quat::Identity());
         ASSERT_TRUE(o);

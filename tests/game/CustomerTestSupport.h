@@ -1,6 +1,6 @@
 #pragma once
-// A small shop for the customer and checkout tests: the game world of
-// StateTest plus physics and navigation, the scene customers_shop.json
+// A small shop for the customer and checkout tests: a whole game
+// (GameTest) with a seeded random source, the scene customers_shop.json
 // (spawner with its exit, shelves A and B active and C inactive, each with
 // two standing points, desks "Desk" and "Desk2" with three queue places
 // each and their cash stacks, a player far away) and helpers to drive it.
@@ -14,56 +14,29 @@
 #include "customers/Customer.h"
 #include "customers/CustomerPoints.h"
 #include "customers/CustomerSpawner.h"
-#include "customers/RegisterCustomerTypes.h"
 #include "platform/anim/Animator.h"
-#include "platform/anim/RegisterAnimTypes.h"
-#include "platform/engine/Time.h"
-#include "platform/math/Random.h"
+#include "platform/math/Quat.h"
 #include "platform/nav/NavAgent.h"
-#include "platform/nav/NavWorld.h"
-#include "platform/nav/RegisterNavTypes.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/physics/RegisterPhysicsTypes.h"
-#include "platform/render/RegisterRenderTypes.h"
-#include "player/RegisterPlayerStackTypes.h"
+#include "platform/scene/AssetLibrary.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Template.h"
 #include "production/FoodPlaceManager.h"
 #include "production/Item.h"
-#include "production/RegisterProductionTypes.h"
-#include "state/CustomHelper.h"
 #include "state/MoneyStackManager.h"
-#include "state/PrefKeys.h"
 #include "tests/game/StateTestSupport.h"
 
 namespace sf {
 
-class ShopTest : public StateTest {
+class ShopTest : public GameTest {
   protected:
-    ShopTest() {
-        RegisterPhysicsTypes();
-        RegisterNavTypes();
-        RegisterAnimTypes();
-        RegisterRenderTypes();
-        RegisterProductionTypes();
-        RegisterPlayerStackTypes();
-        RegisterCustomerTypes();
-        PhysicsWorld::Instance().Reset();
-        NavWorld::Instance().Reset();
-        engine->AddSystem(&PhysicsWorld::Instance());
-        engine->AddSystem(&NavWorld::Instance());
-        CustomHelper::billingDeskCounter = 0;
-        Random::InitState(20240611);
-    }
-    ~ShopTest() override {
-        engine.reset();
-        PhysicsWorld::Instance().Reset();
-        NavWorld::Instance().Reset();
-        CustomHelper::billingDeskCounter = 0;
-    }
+    static constexpr uint64_t kSeed = 20240611;
+
+    ShopTest() : GameTest(kSeed) {}
 
     // Loads the shop and runs its first frame (Awake, Start).
     void OpenShop(const std::string& fixture = "customers_shop.json") {
         ASSERT_EQ(Load(fixture), "");
-        engine->Tick();
+        engine().Tick();
     }
 
     SceneObject* Obj(const std::string& path) { return scene().FindObject(path); }
@@ -79,7 +52,7 @@ class ShopTest : public StateTest {
     }
     SceneObject& PlayerObj() { return *Obj("Player"); }
     std::vector<Customer*> Customers() { return scene().FindObjectsOfType<Customer>(); }
-    int SavedNotes(int stackId) { return PrefKeys::GetStoredMoney("Test", stackId); }
+    int SavedNotes(int stackId) { return prefs().GetStoredMoney("Test", stackId); }
 
     // Only these shelves stay active (before any customer has started).
     void KeepShelves(const std::vector<std::string>& names) {
@@ -96,7 +69,7 @@ class ShopTest : public StateTest {
     // A customer from the spawner, started (it has picked its point and desk).
     Customer* Spawn() {
         Customer* c = Spawner().SpawnCustomer();
-        engine->Tick();
+        engine().Tick();
         return c;
     }
 
@@ -104,7 +77,7 @@ class ShopTest : public StateTest {
     std::vector<Item*> Stock(FoodPlaceManager& shelf, int n) {
         std::vector<Item*> items;
         for (int i = 0; i < n; ++i) {
-            SceneObject* o = Instantiate(Templates::Load("game/customers_candy"), scene(),
+            SceneObject* o = Instantiate(world().assets.LoadTemplate("game/customers_candy"), scene(),
                                          Vec3(0, 1, 0), Quat::Identity());
             Item* item = o->GetComponent<Item>();
             shelf.AddItem(*item);
@@ -121,9 +94,9 @@ class ShopTest : public StateTest {
 
     // Ticks until `done` holds; false if `seconds` of game time pass first.
     bool RunUntil(const std::function<bool()>& done, double seconds) {
-        const double end = Time::time + seconds;
-        while (Time::time < end) {
-            engine->Tick();
+        const double end = world().time.time + seconds;
+        while (world().time.time < end) {
+            engine().Tick();
             if (done()) return true;
         }
         return false;

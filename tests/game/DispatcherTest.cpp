@@ -1,4 +1,5 @@
-// The main-thread queue: posts from other threads run on the main thread in
+// The main-thread queue: made by the game's start-up hook before any scene
+// loads, one per game; posts from other threads run on the main thread in
 // posting order in the next frame; posts made by a running action wait one
 // more frame.
 #include <gtest/gtest.h>
@@ -8,47 +9,52 @@
 #include <vector>
 
 #include "platform/scene/SceneObject.h"
-#include "platform/services/StartupHooks.h"
+#include "shell/Game.h"
 #include "state/Dispatcher.h"
+#include "state/MainThreadQueue.h"
 #include "tests/game/StateTestSupport.h"
 
 namespace sf {
 namespace {
 
-class DispatcherTest : public StateTest {
+class DispatcherTest : public GameTest {
 protected:
+    // Each case runs on a fresh game, launched the way a session launches it.
     void SetUp() override {
-        ASSERT_NE(Dispatcher::CreateInstance(), nullptr);
-        engine->Tick();
+        game().RunStartupHooks();
+        ASSERT_NE(queue()._instance.Get(), nullptr);
+        engine().Tick();
     }
+    MainThreadQueue& queue() { return shared().Dispatcher; }
     std::vector<std::string> ran;
 };
 
 TEST_F(DispatcherTest, PostsFromAnotherThreadRunInOrderInTheNextFrame) {
     const std::thread::id main = std::this_thread::get_id();
     std::vector<std::thread::id> ranOn;
+    MainThreadQueue& q = queue();  // taken on the main thread, as other threads must
     std::thread poster([&] {
-        Dispatcher::RunOnMainThread([&] { ran.push_back("first"); ranOn.push_back(std::this_thread::get_id()); });
-        Dispatcher::RunOnMainThread([&] { ran.push_back("second"); ranOn.push_back(std::this_thread::get_id()); });
+        q.RunOnMainThread([&] { ran.push_back("first"); ranOn.push_back(std::this_thread::get_id()); });
+        q.RunOnMainThread([&] { ran.push_back("second"); ranOn.push_back(std::this_thread::get_id()); });
     });
     poster.join();
     EXPECT_TRUE(ran.empty());
-    engine->Tick();
+    engine().Tick();
     EXPECT_EQ(ran, (std::vector<std::string>{"first", "second"}));
     EXPECT_EQ(ranOn, (std::vector<std::thread::id>{main, main}));
-    engine->Tick();
+    engine().Tick();
     EXPECT_EQ(ran.size(), 2u) << "each action runs once";
 }
 
 TEST_F(DispatcherTest, ActionPostedByARunningActionRunsOneFrameLater) {
-    Dispatcher::RunOnMainThread([&] {
+    queue().RunOnMainThread([&] {
         ran.push_back("outer");
-        Dispatcher::RunOnMainThread([&] { ran.push_back("inner"); });
+        queue().RunOnMainThread([&] { ran.push_back("inner"); });
     });
-    Dispatcher::RunOnMainThread([&] { ran.push_back("sibling"); });
-    engine->Tick();
+    queue().RunOnMainThread([&] { ran.push_back("sibling"); });
+    engine().Tick();
     EXPECT_EQ(ran, (std::vector<std::string>{"outer", "sibling"}));
-    engine->Tick();
+    engine().Tick();
     EXPECT_EQ(ran, (std::vector<std::string>{"outer", "sibling", "inner"}));
 }
 
@@ -56,44 +62,63 @@ TEST_F(DispatcherTest, ConcurrentPostersKeepTheirOwnOrderAndLoseNothing) {
     constexpr int kThreads = 4, kEach = 500;
     std::vector<std::vector<int>> seen(kThreads);
     std::vector<std::thread> posters;
+    MainThreadQueue& q = queue();
     for (int t = 0; t < kThreads; ++t)
         posters.emplace_back([&, t] {
             for (int i = 0; i < kEach; ++i)
-                Dispatcher::RunOnMainThread([&seen, t, i] { seen[static_cast<size_t>(t)].push_back(i); });
+                q.RunOnMainThread([&seen, t, i] { seen[static_cast<size_t>(t)].push_back(i); });
         });
     // The main thread keeps running frames while they post.
-    engine->Run(20);
+    engine().Run(20);
     for (auto& p : posters) p.join();
-    engine->Tick();
+    engine().Tick();
     for (int t = 0; t < kThreads; ++t) {
         ASSERT_EQ(seen[static_cast<size_t>(t)].size(), static_cast<size_t>(kEach)) << t;
         for (int i = 0; i < kEach; ++i) EXPECT_EQ(seen[static_cast<size_t>(t)][static_cast<size_t>(i)], i);
     }
 }
 
-TEST(DispatcherStartupTest, TheStartupHookCreatesTheQueueBeforeAnySceneLoads) {
-    Engine engine;
-    EXPECT_EQ(Dispatcher::Instance(), nullptr);
-    StartupHooks::Rearm();
-    StartupHooks::RunOnce();
-    Dispatcher* queue = Dispatcher::Instance();
-    ASSERT_NE(queue, nullptr);
-    EXPECT_EQ(engine.ActiveScene().FindObject("Dispatcher"), queue->gameObject());
+using DispatcherStartupTest = GameTest;
+
+TEST_F(DispatcherStartupTest, TheStartupHookCreatesTheQueueBeforeAnySceneLoads) {
+    MainThreadQueue& queue = shared().Dispatcher;
+    EXPECT_EQ(queue._instance.Get(), nullptr) << "a fresh game has no queue object yet";
+    game().RunStartupHooks();
+    Dispatcher* instance = queue._instance.Get();
+    ASSERT_NE(instance, nullptr);
+    EXPECT_EQ(scene().FindObject("Dispatcher"), instance->gameObject());
+    game().RunStartupHooks();  // the hooks run once per launch
+    EXPECT_EQ(scene().FindObjectsOfType<Dispatcher>().size(), 1u);
     bool ran = false;
-    Dispatcher::RunOnMainThread([&] { ran = true; });
-    engine.Tick();
+    queue.RunOnMainThread([&] { ran = true; });
+    engine().Tick();
     EXPECT_TRUE(ran);
 }
 
 TEST_F(DispatcherTest, OneQueueObjectSurvivesSceneLoads) {
-    Dispatcher* first = Dispatcher::Instance();
-    EXPECT_EQ(Dispatcher::CreateInstance(), first);
+    Dispatcher* first = queue()._instance.Get();
+    EXPECT_EQ(Dispatcher::CreateInstance(world()), first);
     EXPECT_EQ(first->gameObject()->name(), "Dispatcher");
     ASSERT_EQ(Load("named_choco.json"), "");
-    EXPECT_EQ(Dispatcher::Instance(), first);
-    Dispatcher::RunOnMainThread([&] { ran.push_back("after load"); });
-    engine->Tick();
+    EXPECT_EQ(queue()._instance.Get(), first);
+    queue().RunOnMainThread([&] { ran.push_back("after load"); });
+    engine().Tick();
     EXPECT_EQ(ran, std::vector<std::string>{"after load"});
+}
+
+// Two games in one process: a post reaches the queue of its own game only.
+TEST_F(DispatcherTest, EachGameDrainsOnlyItsOwnQueue) {
+    GameOptions options;
+    options.assets = FixtureAssets();
+    Game other(std::move(options));
+    other.RunStartupHooks();
+    queue().RunOnMainThread([&] { ran.push_back("here"); });
+    other.shared().Dispatcher.RunOnMainThread([&] { ran.push_back("there"); });
+    engine().Tick();
+    EXPECT_EQ(ran, std::vector<std::string>{"here"});
+    EXPECT_EQ(other.shared().Dispatcher.PendingCount(), 1u);
+    other.engine().Tick();
+    EXPECT_EQ(ran, (std::vector<std::string>{"here", "there"}));
 }
 
 }  // namespace

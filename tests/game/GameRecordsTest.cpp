@@ -25,7 +25,7 @@ public:
     }
 };
 
-class GameRecordsTest : public StateTest {};
+class GameRecordsTest : public GameTest {};
 
 TEST_F(GameRecordsTest, ScenesFillEveryRecordField) {
     TypeRegistry::Add<RecordHolder>();

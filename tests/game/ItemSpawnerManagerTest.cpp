@@ -17,7 +17,7 @@ protected:
     // way it draws them: one index per free slot, in slot order.
     std::vector<std::string> ExpectedDraws(const std::vector<int>& freeSlots) {
         RandomStream draws;
-        draws.SetState(Random::GetState());
+        draws.SetState(world().random.GetState());
         const char* names[] = {"Candy", "Choco"};
         std::vector<std::string> out(3);
         for (int i : freeSlots) out[static_cast<size_t>(i)] = names[draws.Range(0, 2)];
@@ -36,11 +36,11 @@ protected:
 TEST_F(ItemSpawnerManagerTest, FirstFillComesAfterHalfASecondOfRealTimeWithSeededDraws) {
     LoadLoop();
     const std::vector<std::string> expected = ExpectedDraws({0, 1, 2});
-    Time::timeScale = 0;  // paused: the first fill waits on real time
-    engine->Run(27);      // 0.45 s
+    world().time.timeScale = 0;  // paused: the first fill waits on real time
+    engine().Run(27);      // 0.45 s
     EXPECT_EQ(SlotProducts(), std::vector<std::string>(3, ""));
     EXPECT_TRUE(machine().isItemSpaceAvailable);
-    engine->Run(9);  // 0.6 s
+    engine().Run(9);  // 0.6 s
     EXPECT_EQ(SlotProducts(), expected);
     EXPECT_FALSE(machine().isItemSpaceAvailable);
     for (int i = 0; i < 3; ++i) {
@@ -59,9 +59,9 @@ TEST_F(ItemSpawnerManagerTest, AFreedSlotIsRefilledWithAFreshDrawAndTheOthersSta
     EXPECT_TRUE(slot(1).isItemSpaceAvailable);
     EXPECT_TRUE(machine().isItemSpaceAvailable);
     const std::string expected = ExpectedDraws({1})[1];
-    engine->RunFor(0.35);
+    engine().RunFor(0.35);
     EXPECT_FALSE(slot(1).itemObj);
-    engine->RunFor(0.1);
+    engine().RunFor(0.1);
     ASSERT_TRUE(slot(1).itemObj);
     EXPECT_EQ(slot(1).itemObj->GetComponent<Item>()->itemName, expected);
     EXPECT_EQ(slot(0).itemObj, kept0);
@@ -72,9 +72,9 @@ TEST_F(ItemSpawnerManagerTest, AFreedSlotIsRefilledWithAFreshDrawAndTheOthersSta
 TEST_F(ItemSpawnerManagerTest, MachineWithoutTemplatesMakesNothing) {
     LoadLoop();
     machine().itemPrefabs.clear();
-    engine->RunFor(0.6);
+    engine().RunFor(0.6);
     slot(0).ReadyToSpawn();
-    engine->RunFor(0.6);
+    engine().RunFor(0.6);
     EXPECT_EQ(SlotProducts(), std::vector<std::string>(3, ""));
     EXPECT_TRUE(machine().isItemSpaceAvailable);
 }

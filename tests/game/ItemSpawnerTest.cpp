@@ -8,14 +8,14 @@ namespace {
 
 class ItemSpawnerTest : public ProductLoopTest {
 protected:
-    ~ItemSpawnerTest() override { SpawnStoreItems::a_OnDirectFill.Unsubscribe(this); }
+    ~ItemSpawnerTest() override { shared().SpawnStoreItems.a_OnDirectFill.Unsubscribe(this); }
 };
 
 TEST_F(ItemSpawnerTest, SpawnFoodPutsACopyOfItsTemplateIntoTheSlot) {
     LoadLoop();
     ItemSpawner& s = slot(2);
     s.transform()->SetEulerAngles(Vec3(0, 60, 0));
-    s.item = Templates::Load("game/items/choco");
+    s.item = world().assets.LoadTemplate("game/items/choco");
     s.SpawnFood();
     ASSERT_TRUE(s.itemObj);
     EXPECT_EQ(s.itemObj->parent(), s.gameObject());
@@ -38,7 +38,8 @@ TEST_F(ItemSpawnerTest, WithoutATemplateTheSlotStaysEmpty) {
 TEST_F(ItemSpawnerTest, ReadyToSpawnTellsTheFeedersAndAsksItsMachineForAFill) {
     LoadFilled();
     std::vector<ItemSpawnerManager*> told;
-    SpawnStoreItems::a_OnDirectFill.Subscribe(this, [&](ItemSpawnerManager* m) { told.push_back(m); });
+    shared().SpawnStoreItems.a_OnDirectFill.Subscribe(this,
+                                                      [&](ItemSpawnerManager* m) { told.push_back(m); });
     slot(0).ReadyToSpawn();
     EXPECT_EQ(told, std::vector<ItemSpawnerManager*>{&machine()});
     EXPECT_TRUE(machine().IsInvoking("SpawnInvoke"));
@@ -49,7 +50,7 @@ TEST_F(ItemSpawnerTest, ASlotOutsideAMachineOnlyFreesItself) {
     LoadLoop();
     SceneObject* loose = scene().CreateObject("LooseSlot");
     auto* s = loose->AddComponent<ItemSpawner>();
-    s->item = Templates::Load("game/items/candy");
+    s->item = world().assets.LoadTemplate("game/items/candy");
     s->SpawnFood();
     s->ReadyToSpawn();
     EXPECT_TRUE(s->isItemSpaceAvailable);

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "flow/CandyShopSequenceManager.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/Vibration.h"
 #include "platform/physics/BoxCollider.h"
 #include "production/ItemCarrier.h"
 #include "state/AudioManager.h"
@@ -44,10 +44,10 @@ struct CustomerStandIn : Component {
 
 class ItemTest : public ProductLoopTest {
 protected:
-    ~ItemTest() override { CandyShopSequenceManager::a_OnUpdateTutorial.Unsubscribe(this); }
+    ~ItemTest() override { shared().CandyShopSequenceManager.a_OnUpdateTutorial.Unsubscribe(this); }
 
     void CountTutorial() {
-        CandyShopSequenceManager::a_OnUpdateTutorial.Subscribe(this, [this] { ++tutorialRaises; });
+        shared().CandyShopSequenceManager.a_OnUpdateTutorial.Subscribe(this, [this] { ++tutorialRaises; });
     }
     // A carrier's object built at run time: its trigger zone (built while
     // inactive so the collider enters the world as a trigger) and a marker.
@@ -73,7 +73,7 @@ protected:
         o->SetActive(true);
         return helperStack;
     }
-    int Pulses() { return static_cast<int>(Vibration::Pulses().size()); }
+    int Pulses() { return static_cast<int>(world().vibration().Pulses().size()); }
     int CopiesOnSlot(int i) {
         int n = 0;
         for (SceneObject* c : slot(i).transform()->children())
@@ -104,8 +104,8 @@ TEST_F(ItemTest, ProductsJumpOntoTheStackUpToCapacityAndTheSlotRefillsAtOnce) {
     // Feedback: three pulses of 30 ms; the sound player was asked for the
     // pickup sound (one source, so it sounds once).
     ASSERT_EQ(Pulses(), 3);
-    EXPECT_EQ(Vibration::Pulses()[0].durationMs, 30);
-    AudioSource* source = AudioManager::Instance->audioSource.Get();
+    EXPECT_EQ(world().vibration().Pulses()[0].durationMs, 30);
+    AudioSource* source = shared().AudioManager.Instance->audioSource.Get();
     ASSERT_TRUE(source->clip);
     EXPECT_EQ(source->clip->name, "ItemCollect");
 
@@ -115,7 +115,7 @@ TEST_F(ItemTest, ProductsJumpOntoTheStackUpToCapacityAndTheSlotRefillsAtOnce) {
 }
 
 TEST_F(ItemTest, NoVibrationWhileHapticsAreOff) {
-    PrefKeys::SetHapticStatus(0);
+    prefs().SetHapticStatus(0);
     LoadLoop();
     Carry({"candy"});
     EXPECT_EQ(Pulses(), 0);
@@ -130,7 +130,7 @@ TEST_F(ItemTest, FirstTouchSetsTheTutorialFlagOnceEvenWithoutPickup) {
     const Ref<SceneObject> product = slot(candySlot).itemObj;
     MovePlayerTo(slot(candySlot).gameObject());
     for (int i = 0; i < 3; ++i) PhysicsStep();
-    EXPECT_EQ(PrefKeys::IsPickedFirstItemFromIsle(), "true");
+    EXPECT_EQ(prefs().IsPickedFirstItemFromIsle(), "true");
     EXPECT_EQ(tutorialRaises, 1);
     EXPECT_TRUE(stack().collectedItem.empty());
     EXPECT_EQ(slot(candySlot).itemObj, product) << "the slot neither refills nor changes";
@@ -156,9 +156,9 @@ TEST_F(ItemTest, TakingAProductThatDoesNotRespawnLeavesTheRefillToTheMachine) {
     EXPECT_TRUE(slot(chocoSlot).isItemSpaceAvailable);
     EXPECT_FALSE(slot(chocoSlot).itemObj);
     EXPECT_TRUE(machine().isItemSpaceAvailable);
-    engine->RunFor(0.3);
+    engine().RunFor(0.3);
     EXPECT_FALSE(slot(chocoSlot).itemObj) << "the machine fills 0.4 s later";
-    engine->RunFor(0.2);
+    engine().RunFor(0.2);
     EXPECT_TRUE(slot(chocoSlot).itemObj);
     EXPECT_FALSE(machine().isItemSpaceAvailable);
 }
@@ -166,7 +166,7 @@ TEST_F(ItemTest, TakingAProductThatDoesNotRespawnLeavesTheRefillToTheMachine) {
 TEST_F(ItemTest, AHelperTakesOnlyItsOwnProductAndSilently) {
     LoadLoop();
     PlayerManager* helper = MakeHelper(Vec3(40, 0, 0), "Choco");
-    engine->Tick();  // the helper's stack starts
+    engine().Tick();  // the helper's stack starts
     MakeItem("candy", Vec3(40, 1, 0));
     PhysicsStep();
     EXPECT_TRUE(helper->collectedItem.empty()) << "not its product";
@@ -176,7 +176,7 @@ TEST_F(ItemTest, AHelperTakesOnlyItsOwnProductAndSilently) {
     EXPECT_EQ(helper->collectedItem[0]->itemName, "Choco");
     EXPECT_EQ(helper->collectedItem[0]->transform()->parent(), helper->gameObject());
     EXPECT_EQ(Pulses(), 0) << "helpers neither vibrate nor play the pickup sound";
-    EXPECT_FALSE(AudioManager::Instance->audioSource->isPlaying());
+    EXPECT_FALSE(shared().AudioManager.Instance->audioSource->isPlaying());
     EXPECT_TRUE(stack().collectedItem.empty());
 }
 
@@ -196,27 +196,28 @@ TEST_F(ItemTest, ThePlayerTakesTheNewestTrashEntryACleanerTheOldest) {
     LoadLoop();
     std::vector<Ref<Transform>> spots;
     for (const char* n : {"Spot0", "Spot1", "Spot2", "Spot3"}) spots.push_back(scene().CreateObject(n));
-    TrashCleaner::l_trash = spots;
+    shared().TrashCleaner.l_trash = spots;
     SceneObject* room = scene().CreateObject("Room");
     room->SetPosition(Vec3(0, 0, 0));
     auto* dressingRoom = AddStandIn<DressingRoomStandIn>(room, "DressingRoom");
 
-    Instantiate(Templates::Load("game/items/trash"), scene(), Vec3(0, 1, 0), Quat::Identity(), room);
+    const Prefab trash = world().assets.LoadTemplate("game/items/trash");
+    Instantiate(trash, scene(), Vec3(0, 1, 0), Quat::Identity(), room);
     PhysicsStep();
     ASSERT_EQ(StackNames(), std::vector<std::string>{"Trash"});
     EXPECT_EQ(dressingRoom->cleaned, 1);
-    EXPECT_EQ(TrashCleaner::l_trash, (std::vector<Ref<Transform>>{spots[0], spots[1], spots[2]}));
+    EXPECT_EQ(shared().TrashCleaner.l_trash, (std::vector<Ref<Transform>>{spots[0], spots[1], spots[2]}));
 
     SceneObject* cleanerObject = MakeCarrierObject("Cleaner", "Cleaner", Vec3(40, 0, 0));
     auto* cleaner = cleanerObject->AddComponent<CleanerStandIn>();
     cleaner->itemCollectPos = cleanerObject->Find("Marker");
     cleanerObject->SetActive(true);
-    Instantiate(Templates::Load("game/items/trash"), scene(), Vec3(40, 1, 0), Quat::Identity(), room);
+    Instantiate(trash, scene(), Vec3(40, 1, 0), Quat::Identity(), room);
     PhysicsStep();
     ASSERT_EQ(cleaner->collectedItem.size(), 1u);
     EXPECT_EQ(cleaner->collectedItem[0]->transform()->parent(), cleanerObject);
     EXPECT_EQ(dressingRoom->cleaned, 2);
-    EXPECT_EQ(TrashCleaner::l_trash, (std::vector<Ref<Transform>>{spots[1], spots[2]}));
+    EXPECT_EQ(shared().TrashCleaner.l_trash, (std::vector<Ref<Transform>>{spots[1], spots[2]}));
     Land();
     EXPECT_FLOAT_EQ(cleaner->itemCollectPos->localPosition().y, 1.5f) << "the marker rose one step";
 }
@@ -237,7 +238,7 @@ TEST_F(ItemTest, ACleanerTakesProductsWithoutTellingTheirSlot) {
 }
 
 TEST_F(ItemTest, PlaceItemDetachesTurnsAndLowersTheMarkerAndFlagsTheFirstPlacement) {
-    PrefKeys::SetIsPickedFirstItemFromIsle("true");
+    prefs().SetIsPickedFirstItemFromIsle("true");
     LoadLoop();
     CountTutorial();
     Carry({"candy", "candy"});
@@ -250,8 +251,8 @@ TEST_F(ItemTest, PlaceItemDetachesTurnsAndLowersTheMarkerAndFlagsTheFirstPlaceme
     EXPECT_EQ(top->transform()->parent(), nullptr);
     EXPECT_TRUE(Vec3::Approx(top->transform()->eulerAngles(), Vec3(0, 45, 0), 1e-3f));
     EXPECT_FLOAT_EQ(marker().localPosition().y - stack().initialItemCollectPos.y, 0.5f);
-    EXPECT_EQ(PrefKeys::IsPlacedFirstItemOnIsle(), "true");
-    EXPECT_TRUE(PrefStore::Current().HasKey("isPlacedFirstItemOnIsle"));
+    EXPECT_EQ(prefs().IsPlacedFirstItemOnIsle(), "true");
+    EXPECT_TRUE(store().HasKey("isPlacedFirstItemOnIsle"));
     EXPECT_EQ(tutorialRaises, 1);
 
     stack().collectedItem[0]->PlaceItem(place);
@@ -274,9 +275,9 @@ TEST_F(ItemTest, FromTheHandIntoTheBoxTheDeskPacksWhenTheItemLands) {
     Item* candy = MakeItem("candy", Vec3(-10, 1, 5));
     candy->GotoCustomer(hand, customer);
     EXPECT_FALSE(candy->CanBePickedUp()) << "on its way to a customer it is nobody else's";
-    engine->RunFor(0.3);
+    engine().RunFor(0.3);
     EXPECT_EQ(customer->collected, 0);
-    engine->RunFor(0.4);
+    engine().RunFor(0.4);
     EXPECT_EQ(customer->collected, 1);
     EXPECT_EQ(candy->transform()->parent(), hand);
     EXPECT_TRUE(Vec3::Approx(candy->transform()->localPosition(), Vec3::Zero()));
@@ -286,11 +287,11 @@ TEST_F(ItemTest, FromTheHandIntoTheBoxTheDeskPacksWhenTheItemLands) {
     SceneObject* box = scene().CreateObject("Box");
     box->SetPosition(Vec3(-12, 1, 12));
     candy->GotoBillingCounterBox<DeskStandIn>(box);
-    engine->RunFor(0.45);
+    engine().RunFor(0.45);
     EXPECT_TRUE(Vec3::Approx(candy->transform()->localScale(), Vec3(0.7f, 0.7f, 0.7f), 1e-3f));
     EXPECT_TRUE(Vec3::Approx(candy->transform()->eulerAngles(), Vec3::Zero(), 1e-3f));
     EXPECT_EQ(desk->packed, 0);
-    engine->RunFor(0.2);
+    engine().RunFor(0.2);
     EXPECT_EQ(desk->packed, 1);
     EXPECT_TRUE(Vec3::Approx(candy->transform()->position(), Vec3(-12, 1, 12)));
 }

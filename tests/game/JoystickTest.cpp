@@ -103,8 +103,8 @@ TEST_F(JoystickTest, ReleaseHidesAndZeroesInTheSameFrame) {
 
 TEST_F(JoystickTest, HiddenAndSilentWhileCameraShowsTarget) {
     DragAndHold({300, 300}, {360, 300});
-    CameraFollow::showTargetPoint = true;
-    engine->Tick();
+    shared().CameraFollow.showTargetPoint = true;
+    engine().Tick();
     EXPECT_FALSE(Visible());
     EXPECT_EQ(stick()->direction, Vec2{});
     DragTo({300, 500});  // the finger keeps moving: still nothing
@@ -114,10 +114,10 @@ TEST_F(JoystickTest, HiddenAndSilentWhileCameraShowsTarget) {
 
 TEST_F(JoystickTest, FingerHeldThroughAShowTakesTheStickUpWhereItIs) {
     DragAndHold({300, 300}, {360, 300});
-    CameraFollow::showTargetPoint = true;
+    shared().CameraFollow.showTargetPoint = true;
     DragTo({800, 1000});
-    CameraFollow::showTargetPoint = false;
-    engine->Tick();
+    shared().CameraFollow.showTargetPoint = false;
+    engine().Tick();
     // Back under the finger, undeflected: no steering from the old base.
     EXPECT_TRUE(Visible());
     ExpectNear(ScreenPos(base()), {800, 1000});

@@ -31,22 +31,22 @@ class MoneyBundleAreaTest : public ShopTest {
 TEST_F(MoneyBundleAreaTest, ANewPlayerTakesTheBundleOnceAtFivePerNote) {
     Open();
     EXPECT_EQ(BundleStack().moneyPosCount, 4) << "four notes thrown at start";
-    engine->RunFor(0.5);
+    engine().RunFor(0.5);
     ASSERT_EQ(BundleStack().money.size(), 4u);
     EXPECT_EQ(SavedNotes(9), 0) << "the bundle is not counted in the stack's saved notes";
-    EXPECT_EQ(PrefKeys::IsMoneyBundleStartingPhase(), "false");
+    EXPECT_EQ(prefs().IsMoneyBundleStartingPhase(), "false");
 
     PlayerOn("BundleArea");
-    engine->RunFor(0.1);
+    engine().RunFor(0.1);
     EXPECT_TRUE(BundleStack().money.empty()) << "emptied at once";
     EXPECT_EQ(BundleStack().moneyPosCount, 0);
-    EXPECT_EQ(PrefKeys::IsMoneyBundleStartingPhase(), "true");
+    EXPECT_EQ(prefs().IsMoneyBundleStartingPhase(), "true");
     EXPECT_FALSE(Area()->activeSelf());
     EXPECT_EQ(Wallet(), 0) << "paid as the notes land";
-    engine->RunFor(0.5);
+    engine().RunFor(0.5);
     EXPECT_EQ(Wallet(), 20);
     EXPECT_EQ(NotesInScene(), 0);
-    AudioSource* sound = AudioManager::Instance->audioSource.Get();
+    AudioSource* sound = shared().AudioManager.Instance->audioSource.Get();
     ASSERT_TRUE(sound->clip);
     EXPECT_EQ(sound->clip->name, "CashBilling");
 
@@ -54,31 +54,31 @@ TEST_F(MoneyBundleAreaTest, ANewPlayerTakesTheBundleOnceAtFivePerNote) {
     // even other notes lying on its stack.
     PlayerObj().SetPosition(Vec3(20, 0, 20));
     Open();
-    engine->RunFor(0.5);
+    engine().RunFor(0.5);
     EXPECT_TRUE(BundleStack().money.empty());
     EXPECT_EQ(Wallet(), 20);
-    AddNoteToStack(BundleStack(), Templates::Load("game/cash_note"), Vec3(3, 0, 0),
+    AddNoteToStack(BundleStack(), world().assets.LoadTemplate("game/cash_note"), Vec3(3, 0, 0),
                    NoteThrows::CustomerPayment);
-    engine->RunFor(0.7);
+    engine().RunFor(0.7);
     PlayerOn("BundleArea");
-    engine->RunFor(0.6);
+    engine().RunFor(0.6);
     EXPECT_EQ(BundleStack().money.size(), 1u);
     EXPECT_EQ(Wallet(), 20);
 }
 
 TEST_F(MoneyBundleAreaTest, TakenThroughTheStacksOwnZoneItIsGoneForGoodToo) {
     Open();
-    engine->RunFor(0.5);
+    engine().RunFor(0.5);
     PlayerOn("BundleStack");  // the player's cash collection, not the area
-    engine->RunFor(0.6);
+    engine().RunFor(0.6);
     EXPECT_TRUE(BundleStack().money.empty());
     EXPECT_EQ(Wallet(), 20) << "one note per bundle of one";
-    EXPECT_EQ(PrefKeys::IsMoneyBundleStartingPhase(), "true");
+    EXPECT_EQ(prefs().IsMoneyBundleStartingPhase(), "true");
     EXPECT_FALSE(Area()->activeSelf());
 
     PlayerObj().SetPosition(Vec3(20, 0, 20));
     Open();
-    engine->RunFor(0.5);
+    engine().RunFor(0.5);
     EXPECT_TRUE(BundleStack().money.empty()) << "no second bundle after a restart";
     EXPECT_EQ(NotesInScene(), 0);
 }
@@ -86,14 +86,14 @@ TEST_F(MoneyBundleAreaTest, TakenThroughTheStacksOwnZoneItIsGoneForGoodToo) {
 TEST_F(MoneyBundleAreaTest, EnteringWhileTheStackIsStillEmptyDoesNothing) {
     Open();
     PlayerOn("BundleArea");  // at once: no note has landed yet
-    engine->RunFor(0.6);
+    engine().RunFor(0.6);
     EXPECT_TRUE(Area()->activeSelf());
     EXPECT_EQ(BundleStack().money.size(), 4u);
-    EXPECT_EQ(PrefKeys::IsMoneyBundleStartingPhase(), "false");
+    EXPECT_EQ(prefs().IsMoneyBundleStartingPhase(), "false");
     PlayerObj().SetPosition(Vec3(20, 0, 20));
-    engine->RunFor(0.1);
+    engine().RunFor(0.1);
     PlayerOn("BundleArea");  // stepping in again takes it
-    engine->RunFor(0.6);
+    engine().RunFor(0.6);
     EXPECT_EQ(Wallet(), 20);
     EXPECT_FALSE(Area()->activeSelf());
 }

@@ -17,24 +17,24 @@ namespace {
 
 constexpr float kLayer = MoneyStackManager::kLayerHeight;
 
-class MoneyStackTest : public StateTest {
+class MoneyStackTest : public GameTest {
 protected:
     MoneyStackManager& Stack(const char* name = "Stack") {
         return *scene().FindObject(name)->GetComponent<MoneyStackManager>();
     }
     Vec3 PlacePos(MoneyStackManager& s, int i) { return s.moneyPos[static_cast<size_t>(i)]->position(); }
-    Prefab Note() { return Templates::Load("game/cash_note"); }
-    int SavedCount() { return PrefKeys::GetStoredMoney("ChocoShop", 2); }
+    Prefab Note() { return world().assets.LoadTemplate("game/cash_note"); }
+    int SavedCount() { return prefs().GetStoredMoney("ChocoShop", 2); }
     // Long enough for any note flight (0.6 s at most) to land.
-    void Land() { engine->RunFor(0.8); }
+    void Land() { engine().RunFor(0.8); }
 };
 
 TEST_F(MoneyStackTest, ThirteenSavedNotesRestoreTwelvePlusOneOnASecondLayer) {
-    PrefKeys::SetStoredMoney("ChocoShop", 2, 13);
+    prefs().SetStoredMoney("ChocoShop", 2, 13);
     ASSERT_EQ(Load("cash_stack.json"), "");
     MoneyStackManager& s = Stack();
     const Vec3 parentStart = s.moneyPosParent->position();
-    engine->Tick();  // Start: all thirteen leave the loader in this frame
+    engine().Tick();  // Start: all thirteen leave the loader in this frame
     EXPECT_EQ(s.moneyPosCount, 1);
     EXPECT_TRUE(Vec3::Approx(s.moneyPosParent->position(), parentStart + Vec3(0, kLayer, 0)));
     EXPECT_TRUE(s.money.empty()) << "notes join the stack on landing, not before";
@@ -47,14 +47,14 @@ TEST_F(MoneyStackTest, ThirteenSavedNotesRestoreTwelvePlusOneOnASecondLayer) {
     EXPECT_TRUE(Vec3::Approx(s.money[0]->eulerAngles(), Vec3(0, 90, 0), 1e-3f));
     // The restore writes nothing.
     EXPECT_EQ(SavedCount(), 13);
-    EXPECT_EQ(PrefStore::Current().List().size(), 1u);
+    EXPECT_EQ(store().List().size(), 1u);
 }
 
 TEST_F(MoneyStackTest, RestoreOfZeroOrNegativeAddsNothing) {
     for (int saved : {0, -4}) {
-        PrefKeys::SetStoredMoney("ChocoShop", 2, saved);
+        prefs().SetStoredMoney("ChocoShop", 2, saved);
         ASSERT_EQ(Load("cash_stack.json"), "");
-        engine->Tick();
+        engine().Tick();
         Land();
         EXPECT_TRUE(Stack().money.empty()) << saved;
         EXPECT_EQ(Stack().moneyPosCount, 0) << saved;
@@ -62,14 +62,14 @@ TEST_F(MoneyStackTest, RestoreOfZeroOrNegativeAddsNothing) {
 }
 
 TEST_F(MoneyStackTest, PaymentsCountEachLandedNoteOnTopOfTheSavedCount) {
-    PrefKeys::SetStoredMoney("ChocoShop", 2, 3);
+    prefs().SetStoredMoney("ChocoShop", 2, 3);
     ASSERT_EQ(Load("cash_stack.json"), "");
-    engine->Tick();  // restores three notes
+    engine().Tick();  // restores three notes
     MoneyStackManager& s = Stack();
     int landed = 0;
     for (int i = 0; i < 2; ++i)
         AddNoteToStack(s, Note(), Vec3(0, 0, 0), NoteThrows::CustomerPayment, [&](SceneObject*) { ++landed; });
-    engine->RunFor(0.3);
+    engine().RunFor(0.3);
     EXPECT_EQ(SavedCount(), 3) << "counted on landing only";
     Land();
     EXPECT_EQ(landed, 2);
@@ -80,7 +80,7 @@ TEST_F(MoneyStackTest, PaymentsCountEachLandedNoteOnTopOfTheSavedCount) {
 
 TEST_F(MoneyStackTest, TwoStacksWithOneKeyShareTheirCount) {
     ASSERT_EQ(Load("two_stacks.json"), "");
-    engine->Tick();
+    engine().Tick();
     AddNoteToStack(Stack("StackA"), Note(), Vec3(), NoteThrows::CarPayment);
     AddNoteToStack(Stack("StackA"), Note(), Vec3(), NoteThrows::CarPayment);
     AddNoteToStack(Stack("StackB"), Note(), Vec3(), NoteThrows::CustomerPayment);
@@ -88,7 +88,7 @@ TEST_F(MoneyStackTest, TwoStacksWithOneKeyShareTheirCount) {
     EXPECT_EQ(SavedCount(), 3);
     // Next visit: both stacks rebuild the shared count.
     ASSERT_EQ(Load("two_stacks.json"), "");
-    engine->Tick();
+    engine().Tick();
     Land();
     EXPECT_EQ(Stack("StackA").money.size(), 3u);
     EXPECT_EQ(Stack("StackB").money.size(), 3u);
@@ -96,9 +96,9 @@ TEST_F(MoneyStackTest, TwoStacksWithOneKeyShareTheirCount) {
 }
 
 TEST_F(MoneyStackTest, EmptyingSendsEveryNoteAndResetsTheLayout) {
-    PrefKeys::SetStoredMoney("ChocoShop", 2, 26);  // three layers begun
+    prefs().SetStoredMoney("ChocoShop", 2, 26);  // three layers begun
     ASSERT_EQ(Load("cash_stack.json"), "");
-    engine->Tick();
+    engine().Tick();
     Land();
     MoneyStackManager& s = Stack();
     ASSERT_EQ(s.money.size(), 26u);
@@ -132,16 +132,16 @@ TEST_F(MoneyStackTest, EmptyingSendsEveryNoteAndResetsTheLayout) {
 
 TEST_F(MoneyStackTest, NotesInFlightDuringCollectionJoinTheNewListAndCount) {
     ASSERT_EQ(Load("cash_stack.json"), "");
-    engine->Tick();
+    engine().Tick();
     MoneyStackManager& s = Stack();
     AddNoteToStack(s, Note(), Vec3(), NoteThrows::CustomerPayment);
     Land();
     AddNoteToStack(s, Note(), Vec3(), NoteThrows::CustomerPayment);
     AddNoteToStack(s, Note(), Vec3(), NoteThrows::CustomerPayment);
-    engine->RunFor(0.2);
+    engine().RunFor(0.2);
     // The player's collection: one landed note leaves, the saved count is zeroed.
     CollectMoneyStack(s, Vec3(0, 0, 9), 4, 0.4f, [](SceneObject* n) { Component::Destroy(n); });
-    PrefKeys::SetStoredMoney(s.shopName, s.stackID, 0);
+    prefs().SetStoredMoney(s.shopName, s.stackID, 0);
     Land();
     EXPECT_EQ(s.money.size(), 2u);
     EXPECT_EQ(SavedCount(), 2);
@@ -152,7 +152,7 @@ TEST_F(MoneyStackTest, NotesInFlightDuringCollectionJoinTheNewListAndCount) {
 
 TEST_F(MoneyStackTest, BadSceneDataAddsNothingInsteadOfReadingPastThePlaces) {
     ASSERT_EQ(Load("cash_stack.json"), "");
-    engine->Tick();
+    engine().Tick();
     MoneyStackManager& s = Stack();
     s.moneyPos.resize(3);
     for (int i = 0; i < 3; ++i) EXPECT_NE(AddNoteToStack(s, Note(), Vec3(), NoteThrows::MoneyBundle), nullptr);
@@ -168,9 +168,9 @@ TEST_F(MoneyStackTest, BadSceneDataAddsNothingInsteadOfReadingPastThePlaces) {
 }
 
 TEST_F(MoneyStackTest, ImplausibleSavedCountIsCappedAndLogged) {
-    PrefKeys::SetStoredMoney("ChocoShop", 2, 2000000000);
+    prefs().SetStoredMoney("ChocoShop", 2, 2000000000);
     ASSERT_EQ(Load("cash_stack.json"), "");
-    engine->Tick();
+    engine().Tick();
     EXPECT_EQ(ErrorLines().size(), 1u);
     Land();
     EXPECT_EQ(Stack().money.size(), static_cast<size_t>(LoadSavedMoney::kMaxRestoredNotes));

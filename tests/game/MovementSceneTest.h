@@ -1,89 +1,43 @@
 #pragma once
 // The movement fixture scene (player, stick on a canvas, follow camera, a
-// wall and a barrier) run through the real frame loop with input, UI,
-// physics and tween systems, an in-memory store and scripted pointer input.
+// wall and a barrier) run through the real frame loop of a whole game
+// (GameTest) with scripted pointer input.
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
 #include <string>
 
 #include "platform/anim/Animator.h"
-#include "platform/anim/RegisterAnimTypes.h"
-#include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
-#include "platform/input/InputSystem.h"
-#include "platform/engine/Screen.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/physics/RegisterPhysicsTypes.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
-#include "platform/store/PrefStore.h"
-#include "platform/tween/TweenSystem.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/RegisterUiTypes.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UiSystem.h"
 #include "player/CameraFollow.h"
 #include "player/Joystick.h"
 #include "player/PlayerController.h"
-#include "player/RegisterPlayerMovementTypes.h"
-#include "state/EnumHandler.h"
+#include "tests/game/StateTestSupport.h"
 
 namespace sf {
 
-inline std::string MovementFixture(const std::string& name) {
-    return std::string(SHOPFLOOR_SOURCE_DIR) + "/tests/fixtures/game/" + name;
-}
-
-class MovementSceneTest : public ::testing::Test {
+class MovementSceneTest : public GameTest {
 protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
-    MovementSceneTest() {
-        PrefStore::SetCurrent(store.get());
-        Input::Reset();
-        Screen::Reset();
-        UiSystem::Reset();
-        PhysicsWorld::Instance().Reset();
-        TweenSystem::Instance().Reset();
-        ResetSharedState();
-        RegisterUiTypes();
-        RegisterPhysicsTypes();
-        RegisterAnimTypes();
-        RegisterPlayerMovementTypes();
-        engine = std::make_unique<Engine>();
-        engine->AddSystem(&InputSystem::Instance());
-        engine->AddSystem(&UiSystem::Instance());
-        engine->AddSystem(&PhysicsWorld::Instance());
-        engine->AddSystem(&TweenSystem::Instance());
-    }
-    ~MovementSceneTest() override {
-        engine.reset();
-        TweenSystem::Instance().Reset();
-        PhysicsWorld::Instance().Reset();
-        ResetSharedState();
-        PrefStore::SetCurrent(nullptr);
-    }
-
-    static void ResetSharedState() {
-        CameraFollow::showTargetPoint = false;
-        EnumHandler::_playerState = PlayerState::Idle;
-    }
-
     // Loads the fixture and runs the first frame (all Starts).
     void LoadMovement() {
-        ASSERT_EQ(engine->Scenes().LoadNow(MovementFixture("movement.json")), "");
-        engine->Tick();
+        ASSERT_EQ(Load("movement.json"), "");
+        engine().Tick();
     }
 
     // ---- scripted pointer, one frame each ----
     void Press(Vec2 at) { Frame(true, at); }
     void DragTo(Vec2 at) { Frame(true, at); }
-    void Release() { Frame(false, Input::pointerPosition()); }
+    void Release() { Frame(false, world().input().pointerPosition()); }
     void Frame(bool down, Vec2 at) {
-        Input::FeedPointer(down, at);
-        engine->Tick();
+        world().input().FeedPointer(down, at);
+        engine().Tick();
     }
     // A touch at `from` dragged to `to` and held there.
     void DragAndHold(Vec2 from, Vec2 to) {
@@ -92,7 +46,6 @@ protected:
     }
 
     // ---- the fixture's parts ----
-    Scene& scene() { return engine->ActiveScene(); }
     SceneObject* player() { return scene().FindObject("Player"); }
     PlayerController* controller() { return player()->GetComponent<PlayerController>(); }
     Animator* animator() { return player()->GetComponent<Animator>(); }
@@ -113,9 +66,6 @@ protected:
         return speed * kFrame / std::sqrt(1 + down * down);
     }
     static float Horizontal(Vec3 v) { return std::sqrt(v.x * v.x + v.z * v.z); }
-
-    std::unique_ptr<PrefStore> store = PrefStore::OpenInMemory();
-    std::unique_ptr<Engine> engine;
 };
 
 }  // namespace sf

@@ -18,12 +18,12 @@ protected:
     // Holds the finger for `seconds` and returns the player's displacement.
     Vec3 HoldFor(float seconds) {
         const Vec3 before = player()->position();
-        engine->RunFor(seconds);
+        engine().RunFor(seconds);
         return player()->position() - before;
     }
     Vec3 HoldFrame() {
         const Vec3 before = player()->position();
-        engine->Tick();
+        engine().Tick();
         return player()->position() - before;
     }
     float Yaw() { return player()->eulerAngles().y; }
@@ -38,12 +38,12 @@ protected:
 TEST_F(PlayerControllerTest, FreshInstallWalksAtFive) { EXPECT_FLOAT_EQ(controller()->speed, 5); }
 
 TEST_F(PlayerControllerTest, WalkingSpeedIsSavedPerActiveScene) {
-    PrefStore::Current().SetFloat("MovementSpeed", 7.5f);
-    PrefStore::Current().SetFloat("ChocoShopSpeed", 12);
-    ASSERT_EQ(engine->Scenes().LoadNow(MovementFixture("movement.json")), "");
-    engine->Tick();
+    store().SetFloat("MovementSpeed", 7.5f);
+    store().SetFloat("ChocoShopSpeed", 12);
+    ASSERT_EQ(Load("movement.json"), "");
+    engine().Tick();
     EXPECT_FLOAT_EQ(controller()->speed, 7.5f);
-    EXPECT_FALSE(PrefStore::Current().HasKey("CandyShop-GameplaySpeed"));
+    EXPECT_FALSE(store().HasKey("CandyShop-GameplaySpeed"));
 }
 
 class DragLengthTest : public PlayerControllerTest, public ::testing::WithParamInterface<float> {};
@@ -72,7 +72,7 @@ TEST_F(PlayerControllerTest, TapNeitherMovesNorTurns) {
     const Quat facing = player()->rotation();
     Press({400, 400});
     Release();
-    engine->Run(10);
+    engine().Run(10);
     EXPECT_EQ(player()->position(), start);
     EXPECT_EQ(player()->rotation(), facing);
     EXPECT_FALSE(animator()->GetBool("Run"));
@@ -118,11 +118,11 @@ TEST_P(SteerTest, TravelFollowsDragRelativeToCamera) {
 TEST_F(PlayerControllerTest, TurnsSmoothlyTheShortWayRound) {
     player()->SetEulerAngles({0, 350, 0});
     DragAndHold({500, 900}, {550, 900});  // target heading 90: +100 degrees, not -260
-    engine->Tick();                       // the controller reads the stick a frame later
+    engine().Tick();                       // the controller reads the stick a frame later
     const float first = DeltaAngle(350, Yaw());
     EXPECT_GT(first, 0);
     EXPECT_LT(first, 50);  // eased, not snapped
-    engine->Run(2);
+    engine().Run(2);
     EXPECT_GT(DeltaAngle(350, Yaw()), first);
     EXPECT_LT(DeltaAngle(350, Yaw()), 100.001f);
 }
@@ -149,33 +149,33 @@ TEST_F(PlayerControllerTest, StopsAtTheBarrier) {
 
 TEST_F(PlayerControllerTest, RunFlagFollowsTheStickAndIsWrittenOnlyOnChange) {
     Press({500, 900});
-    engine->Tick();
+    engine().Tick();
     EXPECT_FALSE(animator()->GetBool("Run"));
     DragTo({500, 950});
-    engine->Run(2);
+    engine().Run(2);
     EXPECT_TRUE(animator()->GetBool("Run"));
-    engine->Run(30);
+    engine().Run(30);
     Release();
-    engine->Tick();  // at most one frame late
+    engine().Tick();  // at most one frame late
     EXPECT_FALSE(animator()->GetBool("Run"));
-    engine->Run(10);
+    engine().Run(10);
     EXPECT_EQ(RunWrites(), 2);
 }
 
 TEST_F(PlayerControllerTest, StandsStillWhileCameraShowsTarget) {
     DragAndHold({500, 900}, {500, 950});
-    engine->Run(5);
-    CameraFollow::showTargetPoint = true;
-    engine->Tick();  // the stick reads zero from here
+    engine().Run(5);
+    shared().CameraFollow.showTargetPoint = true;
+    engine().Tick();  // the stick reads zero from here
     const Vec3 held = player()->position();
-    engine->Run(30);
+    engine().Run(30);
     EXPECT_EQ(player()->position(), held);
     EXPECT_FALSE(animator()->GetBool("Run"));
 }
 
 TEST_F(PlayerControllerTest, RideShowsCountDownMovesFasterAndRestoresWalkingSpeed) {
-    PlayerController::a_EnableSkateboard.Raise();
-    EXPECT_EQ(EnumHandler::_playerState, PlayerState::Skateboard);
+    shared().PlayerController.a_EnableSkateboard.Raise();
+    EXPECT_EQ(shared().EnumHandler._playerState, PlayerState::Skateboard);
     EXPECT_TRUE(controller()->isUsingSkateboard);
     EXPECT_FLOAT_EQ(controller()->speed, 9);
     EXPECT_FLOAT_EQ(controller()->tempSpeed, 5);
@@ -183,19 +183,19 @@ TEST_F(PlayerControllerTest, RideShowsCountDownMovesFasterAndRestoresWalkingSpee
     EXPECT_TRUE(controller()->panel_skateboardTime->activeSelf());
     EXPECT_TRUE(animator()->GetBool("Skate"));
 
-    engine->Tick();
+    engine().Tick();
     EXPECT_EQ(timerLabel()->text, "00:29");
 
     DragAndHold({500, 900}, {500, 950});
     EXPECT_NEAR(Horizontal(HoldFrame()), HorizontalStep(9), 1e-5f);
     Release();
 
-    engine->RunFor(29.8);
+    engine().RunFor(29.8);
     EXPECT_TRUE(controller()->isUsingSkateboard);
     EXPECT_EQ(timerLabel()->text, "00:00");
-    engine->RunFor(0.2);
+    engine().RunFor(0.2);
     EXPECT_FALSE(controller()->isUsingSkateboard);
-    EXPECT_EQ(EnumHandler::_playerState, PlayerState::Idle);
+    EXPECT_EQ(shared().EnumHandler._playerState, PlayerState::Idle);
     EXPECT_FLOAT_EQ(controller()->speed, 5);
     EXPECT_FALSE(controller()->obj_skateboard->activeSelf());
     EXPECT_FALSE(controller()->panel_skateboardTime->activeSelf());
@@ -208,32 +208,32 @@ TEST_F(PlayerControllerTest, RideShowsCountDownMovesFasterAndRestoresWalkingSpee
 
 TEST_F(PlayerControllerTest, LabelCountsMinutesAndSeconds) {
     controller()->_skateTimer = 65.5f;
-    PlayerController::a_EnableSkateboard.Raise();
-    engine->Tick();
+    shared().PlayerController.a_EnableSkateboard.Raise();
+    engine().Tick();
     EXPECT_EQ(timerLabel()->text, "01:05");
-    engine->RunFor(6);
+    engine().RunFor(6);
     EXPECT_EQ(timerLabel()->text, "00:59");
 }
 
 TEST_F(PlayerControllerTest, SpeedBoughtDuringRideTakesEffectAfterIt) {
-    PlayerController::a_EnableSkateboard.Raise();
-    engine->RunFor(5);
+    shared().PlayerController.a_EnableSkateboard.Raise();
+    engine().RunFor(5);
     controller()->tempSpeed += 1;  // what a speed purchase does during a ride
-    engine->RunFor(26);
+    engine().RunFor(26);
     EXPECT_FALSE(controller()->isUsingSkateboard);
     EXPECT_FLOAT_EQ(controller()->speed, 6);
 }
 
 TEST_F(PlayerControllerTest, SecondRideDuringARideKeepsTheWalkingSpeed) {
-    PlayerController::a_EnableSkateboard.Raise();
-    engine->RunFor(10);
-    PlayerController::a_EnableSkateboard.Raise();
+    shared().PlayerController.a_EnableSkateboard.Raise();
+    engine().RunFor(10);
+    shared().PlayerController.a_EnableSkateboard.Raise();
     EXPECT_FLOAT_EQ(controller()->tempSpeed, 5);
-    engine->Tick();
+    engine().Tick();
     EXPECT_EQ(timerLabel()->text, "00:29");  // the count-down starts over
-    engine->RunFor(29.5);
+    engine().RunFor(29.5);
     EXPECT_TRUE(controller()->isUsingSkateboard);
-    engine->RunFor(1);
+    engine().RunFor(1);
     EXPECT_FALSE(controller()->isUsingSkateboard);
     EXPECT_FLOAT_EQ(controller()->speed, 5);
 }
@@ -241,24 +241,24 @@ TEST_F(PlayerControllerTest, SecondRideDuringARideKeepsTheWalkingSpeed) {
 TEST_F(PlayerControllerTest, EndingWithoutARideChangesNothing) {
     controller()->DisableSkateboard();
     EXPECT_FLOAT_EQ(controller()->speed, 5);
-    EXPECT_EQ(EnumHandler::_playerState, PlayerState::Idle);
+    EXPECT_EQ(shared().EnumHandler._playerState, PlayerState::Idle);
 }
 
 TEST_F(PlayerControllerTest, SceneLoadDuringRideStartsTheNextSceneWalking) {
-    PlayerController::a_EnableSkateboard.Raise();
-    engine->RunFor(3);
-    ASSERT_EQ(engine->Scenes().LoadNow(MovementFixture("movement.json")), "");
-    EXPECT_EQ(EnumHandler::_playerState, PlayerState::Idle);
-    engine->Tick();
+    shared().PlayerController.a_EnableSkateboard.Raise();
+    engine().RunFor(3);
+    ASSERT_EQ(Load("movement.json"), "");
+    EXPECT_EQ(shared().EnumHandler._playerState, PlayerState::Idle);
+    engine().Tick();
     EXPECT_FALSE(controller()->isUsingSkateboard);
     EXPECT_FLOAT_EQ(controller()->speed, 5);
 }
 
 TEST_F(PlayerControllerTest, DisabledControllerIgnoresTheRide) {
     controller()->SetEnabled(false);
-    PlayerController::a_EnableSkateboard.Raise();
+    shared().PlayerController.a_EnableSkateboard.Raise();
     EXPECT_FALSE(controller()->isUsingSkateboard);
-    EXPECT_EQ(EnumHandler::_playerState, PlayerState::Idle);
+    EXPECT_EQ(shared().EnumHandler._playerState, PlayerState::Idle);
 }
 
 }  // namespace

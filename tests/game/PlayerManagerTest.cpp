@@ -45,7 +45,7 @@ TEST_F(PlayerManagerTest, AnItemDestroyedWhileCarriedGivesUpItsPlace) {
     LoadLoop();
     Carry({"candy", "choco", "candy"});
     Component::Destroy(stack().collectedItem[1]->gameObject());
-    engine->Tick();
+    engine().Tick();
     stack().Restack();
     ASSERT_EQ(StackNames(), (std::vector<std::string>{"Candy", "Candy"}));
     EXPECT_FLOAT_EQ(HeightOnStack(stack().collectedItem[1]), 0.5f);
@@ -89,22 +89,22 @@ TEST_F(PlayerManagerTest, CarryFlagFollowsTheStackAndSkateCarryOnlyDuringARide) 
     EXPECT_FALSE(anim().GetBool("SkateCarry"));
 
     // A ride with items in hand: SkateCarry is set, Carry keeps its value.
-    EnumHandler::_playerState = PlayerState::Skateboard;
-    engine->Tick();
+    shared().EnumHandler._playerState = PlayerState::Skateboard;
+    engine().Tick();
     EXPECT_TRUE(anim().GetBool("SkateCarry"));
     EXPECT_TRUE(anim().GetBool("Carry"));
 
     // The ride ends and the stack is thrown away: Carry follows, SkateCarry
     // keeps the value of the ride until the next ride updates it.
-    EnumHandler::_playerState = PlayerState::Idle;
+    shared().EnumHandler._playerState = PlayerState::Idle;
     MovePlayerTo(Obj("TrashBin"));
     PhysicsStep();
-    engine->Tick();
+    engine().Tick();
     EXPECT_FALSE(anim().GetBool("Carry"));
     EXPECT_TRUE(anim().GetBool("SkateCarry"));
 
-    EnumHandler::_playerState = PlayerState::Skateboard;
-    engine->Tick();
+    shared().EnumHandler._playerState = PlayerState::Skateboard;
+    engine().Tick();
     EXPECT_FALSE(anim().GetBool("SkateCarry"));
     EXPECT_FALSE(anim().GetBool("Carry"));
 }

@@ -6,7 +6,6 @@
 
 #include <vector>
 
-#include "flow/CandyShopSequenceManager.h"
 #include "state/MoneyStackNotes.h"
 #include "state/PrefKeys.h"
 #include "tests/game/ProductLoopTest.h"
@@ -16,12 +15,13 @@ namespace {
 
 class PlayerTest : public ProductLoopTest {
 protected:
-    ~PlayerTest() override { CandyShopSequenceManager::a_OnCustomerStartingPhase.Unsubscribe(this); }
+    ~PlayerTest() override { shared().CandyShopSequenceManager.a_OnCustomerStartingPhase.Unsubscribe(this); }
 
     void CountCustomerPhase() {
-        CandyShopSequenceManager::a_OnCustomerStartingPhase.Subscribe(this, [this] { ++customerPhaseRaises; });
+        shared().CandyShopSequenceManager.a_OnCustomerStartingPhase.Subscribe(
+            this, [this] { ++customerPhaseRaises; });
     }
-    int SavedNotes() { return PrefKeys::GetStoredMoney("TestShop", 1); }
+    int SavedNotes() { return prefs().GetStoredMoney("TestShop", 1); }
 
     int customerPhaseRaises = 0;
 };
@@ -109,9 +109,9 @@ class PlayerCustomerPhaseTest : public PlayerTest, public ::testing::WithParamIn
 
 TEST_P(PlayerCustomerPhaseTest, EveryPlacedItemTellsTheFirstShopUntilItsCustomersCame) {
     const CustomerPhaseCase& c = GetParam();
-    if (c.savedFlag) PrefKeys::SetIsCustomerStartingPhaseDone(c.savedFlag);
+    if (c.savedFlag) prefs().SetIsCustomerStartingPhaseDone(c.savedFlag);
     LoadLoop();
-    EnumHandler::_shopType = c.shop;
+    shared().EnumHandler._shopType = c.shop;
     CountCustomerPhase();
     Carry({"candy", "candy"});
     MovePlayerTo(Obj("CandyShelf"));
@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlayerTest, CollectingFiveNotesInPairsPaysTenAndKeepsOneCounted) {
-    PrefKeys::SetStoredMoney("TestShop", 1, 5);
+    prefs().SetStoredMoney("TestShop", 1, 5);
     LoadLoop();
     Land();  // the five saved notes are back on the stack
     ASSERT_EQ(cashStack().money.size(), 5u);
@@ -145,13 +145,14 @@ TEST_F(PlayerTest, CollectingFiveNotesInPairsPaysTenAndKeepsOneCounted) {
 
     Land();
     EXPECT_EQ(wallet().collectedMoney, 10);
-    EXPECT_EQ(PrefStore::Current().GetInt("MoneyAmount", -1), 10);
+    EXPECT_EQ(store().GetInt("MoneyAmount", -1), 10);
     EXPECT_EQ(player().CashRegisterCollection(), 1);
     EXPECT_EQ(Requests("MoneyCollect"), 5);
     for (const Ref<SceneObject>& n : notes) EXPECT_FALSE(n) << "every landed note is destroyed";
 
     // One more note paid onto the stack completes the pair.
-    AddNoteToStack(cashStack(), Templates::Load("game/cash_note"), Vec3(3, 0, -20), NoteThrows::CustomerPayment);
+    AddNoteToStack(cashStack(), world().assets.LoadTemplate("game/cash_note"), Vec3(3, 0, -20),
+                   NoteThrows::CustomerPayment);
     Land();  // lands, and the player still standing there collects it
     Land();
     EXPECT_EQ(wallet().collectedMoney, 15);
@@ -172,7 +173,7 @@ class PlayerBundleTest : public PlayerTest, public ::testing::WithParamInterface
 // still pays: a group is complete once the count reaches it.
 TEST_P(PlayerBundleTest, FiveNotesPayFivePerCompleteGroup) {
     const BundleCase& c = GetParam();
-    PrefKeys::SetStoredMoney("TestShop", 1, 5);
+    prefs().SetStoredMoney("TestShop", 1, 5);
     LoadLoop();
     player().numberOfBundlesToCount = c.numberOfBundlesToCount;
     Land();
@@ -191,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(Groups, PlayerBundleTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlayerTest, NotesFlyToWhereThePlayerStoodWhenCollectionBegan) {
-    PrefKeys::SetStoredMoney("TestShop", 1, 2);
+    prefs().SetStoredMoney("TestShop", 1, 2);
     LoadLoop();
     Land();
     ASSERT_EQ(cashStack().money.size(), 2u);
@@ -201,7 +202,7 @@ TEST_F(PlayerTest, NotesFlyToWhereThePlayerStoodWhenCollectionBegan) {
     PhysicsStep();
     PhysicsStep();
     MovePlayerTo(Vec3(0, 0, 0));  // walks away while the notes fly
-    engine->RunFor(0.3);  // most of the 0.4 s flight
+    engine().RunFor(0.3);  // most of the 0.4 s flight
     ASSERT_TRUE(Ref<SceneObject>(note));
     EXPECT_LT(Vec3::Distance(note->position(), stoodAt), 1.5f);
     EXPECT_GT(Vec3::Distance(note->position(), playerObject()->position()), 15.0f);
@@ -211,7 +212,7 @@ TEST_F(PlayerTest, AnEmptyStackIsNotCollected) {
     LoadLoop();
     MovePlayerTo(Obj("Stack"));
     for (int i = 0; i < 3; ++i) PhysicsStep();
-    EXPECT_FALSE(PrefStore::Current().HasKey("ShopNameTestShop1")) << "nothing collected, nothing written";
+    EXPECT_FALSE(store().HasKey("ShopNameTestShop1")) << "nothing collected, nothing written";
     EXPECT_EQ(Requests("MoneyCollect"), 0);
 }
 

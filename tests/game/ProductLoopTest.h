@@ -2,9 +2,8 @@
 // The product loop fixture (product_loop.json: a player with its carried
 // stack, a machine with three slots and a feeder, a candy shelf with four
 // places and a choco shelf with two, a cash stack, a trash bin, the wallet
-// and a sound player) run through the real frame loop with physics,
-// tweens and audio, an in-memory store, a seeded random source and the log
-// captured.
+// and a sound player) run through the real frame loop of a whole game
+// (GameTest) with a seeded random source.
 //
 // The sound player knows only the clip "ItemCollect", so every request of
 // another effect ("ItemPlace", "MoneyCollect") leaves one log line: that is
@@ -13,41 +12,24 @@
 
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "platform/anim/RegisterAnimTypes.h"
-#include "platform/audio/AudioSystem.h"
-#include "platform/audio/RegisterAudioTypes.h"
-#include "platform/audio/Vibration.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/Time.h"
-#include "platform/log/Log.h"
-#include "platform/math/Random.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/physics/RegisterPhysicsTypes.h"
-#include "platform/scene/Assets.h"
+#include "platform/math/Quat.h"
+#include "platform/scene/AssetLibrary.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Template.h"
-#include "platform/store/PrefStore.h"
-#include "platform/tween/TweenSystem.h"
-#include "platform/ui/RegisterUiTypes.h"
+#include "platform/scene/TypeRegistry.h"
 #include "player/Player.h"
 #include "player/PlayerManager.h"
-#include "player/RegisterPlayerMovementTypes.h"
-#include "player/RegisterPlayerStackTypes.h"
 #include "production/FoodPlaceManager.h"
 #include "production/Item.h"
 #include "production/ItemSpawner.h"
 #include "production/ItemSpawnerManager.h"
-#include "production/RegisterProductionTypes.h"
 #include "production/SpawnStoreItems.h"
-#include "staff/TrashCleaner.h"
 #include "state/CoinsManager.h"
-#include "state/EnumHandler.h"
 #include "state/MoneyStackManager.h"
-#include "state/RegisterStateTypes.h"
+#include "tests/game/StateTestSupport.h"
 
 namespace sf {
 
@@ -70,80 +52,39 @@ T* AddStandIn(SceneObject* object, const char* typeName) {
     return static_cast<T*>(object->AddComponent(info));
 }
 
-class ProductLoopTest : public ::testing::Test {
+class ProductLoopTest : public GameTest {
 protected:
     static constexpr uint64_t kSeed = 42;  // the first fill: candy, candy, choco
 
-    ProductLoopTest() {
-        PrefStore::SetCurrent(store.get());
-        Assets::SetRoot(std::string(SHOPFLOOR_SOURCE_DIR) + "/tests/fixtures");
-        Templates::ClearCache();
-        RegisterStateTypes();
-        RegisterUiTypes();
-        RegisterAudioTypes();
-        RegisterAnimTypes();
-        RegisterPhysicsTypes();
-        RegisterPlayerMovementTypes();
-        RegisterPlayerStackTypes();
-        RegisterProductionTypes();
-        ResetShared();
-        Random::InitState(kSeed);
-        Log::SetSink([this](LogLevel level, std::string_view text) {
-            if (level == LogLevel::Error) errors.emplace_back(text);
-        });
-        engine = std::make_unique<Engine>();
-        engine->AddSystem(&PhysicsWorld::Instance());
-        engine->AddSystem(&AudioSystem::Instance());
-        engine->AddSystem(&TweenSystem::Instance());
-    }
-    ~ProductLoopTest() override {
-        engine.reset();
-        ResetShared();
-        Log::SetSink({});
-        PrefStore::SetCurrent(nullptr);
-    }
-
-    static void ResetShared() {
-        TweenSystem::Instance().Reset();
-        PhysicsWorld::Instance().Reset();
-        AudioSystem::Instance().Reset();
-        Vibration::Clear();
-        Time::timeScale = 1;
-        EnumHandler::_playerState = PlayerState::Idle;
-        EnumHandler::_shopType = ShopType::CandyShop;
-        TrashCleaner::l_trash.clear();
-    }
+    ProductLoopTest() : GameTest(kSeed) {}
 
     // Loads the fixture and runs its first frame (all Starts).
     void LoadLoop() {
-        ASSERT_EQ(engine->Scenes().LoadNow(std::string(SHOPFLOOR_SOURCE_DIR) +
-                                           "/tests/fixtures/game/product_loop.json"),
-                  "");
-        engine->Tick();
+        ASSERT_EQ(Load("product_loop.json"), "");
+        engine().Tick();
     }
     // Loads and waits for the machine's first fill (0.5 s of real time).
     void LoadFilled() {
         LoadLoop();
-        engine->RunFor(0.6);
+        engine().RunFor(0.6);
     }
 
     // Ticks until a frame has run a physics step (exactly one: at 60 frames
     // per second and 50 steps per second no frame runs two).
     void PhysicsStep() {
         for (int i = 0; i < 3; ++i) {
-            engine->Tick();
-            if (engine->LastFixedSteps() > 0) {
-                ASSERT_EQ(engine->LastFixedSteps(), 1);
+            engine().Tick();
+            if (engine().LastFixedSteps() > 0) {
+                ASSERT_EQ(engine().LastFixedSteps(), 1);
                 return;
             }
         }
         FAIL() << "no physics step";
     }
     // Long enough for any hop of this fixture (at most 0.6 s) to land.
-    void Land() { engine->RunFor(0.8); }
+    void Land() { engine().RunFor(0.8); }
 
     // ---- the fixture's parts ----
-    Scene& scene() { return engine->ActiveScene(); }
     SceneObject* Obj(const char* path) { return scene().FindObject(path); }
     SceneObject* playerObject() { return Obj("Player"); }
     Player& player() { return *playerObject()->GetComponent<Player>(); }
@@ -169,7 +110,8 @@ protected:
 
     // A product made from its template and left at `at` (not in a slot).
     Item* MakeItem(const std::string& templateName, Vec3 at) {
-        SceneObject* o = Instantiate(Templates::Load("game/items/" + templateName), scene(), at, Quat::Identity());
+        SceneObject* o =
+            Instantiate(world().assets.LoadTemplate("game/items/" + templateName), scene(), at, Quat::Identity());
         return o ? o->GetComponent<Item>() : nullptr;
     }
     // Puts the products on the player's stack, bottom first, by letting
@@ -189,17 +131,6 @@ protected:
     float HeightOnStack(const Ref<Item>& item) {
         return item->transform()->localPosition().y - stack().initialItemCollectPos.y;
     }
-
-    int Requests(const std::string& sound) const {
-        int n = 0;
-        for (const std::string& line : errors)
-            if (line == sound + "  AudioClip Not Found") ++n;
-        return n;
-    }
-
-    std::unique_ptr<PrefStore> store = PrefStore::OpenInMemory();
-    std::vector<std::string> errors;
-    std::unique_ptr<Engine> engine;
 };
 
 }  // namespace sf
