@@ -13,6 +13,7 @@
 // costs the core nothing; a caller includes the system's own header to use
 // it. The systems are installed by the engine builder (runtime/EngineBuilder)
 // and asserted present when asked for.
+#include <algorithm>
 #include <cassert>
 #include <cstdint>
 #include <memory>
@@ -64,6 +65,15 @@ public:
     // times a frame.
     std::vector<Camera*> cameras;
     std::vector<Canvas*> canvases;
+    // For those components: joins a list once, leaves it.
+    template <class T>
+    static void Enlist(std::vector<T*>& list, T* item) {
+        if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
+    }
+    template <class T>
+    static void Delist(std::vector<T*>& list, T* item) {
+        list.erase(std::remove(list.begin(), list.end(), item), list.end());
+    }
 
     // Scenes made in this world, for ids that no later scene reuses.
     uint64_t NextSceneId() { return nextSceneId_++; }

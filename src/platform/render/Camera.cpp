@@ -24,15 +24,8 @@ Vec3 Camera::WorldToScreen(Vec3 point, Vec2 screenSize) const {
 
 Vec3 Camera::WorldToScreen(Vec3 point) const { return WorldToScreen(point, world().screen.size()); }
 
-void Camera::OnEnable() {
-    std::vector<Camera*>& all = world().cameras;
-    if (std::find(all.begin(), all.end(), this) == all.end()) all.push_back(this);
-}
-
-void Camera::OnDisable() {
-    std::vector<Camera*>& all = world().cameras;
-    all.erase(std::remove(all.begin(), all.end(), this), all.end());
-}
+void Camera::OnEnable() { World::Enlist(world().cameras, this); }
+void Camera::OnDisable() { World::Delist(world().cameras, this); }
 
 Camera* Camera::main(const World& world) {
     Camera* first = nullptr;

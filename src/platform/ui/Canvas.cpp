@@ -7,15 +7,8 @@
 
 namespace sf {
 
-void Canvas::OnEnable() {
-    std::vector<Canvas*>& all = world().canvases;
-    if (std::find(all.begin(), all.end(), this) == all.end()) all.push_back(this);
-}
-
-void Canvas::OnDisable() {
-    std::vector<Canvas*>& all = world().canvases;
-    all.erase(std::remove(all.begin(), all.end(), this), all.end());
-}
+void Canvas::OnEnable() { World::Enlist(world().canvases, this); }
+void Canvas::OnDisable() { World::Delist(world().canvases, this); }
 
 float Canvas::ScaleFactor(Vec2 screenSize) const {
     if (kept_.valid && kept_.screen == screenSize && kept_.reference == referenceResolution &&

@@ -9,6 +9,7 @@
 #include <thread>
 #include <utility>
 
+#include "tests/platform/support/SideBySide.h"
 #include "platform/physics/CharacterMover.h"
 #include "tests/platform/physics/PhysicsTestSupport.h"
 
@@ -181,11 +182,7 @@ TEST(PhysicsWorldsOnThreads, TwoWorldsOnTwoThreadsPlayAsOneAlone) {
     const Outcome alone = PlayBusyWorld();
     ASSERT_GT(alone.events.size(), 100u);
     ASSERT_GT(alone.rayHits, 0);
-    Outcome first, second;
-    std::thread a([&] { first = PlayBusyWorld(); });
-    std::thread b([&] { second = PlayBusyWorld(); });
-    a.join();
-    b.join();
+    const auto [first, second] = test::PlayOnTwoThreads(PlayBusyWorld);
     EXPECT_TRUE(first == alone);
     EXPECT_TRUE(second == alone);
 }

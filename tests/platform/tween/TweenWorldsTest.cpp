@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/platform/support/SideBySide.h"
 #include "tests/platform/tween/TweenFixture.h"
 
 namespace sf {
@@ -111,11 +112,7 @@ Outcome PlayBusyWorld() {
 TEST(TweenWorldsOnThreads, TwoWorldsOnTwoThreadsPlayAsOneAlone) {
     const Outcome alone = PlayBusyWorld();
     ASSERT_EQ(alone.landings, 60);
-    Outcome first, second;
-    std::thread a([&] { first = PlayBusyWorld(); });
-    std::thread b([&] { second = PlayBusyWorld(); });
-    a.join();
-    b.join();
+    const auto [first, second] = test::PlayOnTwoThreads(PlayBusyWorld);
     EXPECT_TRUE(first == alone);
     EXPECT_TRUE(second == alone);
 }
