@@ -359,7 +359,6 @@ TEST(BotFirstShop, SellsCollectsAndUnlocksTheFirstThreeBuyPointsInTenMinutes) {
     for (const char* goal : {"] take the money bundle", "] restock shelf CandyShelf from CandyMachine", "] serve at Desk1",
                              "] collect cash at CashStack1", "] buy "})
         EXPECT_THAT(o.err, HasSubstr(goal));
-    EXPECT_THAT(o.err, Not(HasSubstr("not built yet")));
 }
 
 TEST(BotFirstShop, SameSeedSameReportApartFromWallTime) {

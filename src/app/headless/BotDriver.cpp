@@ -10,6 +10,4 @@ std::unique_ptr<Driver> MakeBotDriver(const BotOptions& options) {
     return std::make_unique<Bot>([](const std::string& line) { Log::Info(line); });
 }
 
-bool BotAvailable() { return true; }
-
 }  // namespace sf::app

@@ -14,7 +14,4 @@ struct BotOptions {
 
 std::unique_ptr<Driver> MakeBotDriver(const BotOptions& options);
 
-// Whether MakeBotDriver gives a real bot yet (the runner says so when not).
-bool BotAvailable();
-
 }  // namespace sf::app

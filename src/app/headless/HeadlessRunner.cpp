@@ -79,12 +79,7 @@ public:
             GameSession session(so);
             ScriptPlayer* player = script.get();
             std::unique_ptr<Driver> driver = std::move(script);
-            if (o_.bot) {
-                if (!BotAvailable())
-                    std::fprintf(stderr, "%s: --bot: the autoplaying bot is not built yet; the player stands still\n",
-                                 o_.title.c_str());
-                driver = MakeBotDriver({o_.verbose});
-            }
+            if (o_.bot) driver = MakeBotDriver({o_.verbose});
             code = Loop(session, driver.get(), player);
             // Writes made while the session shuts down are still traced.
         }
