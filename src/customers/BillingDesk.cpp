@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "customers/Cashier.h"
 #include "customers/Customer.h"
-#include "flow/CandyShopSequenceManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Routine.h"
@@ -14,6 +14,7 @@
 #include "production/Item.h"
 #include "state/MoneyStackManager.h"
 #include "state/PrefKeys.h"
+#include "state/SlotHolders.h"
 
 namespace sf {
 namespace {
@@ -39,7 +40,7 @@ void BillingDesk::OnTriggerStay(Collider* other) {
     if (!o) return;
     if (o->CompareTag("Customer")) {
         NoticeCustomer(*o);
-    } else if (o->CompareTag("Player") && !player) {
+    } else if (!player && o->GetComponent<Cashier>()) {
         player = true;
         CheckPackaging();
     }
@@ -65,7 +66,7 @@ void BillingDesk::NoticeCustomer(SceneObject& o) {
 
 void BillingDesk::OnTriggerExit(Collider* other) {
     SceneObject* o = ObjectOf(other);
-    if (o && o->CompareTag("Player")) player = false;
+    if (o && o->GetComponent<Cashier>()) player = false;
 }
 
 // ---- the queue ----
@@ -166,7 +167,7 @@ void BillingDesk::DeliverBox() {
             });
     }
     if (PrefKeys::IsFirstPurchaseComplete() == "false")
-        CandyShopSequenceManager::a_OnFirstPurchaseComplete.Raise();
+        CandyShopSequenceSlots::a_OnFirstPurchaseComplete.Raise();
     if (!box || !hand) BoxInHand();  // nothing to throw: pay at once
 }
 

@@ -1,19 +1,12 @@
 #pragma once
-// The first shop's tutorial and sequence.
+// The first shop's tutorial and sequence. Its slots are raised from folders
+// below flow, so they are held in state/SlotHolders.h.
 
-#include "platform/engine/EventSlot.h"
 #include "platform/scene/Component.h"
+#include "state/SlotHolders.h"
 
 namespace sf {
 
-class CandyShopSequenceManager : public Component {
-public:
-    static inline EventSlot<void()> a_OnCustomerStartingPhase;
-    static inline EventSlot<void()> a_OnFirstPurchaseComplete;
-    static inline EventSlot<void()> a_OnUpdateTutorial;
-    // Show or hide the instruction panel.
-    static inline EventSlot<void(bool)> a_OnToggleInstructionPanel;
-    static inline EventSlot<void()> a_OnTutorialComplete;
-};
+class CandyShopSequenceManager : public Component, public CandyShopSequenceSlots {};
 
 }  // namespace sf

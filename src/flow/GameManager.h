@@ -1,20 +1,12 @@
 #pragma once
-// Menus, reward panels and the rewards of rewarded videos.
+// Menus, reward panels and the rewards of rewarded videos. Its slots are
+// raised from folders below flow, so they are held in state/SlotHolders.h.
 
-#include "state/EnumHandler.h"
-
-#include "platform/engine/EventSlot.h"
 #include "platform/scene/Component.h"
+#include "state/SlotHolders.h"
 
 namespace sf {
 
-class GameManager : public Component {
-public:
-    // A pickup of this kind was touched.
-    static inline EventSlot<void(PickupType)> a_PickupTrigger;
-    static inline EventSlot<void()> a_OnToggleSound;
-    static inline EventSlot<void()> a_OnShowVideoForBuyPoint;
-    static inline EventSlot<void()> a_OnShowVideoForParkingSlot;
-};
+class GameManager : public Component, public GameManagerSlots {};
 
 }  // namespace sf

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "platform/physics/Collider.h"
+#include "player/PlayerController.h"
 #include "state/AudioManager.h"
 #include "state/EnumHandler.h"
+#include "state/HapticPulse.h"
 
 namespace sf {
 
@@ -36,6 +38,12 @@ bool PlayerManager::IsFull() const { return static_cast<int>(collectedItem.size(
 bool PlayerManager::CanTake(const Item& item) const {
     if (IsFull()) return false;
     return !IsHelper() || item.itemName == currentItemName;
+}
+
+void PlayerManager::ItemTaken() {
+    if (!gameObject()->GetComponent<PlayerController>()) return;
+    HapticPulse();
+    AudioManager::PlaySound("ItemCollect");
 }
 
 // Items destroyed by someone else would otherwise hold places and capacity.

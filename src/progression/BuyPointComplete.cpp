@@ -1,8 +1,8 @@
 #include "progression/BuyPointComplete.h"
 
-#include "flow/CandyShopSequenceManager.h"
 #include "state/CustomHelper.h"
 #include "state/PrefKeys.h"
+#include "state/SlotHolders.h"
 
 namespace sf {
 namespace {
@@ -16,13 +16,13 @@ void BuyPointComplete::HandleBuyPointComplete() {
     if (showObject) Show(objectToShow);
     if (isSittingAreaAvailable) CustomHelper::isSittingAreaAvailable = true;
     if (firstPurchaseComplete && PrefKeys::IsFirstPurchaseComplete() == "true")
-        CandyShopSequenceManager::a_OnFirstPurchaseComplete.Raise();
+        CandyShopSequenceSlots::a_OnFirstPurchaseComplete.Raise();
     if (shopComplete) e_OnComplete.Invoke();
 }
 
 void BuyPointComplete::HandleTutorialProgress() {
-    if (updateTutorial) CandyShopSequenceManager::a_OnUpdateTutorial.Raise();
-    if (isTutorialComplete) CandyShopSequenceManager::a_OnTutorialComplete.Raise();
+    if (updateTutorial) CandyShopSequenceSlots::a_OnUpdateTutorial.Raise();
+    if (isTutorialComplete) CandyShopSequenceSlots::a_OnTutorialComplete.Raise();
 }
 
 void BuyPointComplete::Describe(TypeBuilder<BuyPointComplete>& t) {

@@ -1,9 +1,9 @@
 #include "progression/BuyPointZoneRule.h"
 
-#include "flow/GameManager.h"
 #include "platform/scene/SceneObject.h"
 #include "progression/BuyPoint.h"
 #include "state/CustomHelper.h"
+#include "state/SlotHolders.h"
 
 namespace sf {
 namespace {
@@ -19,7 +19,7 @@ void BuyPointZoneRule::Enter(SceneObject& zone) {
         buyPoint->StartSpend();
     } else if (buyPoint->onVideo) {
         CustomHelper::_buyPoint = buyPoint;
-        GameManager::a_OnShowVideoForBuyPoint.Raise();
+        GameManagerSlots::a_OnShowVideoForBuyPoint.Raise();
     }
 }
 

@@ -1,25 +1,12 @@
 #pragma once
-// The cleaner that walks to waiting trash and takes it to a bin.
+// The cleaner that walks to waiting trash and takes it to a bin. Items read
+// its trash list, so the list and its slots are held in state/SlotHolders.h.
 
-#include <vector>
-
-#include "platform/engine/EventSlot.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/Handle.h"
+#include "state/SlotHolders.h"
 
 namespace sf {
 
-class SceneObject;
-using Transform = SceneObject;
-
-class TrashCleaner : public Component {
-public:
-    // Trash waiting to be cleaned, oldest first. Lives for the whole run
-    // (scene loads do not clear it); destroyed trash reads as null.
-    static inline std::vector<Ref<Transform>> l_trash;
-    // A piece of trash appeared (raised by Trash when enabled).
-    static inline EventSlot<void(Transform*)> a_AddTrashToList;
-    static inline EventSlot<void()> a_EnableCleaner;
-};
+class TrashCleaner : public Component, public TrashCleanerShared {};
 
 }  // namespace sf

@@ -11,7 +11,6 @@
 namespace sf {
 
 class BuyPoint;
-class BuyParkingSlot;
 
 class CustomHelper {
 public:
@@ -20,10 +19,9 @@ public:
     // Round-robin index of the next billing desk a customer is sent to.
     static inline int billingDeskCounter = 0;
     static inline bool isSittingAreaAvailable = false;
-    // The buy point (parking-slot buy point) whose zone the player stands
-    // in; null when none (or once it is destroyed).
+    // The buy point whose zone the player stands in; null when none (or
+    // once it is destroyed).
     static inline Ref<BuyPoint> _buyPoint;
-    static inline Ref<BuyParkingSlot> _buyParkingSlot;
 
     // The wait instruction for `waitTime` scaled seconds, created on first
     // request and then the same object for the same exact value (compared

@@ -3,6 +3,7 @@
 #include "platform/scene/TypeRegistry.h"
 #include "state/AudioManager.h"
 #include "state/CoinsManager.h"
+#include "state/DebugCashKey.h"
 #include "state/Dispatcher.h"
 #include "state/LoadSavedMoney.h"
 #include "state/MoneyStackManager.h"
@@ -11,6 +12,7 @@ namespace sf {
 
 void RegisterStateTypes() {
     TypeRegistry::Add<CoinsManager>();
+    TypeRegistry::Add<DebugCashKey>();
     TypeRegistry::Add<MoneyStackManager>();
     TypeRegistry::Add<LoadSavedMoney>();
     TypeRegistry::Add<AudioManager>();

@@ -20,7 +20,6 @@
 #include <vector>
 
 #include "customers/Customer.h"
-#include "customers/RegisterCustomerTypes.h"
 #include "flow/CandyShopSequenceManager.h"
 #include "flow/GameManager.h"
 #include "platform/audio/AudioSystem.h"
@@ -40,13 +39,11 @@
 #include "platform/ui/RegisterUiTypes.h"
 #include "platform/ui/Text3D.h"
 #include "player/CameraFollow.h"
-#include "player/RegisterPlayerStackTypes.h"
 #include "progression/BuyPoint.h"
 #include "progression/BuyPointKeys.h"
-#include "progression/RegisterProgressionTypes.h"
+#include "shell/RegisterGameTypes.h"
 #include "state/CoinsManager.h"
 #include "state/CustomHelper.h"
-#include "state/RegisterStateTypes.h"
 
 namespace sf {
 
@@ -56,13 +53,10 @@ protected:
 
     BuyPointWorld() {
         PrefStore::SetCurrent(store.get());
-        RegisterStateTypes();
+        RegisterGameTypes();
         RegisterUiTypes();
         RegisterAudioTypes();
         RegisterPhysicsTypes();
-        RegisterPlayerStackTypes();
-        RegisterCustomerTypes();
-        RegisterProgressionTypes();
         Log::SetSink([this](LogLevel level, std::string_view text) {
             if (level == LogLevel::Error) errors.emplace_back(text);
         });

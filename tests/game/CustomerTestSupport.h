@@ -14,7 +14,6 @@
 #include "customers/Customer.h"
 #include "customers/CustomerPoints.h"
 #include "customers/CustomerSpawner.h"
-#include "customers/RegisterCustomerTypes.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/RegisterAnimTypes.h"
 #include "platform/engine/Time.h"
@@ -25,10 +24,9 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RegisterPhysicsTypes.h"
 #include "platform/render/RegisterRenderTypes.h"
-#include "player/RegisterPlayerStackTypes.h"
 #include "production/FoodPlaceManager.h"
 #include "production/Item.h"
-#include "production/RegisterProductionTypes.h"
+#include "shell/RegisterGameTypes.h"
 #include "state/CustomHelper.h"
 #include "state/MoneyStackManager.h"
 #include "state/PrefKeys.h"
@@ -43,9 +41,7 @@ class ShopTest : public StateTest {
         RegisterNavTypes();
         RegisterAnimTypes();
         RegisterRenderTypes();
-        RegisterProductionTypes();
-        RegisterPlayerStackTypes();
-        RegisterCustomerTypes();
+        RegisterGameTypes();
         PhysicsWorld::Instance().Reset();
         NavWorld::Instance().Reset();
         engine->AddSystem(&PhysicsWorld::Instance());

@@ -35,19 +35,16 @@
 #include "platform/ui/RegisterUiTypes.h"
 #include "player/Player.h"
 #include "player/PlayerManager.h"
-#include "player/RegisterPlayerMovementTypes.h"
-#include "player/RegisterPlayerStackTypes.h"
 #include "production/FoodPlaceManager.h"
 #include "production/Item.h"
 #include "production/ItemSpawner.h"
 #include "production/ItemSpawnerManager.h"
-#include "production/RegisterProductionTypes.h"
 #include "production/SpawnStoreItems.h"
+#include "shell/RegisterGameTypes.h"
 #include "staff/TrashCleaner.h"
 #include "state/CoinsManager.h"
 #include "state/EnumHandler.h"
 #include "state/MoneyStackManager.h"
-#include "state/RegisterStateTypes.h"
 
 namespace sf {
 
@@ -78,14 +75,11 @@ protected:
         PrefStore::SetCurrent(store.get());
         Assets::SetRoot(std::string(SHOPFLOOR_SOURCE_DIR) + "/tests/fixtures");
         Templates::ClearCache();
-        RegisterStateTypes();
+        RegisterGameTypes();
         RegisterUiTypes();
         RegisterAudioTypes();
         RegisterAnimTypes();
         RegisterPhysicsTypes();
-        RegisterPlayerMovementTypes();
-        RegisterPlayerStackTypes();
-        RegisterProductionTypes();
         ResetShared();
         Random::InitState(kSeed);
         Log::SetSink([this](LogLevel level, std::string_view text) {
