@@ -196,6 +196,27 @@ TEST_F(ItemTest, AnObjectTaggedPlayerWithoutAStackTakesNothing) {
     EXPECT_EQ(tutorialRaises, 1) << "its touch still counts for the tutorial";
 }
 
+// Carrying is the ItemCarrier role's, not the tag's: an untagged object
+// with a stack takes the product, without the player's tutorial note and
+// feedback.
+TEST_F(ItemTest, AStackCarriesWhateverItsObjectsTag) {
+    PrefKeys::SetIsPickedFirstItemFromIsle("false");
+    LoadLoop();
+    CountTutorial();
+    SceneObject* carrierObject = MakeCarrierObject("Carrier", "Untagged", Vec3(40, 0, 0));
+    auto* carrier = carrierObject->AddComponent<PlayerManager>();
+    carrier->maxItemPlayerCarry = 2;
+    carrier->itemCollectPos = carrierObject->Find("Marker");
+    carrierObject->SetActive(true);
+    Item* candy = MakeItem("candy", Vec3(40, 1, 0));
+    PhysicsStep();
+    ASSERT_EQ(carrier->collectedItem.size(), 1u);
+    EXPECT_EQ(carrier->collectedItem[0].Get(), candy);
+    EXPECT_EQ(candy->transform()->parent(), carrierObject);
+    EXPECT_EQ(tutorialRaises, 0) << "only a touch by the player counts for the tutorial";
+    EXPECT_EQ(Pulses(), 0);
+}
+
 TEST_F(ItemTest, ThePlayerTakesTheNewestTrashEntryACleanerTheOldest) {
     LoadLoop();
     std::vector<Ref<Transform>> spots;
