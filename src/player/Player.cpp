@@ -1,5 +1,6 @@
 #include "player/Player.h"
 
+#include "platform/log/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Scene.h"
 #include "player/ZoneRules.h"
@@ -20,7 +21,13 @@ constexpr float kNoteFlightSeconds = 0.4f;
 SceneObject* ZoneOf(Collider* other) { return other ? other->gameObject() : nullptr; }
 }  // namespace
 
-void Player::Start() { coinsManager = gameObject()->scene()->FindObjectOfType<CoinsManager>(); }
+void Player::Start() {
+    coinsManager = gameObject()->scene()->FindObjectOfType<CoinsManager>();
+    // A scene built without the table would leave the player walking
+    // through shelves and cash stacks with no sign of why.
+    if (!gameObject()->GetComponent<ZoneRules>())
+        Log::Error("Player " + gameObject()->name() + ": no ZoneRules on its object; zones do nothing");
+}
 
 void Player::OnTriggerEnter(Collider* other) { RunRules(other, &ZoneRuleTable::Enter); }
 void Player::OnTriggerStay(Collider* other) { RunRules(other, &ZoneRuleTable::Stay); }

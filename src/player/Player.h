@@ -3,7 +3,7 @@
 // ZoneRuleTable (player/ZoneRules.h, which lists them in their order) for
 // every zone it enters, stays in and leaves; the table sits on the player's
 // scene object as a ZoneRules component. Two of the rules are the player's
-// own and are registered by RegisterPlayerZoneRules:
+// own (RegisterPlayerZoneRules puts them in the table):
 //
 // Shelf stocking moves at most one matching item per physics step, the
 // topmost first; the rest of the stack closes its gaps at once. Cash
@@ -33,7 +33,8 @@ public:
     // values below 1 pay for every note).
     float numberOfBundlesToCount = 0;
 
-    // The wallet, found by type.
+    // The wallet, found by type. Logs an error when the object carries no
+    // ZoneRules.
     void Start() override;
 
     void OnTriggerEnter(Collider* other) override;

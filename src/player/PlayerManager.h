@@ -7,11 +7,11 @@
 //
 // The stack is the ItemCarrier of the player and of every helper: items put
 // themselves on it (Item's pickup, through CanTake); takers remove them and
-// then Restack. Entering a zone tagged "TrashBin" or
-// "StorageTrashBin" throws the whole stack into that bin, one "ItemPlace"
-// per item. Every frame the animation flag of the current mode ("Carry"
-// walking, "SkateCarry" on the skateboard) follows whether the stack holds
-// anything; the other mode's flag keeps its value.
+// then Restack. Entering a zone tagged "TrashBin" or "StorageTrashBin"
+// throws the whole stack into that bin, one "ItemPlace" per item. Every
+// frame the animation flag of the current mode ("Carry" walking,
+// "SkateCarry" on the skateboard) follows whether the stack holds anything;
+// the other mode's flag keeps its value.
 // The stack is not saved; capacity is restored by the upgrade code.
 #include <string>
 #include <vector>
