@@ -37,23 +37,30 @@ function(sf_platform_module name)
   endif()
 endfunction()
 
-set(SF_GAME_DIRS state player production customers progression staff drivethru flow ads shell util)
+# The game folders in their layer order, lowest first (cmake/layers.txt,
+# which scripts/check-layers.py reads too).
+file(STRINGS ${CMAKE_SOURCE_DIR}/cmake/layers.txt SF_GAME_DIRS REGEX "^[a-z]")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/cmake/layers.txt)
 
-# The game: every folder of the spec's layout in one library, tested by
-# tests/game (unit level) and tests/scenarios (whole scenes through the loop).
+# The game: one library per folder (sfg_<folder>), each linking the folder
+# below it, so a folder links only what lies beneath it; shopfloor_game is
+# the top of the stack. Tested by tests/game (unit level) and
+# tests/scenarios (whole scenes through the loop).
 function(sf_game_library)
-  set(srcs "")
+  set(below shopfloor_platform)
   foreach(d ${SF_GAME_DIRS})
     file(GLOB_RECURSE s CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${d}/*.cpp)
-    list(APPEND srcs ${s})
+    if(s)
+      add_library(sfg_${d} STATIC ${s})
+      target_link_libraries(sfg_${d} PUBLIC ${below})
+    else()
+      add_library(sfg_${d} INTERFACE)
+      target_link_libraries(sfg_${d} INTERFACE ${below})
+    endif()
+    set(below sfg_${d})
   endforeach()
-  if(srcs)
-    add_library(shopfloor_game STATIC ${srcs})
-    target_link_libraries(shopfloor_game PUBLIC shopfloor_platform)
-  else()
-    add_library(shopfloor_game INTERFACE)
-    target_link_libraries(shopfloor_game INTERFACE shopfloor_platform)
-  endif()
+  add_library(shopfloor_game INTERFACE)
+  target_link_libraries(shopfloor_game INTERFACE ${below})
   foreach(kind game scenarios)
     file(GLOB_RECURSE t CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${kind}/*.cpp)
     if(t)
@@ -64,6 +71,28 @@ function(sf_game_library)
         WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTIES LABELS ${kind})
     endif()
   endforeach()
+endfunction()
+
+# The include layers, checked on every build in which a source changed: an
+# upward include fails the build (scripts/check-layers.py names the file,
+# the line and the include).
+function(sf_layer_check)
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+    ${CMAKE_SOURCE_DIR}/src/*.h ${CMAKE_SOURCE_DIR}/src/*.cpp)
+  set(stamp ${CMAKE_BINARY_DIR}/layers.checked)
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/scripts/check-layers.py
+            --root ${CMAKE_SOURCE_DIR} --quiet
+    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+    DEPENDS ${CMAKE_SOURCE_DIR}/scripts/check-layers.py ${CMAKE_SOURCE_DIR}/cmake/layers.txt
+            ${CMAKE_SOURCE_DIR}/CMakeLists.txt ${sources}
+    COMMENT "Checking include layers"
+    VERBATIM)
+  add_custom_target(layer_check ALL DEPENDS ${stamp})
+  add_test(NAME include_layers
+    COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/scripts/check-layers.py --root ${CMAKE_SOURCE_DIR})
+  set_tests_properties(include_layers PROPERTIES LABELS layers)
 endfunction()
 
 # The executables: src/app holds the command line, the headless runner, the

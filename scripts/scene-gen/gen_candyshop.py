@@ -277,7 +277,8 @@ objects.append({
     ],
 })
 objects.append({"id": "wallet", "name": "Wallet",
-                "components": [{"type": "CoinsManager", "collectedMoneyText": "#canvas/Money/Amount:Text"}]})
+                "components": [{"type": "CoinsManager", "collectedMoneyText": "#canvas/Money/Amount:Text"},
+                               {"type": "DebugCashKey"}]})
 
 # ---- the player
 objects.append({
@@ -294,6 +295,8 @@ objects.append({
          "itemCollectPos": "#player/StackMarker", "anim": "#player:Animator"},
         {"type": "Player", "_controller": "#player:PlayerController", "_PlayerManager": "#player:PlayerManager",
          "numberOfBundlesToCount": 1},
+        {"type": "GameZoneRules"},
+        {"type": "Cashier"},
     ],
     "children": [
         {"name": "Body", "position": [0, 0.8, 0], "components": [mesh("Cylinder", [0.9, 1.6, 0.9], "#2e86de")]},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "customers/Cashier.h"
 #include "customers/Customer.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -39,7 +40,7 @@ void BillingDesk::OnTriggerStay(Collider* other) {
     if (!o) return;
     if (o->CompareTag("Customer")) {
         NoticeCustomer(*o);
-    } else if (o->CompareTag("Player") && !player) {
+    } else if (!player && o->GetComponent<Cashier>()) {
         player = true;
         CheckPackaging();
     }
@@ -65,7 +66,7 @@ void BillingDesk::NoticeCustomer(SceneObject& o) {
 
 void BillingDesk::OnTriggerExit(Collider* other) {
     SceneObject* o = ObjectOf(other);
-    if (o && o->CompareTag("Player")) player = false;
+    if (o && o->GetComponent<Cashier>()) player = false;
 }
 
 // ---- the queue ----

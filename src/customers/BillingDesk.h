@@ -6,7 +6,7 @@
 //
 // A checkout needs both the head of the queue inside the zone with its
 // product (noticed when it enters, or while it stands there once the
-// counter is free) and something tagged "Player" in the zone; once begun it
+// counter is free) and a Cashier (the player) in the zone; once begun it
 // runs to its end whether or not the player stays:
 //   0.0 s  the product jumps from the hand into the box (0.6 s)
 //   0.6 s  the box plays "StartProduction" (packing, 0.6 s)
@@ -27,6 +27,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Template.h"
 #include "platform/scene/TypeRegistry.h"
+#include "production/ItemHolders.h"
 
 namespace sf {
 
@@ -35,7 +36,7 @@ class Item;
 class MoneyStackManager;
 class Routine;
 
-class BillingDesk : public Component {
+class BillingDesk : public PackingDesk {
   public:
     static constexpr float kPackingSeconds = 0.6f;
     static constexpr float kBoxJumpPower = 3;
@@ -66,7 +67,7 @@ class BillingDesk : public Component {
     void ArrangeCustomersInQue();
     // The packing step: sends the current customer's product into the box,
     // or, once it is there, starts the packing and the hand-over.
-    void CollectFoodFromCustomer();
+    void CollectFoodFromCustomer() override;
     // Starts the checkout when both the customer and the player are there.
     void CheckPackaging();
     // Hands the packed box to the current customer (called by name).

@@ -190,6 +190,11 @@ void Customer::OnDestroy() {
 
 // ---- product and checkout ----
 
+void Customer::ItemInHand(Item& item) {
+    item._BillingDesk = billingDesk;
+    FoodColected();
+}
+
 void Customer::FoodColected() {
     if (!collectedFood) return;
     if (ClaimStudyChair()) return;

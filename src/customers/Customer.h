@@ -30,6 +30,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Template.h"
 #include "platform/scene/TypeRegistry.h"
+#include "production/ItemHolders.h"
 
 namespace sf {
 
@@ -41,7 +42,7 @@ class MoneyStackManager;
 class NavAgent;
 class SittingQueHandler;
 
-class Customer : public Component {
+class Customer : public ItemTaker {
   public:
     static constexpr int kNotesPerPayment = 2;
     static constexpr float kQueueDelaySeconds = 0.5f;
@@ -76,6 +77,9 @@ class Customer : public Component {
     void OnTriggerStay(Collider* other) override;
     void OnDestroy() override;
 
+    // The product landed in the hand: it takes this customer's desk as its
+    // own, then FoodColected().
+    void ItemInHand(Item& item) override;
     // The product landed in the hand: a free study chair, else checkout in 0.5 s.
     void FoodColected();
     // Joins the queue of its desk (another one if that queue is full).
@@ -88,7 +92,7 @@ class Customer : public Component {
     void WaitForSittingArea();
     // The shared arrival test of the agent (true without an agent).
     bool ReachedDestinationOrGaveUp() const;
-    // The desks in turn from CustomHelper::billingDeskCounter, skipping full
+    // The desks in turn from Shared(*this).CustomHelper.billingDeskCounter, skipping full
     // queues, one pass at most; when all are full, the desk at the cursor.
     BillingDesk* GetBillingDesk();
     // Claims the first free point of a randomly picked shelf (shelves

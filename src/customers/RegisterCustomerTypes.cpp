@@ -1,6 +1,7 @@
 #include "customers/RegisterCustomerTypes.h"
 
 #include "customers/BillingDesk.h"
+#include "customers/Cashier.h"
 #include "customers/Customer.h"
 #include "customers/CustomerPoints.h"
 #include "customers/CustomerSpawner.h"
@@ -14,6 +15,7 @@ void RegisterCustomerTypes() {
     TypeRegistry::Add<Customer>();
     TypeRegistry::Add<CustomerPoints>();
     TypeRegistry::Add<BillingDesk>();
+    TypeRegistry::Add<Cashier>();
     TypeRegistry::Add<MoneyBundleArea>();
 }
 

@@ -1,10 +1,11 @@
 #include "player/Player.h"
 
+#include "platform/log/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Scene.h"
+#include "player/ZoneRules.h"
 #include "production/FoodPlaceManager.h"
 #include "production/Item.h"
-#include "progression/BuyPointZoneRule.h"
 #include "state/AudioManager.h"
 #include "state/EnumHandler.h"
 #include "state/MoneyStackManager.h"
@@ -20,35 +21,23 @@ constexpr float kNoteFlightSeconds = 0.4f;
 SceneObject* ZoneOf(Collider* other) { return other ? other->gameObject() : nullptr; }
 }  // namespace
 
-void Player::Start() { coinsManager = gameObject()->scene()->FindObjectOfType<CoinsManager>(); }
-
-void Player::OnTriggerEnter(Collider* other) {
-    SceneObject* zone = ZoneOf(other);
-    if (!zone) return;
-    // Entering rules, in this order (each station adds its rule in its place):
-    BuyPointZoneRule::Enter(*zone);  // 1. buy point ("BuyPoint")
-    //   2. parking-slot buy point ("BuyParkingSlot")
-    //   3. helper station ("HelperSpawner")
-    //   4. player upgrade ("PlayerUpgrade")
-    //   5. drive-thru staff ("DeliveryBoyUpgrade")
-    //   6. shop portal (StoreSceneLoader), on entering only
+void Player::Start() {
+    coinsManager = gameObject()->scene()->FindObjectOfType<CoinsManager>();
+    // A scene built without the table would leave the player walking
+    // through shelves and cash stacks with no sign of why.
+    if (!gameObject()->GetComponent<ZoneRules>())
+        Log::Error("Player " + gameObject()->name() + ": no ZoneRules on its object; zones do nothing");
 }
 
-void Player::OnTriggerStay(Collider* other) {
-    SceneObject* zone = ZoneOf(other);
-    if (!zone) return;
-    StockShelf(*zone);
-    // The hand-over of products to a parked drive-thru car ("DeliveryTruck")
-    // runs here, between stocking and cash collection.
-    CollectCash(*zone);
-}
+void Player::OnTriggerEnter(Collider* other) { RunRules(other, &ZoneRuleTable::Enter); }
+void Player::OnTriggerStay(Collider* other) { RunRules(other, &ZoneRuleTable::Stay); }
+void Player::OnTriggerExit(Collider* other) { RunRules(other, &ZoneRuleTable::Leave); }
 
-void Player::OnTriggerExit(Collider* other) {
+void Player::RunRules(Collider* other, RuleKind kind) {
     SceneObject* zone = ZoneOf(other);
     if (!zone) return;
-    // Leaving rules, in the order of the entering rules 1 to 5 (the shop
-    // portal has none).
-    BuyPointZoneRule::Leave(*zone);
+    if (!zoneRules) zoneRules = gameObject()->GetComponent<ZoneRules>();
+    if (const ZoneRules* rules = zoneRules.Get()) (rules->table().*kind)(*this, *zone);
 }
 
 void Player::StockShelf(SceneObject& zone) {

@@ -1,17 +1,9 @@
 #pragma once
-// The player's work by walking: the rules run for the trigger zones the
-// player's zone enters, stays in (each physics step) and leaves. Every rule
-// of a kind is tried for every zone, in a fixed order; a zone matches at
-// most one rule of a kind because each looks for its own tag or component.
-//
-//   enter / leave   buy point ("BuyPoint"), parking-slot buy point
-//                   ("BuyParkingSlot"), helper station ("HelperSpawner"),
-//                   player upgrade ("PlayerUpgrade"), drive-thru staff
-//                   ("DeliveryBoyUpgrade"), and on entering only the shop
-//                   portal (StoreSceneLoader)
-//   stay            shelf stocking (FoodPlaceManager), the hand-over to a
-//                   parked drive-thru car ("DeliveryTruck"), cash
-//                   collection ("MoneyStackCollider")
+// The player's work by walking. The player's zone runs the rules of
+// ZoneRuleTable (player/ZoneRules.h, which lists them in their order) for
+// every zone it enters, stays in and leaves; the table sits on the player's
+// scene object as a ZoneRules component. Two of the rules are the player's
+// own (RegisterPlayerZoneRules puts them in the table):
 //
 // Shelf stocking moves at most one matching item per physics step, the
 // topmost first; the rest of the stack closes its gaps at once. Cash
@@ -28,7 +20,8 @@
 namespace sf {
 
 class FoodPlaceManager;
-class MoneyStackManager;
+class ZoneRules;
+class ZoneRuleTable;
 
 class Player : public Component {
 public:
@@ -40,7 +33,8 @@ public:
     // values below 1 pay for every note).
     float numberOfBundlesToCount = 0;
 
-    // The wallet, found by type.
+    // The wallet, found by type. Logs an error when the object carries no
+    // ZoneRules.
     void Start() override;
 
     void OnTriggerEnter(Collider* other) override;
@@ -49,12 +43,17 @@ public:
 
     int CashRegisterCollection() const { return cashRegisterCollection; }
 
+    // ---- the player's own staying rules ----
+    void StockShelf(SceneObject& zone);
+    void CollectCash(SceneObject& zone);
+
     static void Describe(TypeBuilder<Player>& t);
 
 private:
-    // ---- staying rules ----
-    void StockShelf(SceneObject& zone);
-    void CollectCash(SceneObject& zone);
+    using RuleKind = void (ZoneRuleTable::*)(Player&, SceneObject&) const;
+    // Runs one kind of rule of the table on this object (found on first
+    // use) for the zone of `other`; without a table zones do nothing.
+    void RunRules(Collider* other, RuleKind kind);
 
     // One item of the stack onto the shelf; false when none matches.
     bool PlaceOneItem(PlayerManager& stack, FoodPlaceManager& shelf);
@@ -64,6 +63,7 @@ private:
     Ref<CoinsManager> coinsManager;
     bool removedAnyFood = false;     // this step took an item out of the stack
     int cashRegisterCollection = 0;  // notes since the last payment; not saved
+    Ref<ZoneRules> zoneRules;
 };
 
 }  // namespace sf

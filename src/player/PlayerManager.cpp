@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "platform/physics/Collider.h"
+#include "player/PlayerController.h"
 #include "state/AudioManager.h"
 #include "state/EnumHandler.h"
 #include "state/SharedState.h"
+#include "state/HapticPulse.h"
 
 namespace sf {
 
@@ -37,6 +39,12 @@ bool PlayerManager::IsFull() const { return static_cast<int>(collectedItem.size(
 bool PlayerManager::CanTake(const Item& item) const {
     if (IsFull()) return false;
     return !IsHelper() || item.itemName == currentItemName;
+}
+
+void PlayerManager::ItemTaken() {
+    if (!gameObject()->GetComponent<PlayerController>()) return;
+    HapticPulse(*this);
+    AudioManager::PlaySound(*this, "ItemCollect");
 }
 
 // Items destroyed by someone else would otherwise hold places and capacity.

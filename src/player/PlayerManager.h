@@ -5,12 +5,13 @@
 // item goes. The marker starts at initialItemCollectPos (its local position
 // when started) and rises by each item's itemCollectPlayerYVal.
 //
-// Items put themselves on the stack (Item's pickup, through CanTake);
-// takers remove them and then Restack. Entering a zone tagged "TrashBin" or
-// "StorageTrashBin" throws the whole stack into that bin, one "ItemPlace"
-// per item. Every frame the animation flag of the current mode ("Carry"
-// walking, "SkateCarry" on the skateboard) follows whether the stack holds
-// anything; the other mode's flag keeps its value.
+// The stack is the ItemCarrier of the player and of every helper: items put
+// themselves on it (Item's pickup, through CanTake); takers remove them and
+// then Restack. Entering a zone tagged "TrashBin" or "StorageTrashBin"
+// throws the whole stack into that bin, one "ItemPlace" per item. Every
+// frame the animation flag of the current mode ("Carry" walking,
+// "SkateCarry" on the skateboard) follows whether the stack holds anything;
+// the other mode's flag keeps its value.
 // The stack is not saved; capacity is restored by the upgrade code.
 #include <string>
 #include <vector>
@@ -21,10 +22,11 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/TypeRegistry.h"
 #include "production/Item.h"
+#include "production/ItemCarrier.h"
 
 namespace sf {
 
-class PlayerManager : public Component {
+class PlayerManager : public Component, public ItemCarrier {
 public:
     std::vector<Ref<Item>> collectedItem;  // bottom first; the last is the top
     int maxItemPlayerCarry = 0;            // full when collectedItem holds this many
@@ -38,9 +40,17 @@ public:
     void Update() override;
     void OnTriggerEnter(Collider* other) override;
 
+    // ---- as a carrier ----
+    Kind CarrierKind() const override { return Kind::Stack; }
     // The capacity rule of the pickup: room on the stack and, for a helper
     // (a carrier with a "Helper" component), the helper's item name.
-    bool CanTake(const Item& item) const;
+    bool CanTake(const Item& item) const override;
+    std::vector<Ref<Item>>& CarriedItems() override { return collectedItem; }
+    Transform* CarryMarker() const override { return itemCollectPos.Get(); }
+    // The player's pickup (a carrier with a PlayerController): a 30 ms
+    // vibration and "ItemCollect". Helpers take silently.
+    void ItemTaken() override;
+
     bool IsFull() const;
     bool IsHelper() const;
 

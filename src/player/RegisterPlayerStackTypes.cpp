@@ -3,12 +3,22 @@
 #include "platform/scene/TypeRegistry.h"
 #include "player/Player.h"
 #include "player/PlayerManager.h"
+#include "player/ZoneRules.h"
 
 namespace sf {
+namespace {
+constexpr int kStockShelfOrder = 100;
+constexpr int kCollectCashOrder = 300;
+}  // namespace
 
 void RegisterPlayerStackTypes() {
     TypeRegistry::Add<PlayerManager>();
     TypeRegistry::Add<Player>();
+}
+
+void RegisterPlayerZoneRules(ZoneRuleTable& table) {
+    table.AddStaying(kStockShelfOrder, [](Player& player, SceneObject& zone) { player.StockShelf(zone); });
+    table.AddStaying(kCollectCashOrder, [](Player& player, SceneObject& zone) { player.CollectCash(zone); });
 }
 
 }  // namespace sf

@@ -1,16 +1,9 @@
 #include "production/Item.h"
 
-#include <string_view>
-#include <utility>
-
 #include "platform/physics/Collider.h"
 #include "platform/tween/Tweens.h"
-#include "player/PlayerController.h"
-#include "player/PlayerManager.h"
 #include "production/ItemCarrier.h"
 #include "production/ItemSpawner.h"
-#include "state/AudioManager.h"
-#include "state/HapticPulse.h"
 #include "state/PrefKeys.h"
 #include "state/SharedState.h"
 
@@ -26,18 +19,6 @@ constexpr float kStackTurnSeconds = 0.2f;
 constexpr float kBoxScale = 0.7f;
 constexpr float kBoxSeconds = 0.4f;
 
-// Calls the named operation of the first component named `typeName` on
-// `from` or one of its ancestors. Trash tells its dressing room this way,
-// through the operation registry, so products need no customer header.
-void CallOnAncestor(SceneObject* from, std::string_view typeName, std::string_view op) {
-    for (SceneObject* o = from; o; o = o->parent()) {
-        Component* c = o->GetComponentByTypeName(typeName);
-        if (!c) continue;
-        if (const OpInfo* info = c->Type().FindOp(op)) info->call(c, OpArg{});
-        return;
-    }
-}
-
 }  // namespace
 
 void Item::OnTriggerEnter(Collider* other) {
@@ -45,11 +26,7 @@ void Item::OnTriggerEnter(Collider* other) {
     if (!toucher) return;
     NoteFirstTouch(*toucher);
     if (!goToPlayer) return;
-    if (toucher->CompareTag("Player")) {
-        if (PlayerManager* stack = toucher->GetComponent<PlayerManager>()) PickUpAsStack(*stack);
-    } else if (toucher->CompareTag("Cleaner")) {
-        if (ItemCarrier* carrier = toucher->GetComponent<ItemCarrier>()) PickUpAsCleaner(*carrier, *toucher);
-    }
+    if (ItemCarrier* carrier = toucher->GetComponent<ItemCarrier>()) PickUp(*carrier, *toucher);
 }
 
 // Any touch counts, taken or not, and by any object tagged "Player".
@@ -59,30 +36,17 @@ void Item::NoteFirstTouch(const SceneObject& toucher) {
     Shared(*this).CandyShopSequenceManager.a_OnUpdateTutorial.Raise();
 }
 
-void Item::PickUpAsStack(PlayerManager& stack) {
-    Transform* marker = stack.itemCollectPos.Get();
-    // Without a marker the stack cannot take it; the slot keeps its product.
-    if (!marker || !stack.CanTake(*this)) return;
-    if (isGarbageItem)
-        LeaveTrashSpot(true);
-    else
-        LeaveSlot();
-    SceneObject* carrier = stack.gameObject();
-    if (carrier->GetComponent<PlayerController>()) {  // helpers take silently
-        HapticPulse(*this);
-        AudioManager::PlaySound(*this, "ItemCollect");
-    }
-    transform()->SetParent(carrier);
-    stack.collectedItem.push_back(this);
-    JumpOntoStack(*marker);
-}
-
-void Item::PickUpAsCleaner(ItemCarrier& carrier, SceneObject& cleaner) {
+void Item::PickUp(ItemCarrier& carrier, SceneObject& carrierObject) {
     Transform* marker = carrier.CarryMarker();
-    if (!marker) return;
-    // A cleaner takes products too, but leaves their slots alone.
-    if (isGarbageItem) LeaveTrashSpot(false);
-    transform()->SetParent(&cleaner);
+    // Without a marker the carrier cannot take it; the slot keeps its product.
+    if (!marker || !carrier.CanTake(*this)) return;
+    const bool stack = carrier.CarrierKind() == ItemCarrier::Kind::Stack;
+    if (isGarbageItem)
+        LeaveTrashSpot(stack);
+    else if (stack)  // a cleaner takes products too, but leaves their slots alone
+        LeaveSlot();
+    carrier.ItemTaken();
+    transform()->SetParent(&carrierObject);
     carrier.CarriedItems().push_back(this);
     JumpOntoStack(*marker);
 }
@@ -97,13 +61,14 @@ void Item::LeaveSlot() {
         slot->SpawnFood();
 }
 
-// The player takes the newest entry of the trash list, a cleaner the oldest
+// A stack takes the newest entry of the trash list, a cleaner the oldest
 // (not necessarily this piece's own entry).
-void Item::LeaveTrashSpot(bool takenByPlayer) {
-    CallOnAncestor(transform()->parent(), "DressingRoom", "Cleaned");
+void Item::LeaveTrashSpot(bool takenByStack) {
+    if (SceneObject* parent = transform()->parent())
+        if (TrashOwner* owner = parent->GetComponentInParent<TrashOwner>()) owner->Cleaned();
     auto& trash = Shared(*this).TrashCleaner.l_trash;
     if (trash.empty()) return;
-    if (takenByPlayer)
+    if (takenByStack)
         trash.pop_back();
     else
         trash.erase(trash.begin());
@@ -142,26 +107,31 @@ void Item::GotoTrashBin(Transform* target) {
         });
 }
 
-void Item::JumpIntoHand(Transform* target, std::function<void()> landed) {
+void Item::GotoCustomer(Transform* target, ItemTaker* customer) {
+    goToPlayer = false;
     if (!target) return;
     Tweens::Jump(gameObject(), target->position(), kHolderJumpPower, 1, kHolderJumpSeconds)
-        ->OnComplete([self = Ref<Item>(this), hand = Ref<Transform>(target), done = std::move(landed)] {
+        ->OnComplete([self = Ref<Item>(this), hand = Ref<Transform>(target), taker = Ref<ItemTaker>(customer)] {
             Item* item = self.Get();
             Transform* h = hand.Get();
             if (!item || !h) return;
             item->transform()->SetParent(h);
             item->transform()->SetLocalPosition(Vec3::Zero());
             item->transform()->SetLocalRotation(Quat::Identity());
-            if (done) done();
+            if (ItemTaker* t = taker.Get()) t->ItemInHand(*item);
         });
 }
 
-void Item::JumpIntoBox(Transform* target, std::function<void()> landed) {
+void Item::GotoBillingCounterBox(Transform* target) {
     if (!target) return;
     Tweens::Scale(gameObject(), kBoxScale, kBoxSeconds)->SetEase(Ease::Linear);
     Tweens::Rotate(gameObject(), Vec3::Zero(), kBoxSeconds);
     Tweens::Jump(gameObject(), target->position(), kHolderJumpPower, 1, kHolderJumpSeconds)
-        ->OnComplete(std::move(landed));
+        ->OnComplete([self = Ref<Item>(this)] {
+            Item* item = self.Get();
+            if (!item) return;
+            if (PackingDesk* desk = item->_BillingDesk.Get()) desk->CollectFoodFromCustomer();
+        });
 }
 
 void Item::Describe(TypeBuilder<Item>& t) {
@@ -174,8 +144,7 @@ void Item::Describe(TypeBuilder<Item>& t) {
         .Field("itemCollectPlayerYVal", &Item::itemCollectPlayerYVal)
         .Field("goToPlayer", &Item::goToPlayer)
         .Field("itemCollectPos", &Item::itemCollectPos);
-    // _BillingDesk is set at run time only; the desk type belongs to the
-    // customer subsystem, so it is not a scene field here.
+    // _BillingDesk is set at run time only; it is not a scene field.
 }
 
 }  // namespace sf

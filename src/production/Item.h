@@ -11,29 +11,27 @@
 //             "IsPickedFirstItemFromIsle" and raises a_OnUpdateTutorial;
 //   once      an item that was picked up (or sent to a customer) is never
 //             taken again;
-//   carrier   tagged "Player" with a PlayerManager (capacity and, for a
-//             helper, its item name decide), or tagged "Cleaner" with an
-//             ItemCarrier (no test);
-//   source    trash tells its dressing room it is cleaned and leaves the
-//             trash list; a product frees or refills its machine slot
-//             (cleaners leave slots alone);
-//   feedback  the player only: a 30 ms vibration and "ItemCollect";
+//   carrier   an object with the ItemCarrier role: a carried stack (the
+//             player, a helper: capacity and the helper's item name decide)
+//             or a cleaner (no test);
+//   source    trash tells its owner (a TrashOwner among its ancestors, the
+//             dressing room) it is cleaned and leaves the trash list; a
+//             product frees or refills its machine slot (cleaners leave
+//             slots alone);
+//   feedback  the carrier's own (the player: a 30 ms vibration and
+//             "ItemCollect");
 //   motion    child of the carrier, jump to its stack marker, which rises
 //             by itemCollectPlayerYVal at once.
-#include <functional>
 #include <string>
 
-#include "platform/engine/EventSlot.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/TypeRegistry.h"
+#include "production/ItemHolders.h"
 
 namespace sf {
 
-class BillingDesk;
-class Customer;
 class ItemCarrier;
-class PlayerManager;
 
 class Item : public Component {
 public:
@@ -47,10 +45,9 @@ public:
     float jumpPower = 0;  // height of that jump
     float itemCollectPlayerYVal = 0.5f;  // height this item adds to a stack
 
-    // The billing desk of the customer holding the item, used when it lands
-    // in the box. Held as a component so products need no customer header;
-    // GotoBillingCounterBox casts it back to the desk type.
-    Ref<Component> _BillingDesk;
+    // The billing desk of the customer holding the item, told when the
+    // item lands in its box.
+    Ref<PackingDesk> _BillingDesk;
 
     void OnTriggerEnter(Collider* other) override;
 
@@ -61,18 +58,14 @@ public:
     void PlaceItem(Transform* targetPos);
 
     // From a shelf into a customer's hand (power 3, 0.6 s). On landing the
-    // item sits exactly in the hand (identity local rotation), takes the
-    // customer's `billingDesk` as its _BillingDesk and calls the customer's
-    // FoodColected(). A template so that products do not depend on the
-    // customer subsystem: it is instantiated by its caller, the customer.
-    template <class CustomerT = Customer>
-    void GotoCustomer(Transform* target, CustomerT* customer);
+    // item sits exactly in the hand (identity local rotation) and tells the
+    // customer's ItemInHand (which gives it the customer's desk as its
+    // _BillingDesk and calls FoodColected()).
+    void GotoCustomer(Transform* target, ItemTaker* customer);
 
     // From the hand into the package box: shrinks to 0.7 (0.4 s, linear)
     // and straightens (0.4 s) while it jumps (power 3, 0.6 s); on landing
-    // it calls CollectFoodFromCustomer() of its _BillingDesk. Instantiated
-    // by its caller, the billing desk.
-    template <class DeskT = BillingDesk>
+    // it calls CollectFoodFromCustomer() of its _BillingDesk.
     void GotoBillingCounterBox(Transform* target);
 
     // Into a trash bin (power 3, 0.6 s); the item is destroyed on landing.
@@ -90,39 +83,13 @@ public:
 
 private:
     void NoteFirstTouch(const SceneObject& toucher);
-    void PickUpAsStack(PlayerManager& stack);
-    void PickUpAsCleaner(ItemCarrier& carrier, SceneObject& cleaner);
+    void PickUp(ItemCarrier& carrier, SceneObject& carrierObject);
     void LeaveSlot();
-    void LeaveTrashSpot(bool takenByPlayer);
+    void LeaveTrashSpot(bool takenByStack);
     void JumpOntoStack(Transform& marker);
-    // The hand jump; `landed` runs after the item has settled in the hand.
-    void JumpIntoHand(Transform* target, std::function<void()> landed);
-    // The box motions; `landed` runs when the jump ends.
-    void JumpIntoBox(Transform* target, std::function<void()> landed);
 
     bool goToPlayer = true;        // still pickable
     Ref<Transform> itemCollectPos; // the marker of the stack it was put on
 };
-
-template <class CustomerT>
-void Item::GotoCustomer(Transform* target, CustomerT* customer) {
-    goToPlayer = false;
-    JumpIntoHand(target, [self = Ref<Item>(this), customerRef = Ref<CustomerT>(customer)] {
-        Item* item = self.Get();
-        CustomerT* c = customerRef.Get();
-        if (!item || !c) return;
-        item->_BillingDesk = c->billingDesk;
-        c->FoodColected();
-    });
-}
-
-template <class DeskT>
-void Item::GotoBillingCounterBox(Transform* target) {
-    JumpIntoBox(target, [self = Ref<Item>(this)] {
-        Item* item = self.Get();
-        if (!item) return;
-        if (auto* desk = dynamic_cast<DeskT*>(item->_BillingDesk.Get())) desk->CollectFoodFromCustomer();
-    });
-}
 
 }  // namespace sf

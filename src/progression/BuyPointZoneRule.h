@@ -1,10 +1,11 @@
 #pragma once
-// The player's buy point rule, run by the player's zone handling for every
-// zone it enters or leaves; it acts only on zones tagged "BuyPoint".
+// The player's buy point rule, run from the player's zone rule table
+// (RegisterProgressionZoneRules) for every zone the player enters or
+// leaves; it acts only on zones tagged "BuyPoint".
 //   entering: a cash buy point starts spending; an on-video one becomes
-//             CustomHelper::_buyPoint and raises a_OnShowVideoForBuyPoint
+//             Shared(*this).CustomHelper._buyPoint and raises a_OnShowVideoForBuyPoint
 //   leaving:  a cash buy point stops spending; an on-video one is cleared
-//             from CustomHelper::_buyPoint (only if it is still the one held)
+//             from Shared(*this).CustomHelper._buyPoint (only if it is still the one held)
 // A buy point that is neither on cash nor on video does nothing.
 namespace sf {
 

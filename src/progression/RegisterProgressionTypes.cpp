@@ -1,16 +1,27 @@
 #include "progression/RegisterProgressionTypes.h"
 
 #include "platform/scene/TypeRegistry.h"
+#include "player/ZoneRules.h"
 #include "progression/BuyPoint.h"
 #include "progression/BuyPointComplete.h"
+#include "progression/BuyPointZoneRule.h"
 #include "progression/CheckUnlockStatus.h"
 
 namespace sf {
+namespace {
+constexpr int kBuyPointOrder = 100;
+}  // namespace
 
 void RegisterProgressionTypes() {
     TypeRegistry::Add<BuyPoint>();
     TypeRegistry::Add<BuyPointComplete>();
     TypeRegistry::Add<CheckUnlockStatus>();
+}
+
+void RegisterProgressionZoneRules(ZoneRuleTable& table) {
+    table.AddEntering(
+        kBuyPointOrder, [](Player&, SceneObject& zone) { BuyPointZoneRule::Enter(zone); },
+        [](Player&, SceneObject& zone) { BuyPointZoneRule::Leave(zone); });
 }
 
 }  // namespace sf

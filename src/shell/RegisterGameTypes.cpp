@@ -1,10 +1,12 @@
 #include "shell/RegisterGameTypes.h"
 
 #include "customers/RegisterCustomerTypes.h"
+#include "platform/scene/TypeRegistry.h"
 #include "player/RegisterPlayerMovementTypes.h"
 #include "player/RegisterPlayerStackTypes.h"
 #include "production/RegisterProductionTypes.h"
 #include "progression/RegisterProgressionTypes.h"
+#include "shell/GameZoneRules.h"
 #include "state/RegisterStateTypes.h"
 
 namespace sf {
@@ -16,6 +18,12 @@ void RegisterGameTypes() {
     RegisterProductionTypes();
     RegisterCustomerTypes();
     RegisterProgressionTypes();
+    TypeRegistry::Add<GameZoneRules>();
+}
+
+void RegisterGameZoneRules(ZoneRuleTable& table) {
+    RegisterPlayerZoneRules(table);
+    RegisterProgressionZoneRules(table);
 }
 
 void RegisterGameStartup(World& world) { RegisterStateStartup(world); }

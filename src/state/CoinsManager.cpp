@@ -4,14 +4,12 @@
 #include <cstdint>
 #include <limits>
 
-#include "platform/input/Input.h"
 #include "platform/store/PrefStore.h"
 #include "platform/ui/Text.h"
 
 namespace sf {
 namespace {
 constexpr const char* kMoneyKey = "MoneyAmount";
-constexpr int kDebugGrant = 500;
 
 // The balance is a 32-bit saved int: it stops at the limits instead of
 // wrapping round (a wrapped wallet would turn a fortune into a debt).
@@ -25,11 +23,6 @@ int Saturated(int balance, std::int64_t change) {
 void CoinsManager::Start() {
     collectedMoney = world().store().GetInt(kMoneyKey, 0);
     ShowAndSave();
-}
-
-void CoinsManager::Update() {
-    if (!world().input().GetKeyDown(Key::M)) return;
-    AddMoney(kDebugGrant);
 }
 
 void CoinsManager::AddMoney(int amount) {

@@ -31,10 +31,9 @@ public:
     // The label text for an amount.
     static std::string MoneyText(int amount);
 
-    // Balance = stored "MoneyAmount" (default 0), then ShowAndSave.
+    // Balance = stored "MoneyAmount" (default 0), then ShowAndSave. The
+    // debug key M is a component of its own (DebugCashKey).
     void Start() override;
-    // Debug shortcut: key M adds 500.
-    void Update() override;
 
     static void Describe(TypeBuilder<CoinsManager>& t);
 };

@@ -12,17 +12,15 @@
 namespace sf {
 
 class BuyPoint;
-class BuyParkingSlot;
 
 class CustomHelper {
 public:
     // Round-robin index of the next billing desk a customer is sent to.
     int billingDeskCounter = 0;
     bool isSittingAreaAvailable = false;
-    // The buy point (parking-slot buy point) whose zone the player stands
-    // in; null when none (or once it is destroyed).
+    // The buy point whose zone the player stands in; null when none (or
+    // once it is destroyed).
     Ref<BuyPoint> _buyPoint;
-    Ref<BuyParkingSlot> _buyParkingSlot;
 
     // The wait instruction for `waitTime` scaled seconds, created on first
     // request and then the same object for the same exact value (compared

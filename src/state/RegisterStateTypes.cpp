@@ -5,6 +5,7 @@
 #include "platform/services/StartupHooks.h"
 #include "state/AudioManager.h"
 #include "state/CoinsManager.h"
+#include "state/DebugCashKey.h"
 #include "state/Dispatcher.h"
 #include "state/LoadSavedMoney.h"
 #include "state/MoneyStackManager.h"
@@ -13,6 +14,7 @@ namespace sf {
 
 void RegisterStateTypes() {
     TypeRegistry::Add<CoinsManager>();
+    TypeRegistry::Add<DebugCashKey>();
     TypeRegistry::Add<MoneyStackManager>();
     TypeRegistry::Add<LoadSavedMoney>();
     TypeRegistry::Add<AudioManager>();

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "customers/Cashier.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/tween/Tweens.h"
 #include "state/CoinsManager.h"
 #include "tests/game/CustomerTestSupport.h"
@@ -244,6 +246,49 @@ TEST_F(BillingDeskTest, ACustomerVanishingWhileItsBoxFliesLeavesNoDeskStuck) {
     engine().RunFor(0.5);
     EXPECT_EQ(SavedNotes(1), 2) << "only the second customer paid";
 }
+
+// Who serves is the Cashier role, not the tag: a walker with the tag but
+// without the role leaves the customer waiting, one with the role and any
+// tag serves.
+struct ServerCase {
+    const char* name;
+    const char* tag;
+    bool cashier;
+    bool serves;
+};
+
+class BillingDeskServerTest : public BillingDeskTest, public ::testing::WithParamInterface<ServerCase> {
+  protected:
+    // A walker whose trigger zone stands on the desk, like the player's.
+    void WalkerAtDesk(const ServerCase& c) {
+        SceneObject* walker = scene().CreateObject("Walker");
+        walker->SetActive(false);  // the collider enters the world as a trigger
+        walker->SetTag(c.tag);
+        walker->SetPosition(Obj("Desk")->position());
+        auto* zone = walker->AddComponent<SphereCollider>();
+        zone->isTrigger = true;
+        zone->radius = 0.4f;
+        zone->center = Vec3(0, 1, 0);
+        if (c.cashier) walker->AddComponent<Cashier>();
+        walker->SetActive(true);
+    }
+};
+
+TEST_P(BillingDeskServerTest, TheDeskServesWhileACashierStandsInItsZone) {
+    const ServerCase& c = GetParam();
+    std::vector<Customer*> queue = QueuedCustomers(1);
+    Customer* customer = queue[0];
+    ASSERT_TRUE(RunUntil([&] { return AtCounter(customer); }, 10));
+    WalkerAtDesk(c);
+    engine().RunFor(0.5);
+    EXPECT_EQ(Desk().player, c.serves);
+    EXPECT_EQ(static_cast<bool>(customer->collectedFood), !c.serves) << "served: the product went into the box";
+}
+
+INSTANTIATE_TEST_SUITE_P(Walkers, BillingDeskServerTest,
+                         ::testing::Values(ServerCase{"TaggedPlayerWithoutTheRole", "Player", false, false},
+                                           ServerCase{"CashierTaggedOtherwise", "Helper", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace sf

@@ -18,28 +18,32 @@ namespace {
 
 struct HelperStandIn : Component {};
 
-struct DressingRoomStandIn : Component {
+struct DressingRoomStandIn : Component, TrashOwner {
     int cleaned = 0;
-    void Cleaned() { ++cleaned; }
-    static void DescribeOps(TypeBuilder<DressingRoomStandIn>& t) { t.Op("Cleaned", &DressingRoomStandIn::Cleaned); }
+    void Cleaned() override { ++cleaned; }
 };
 
 struct CleanerStandIn : Component, ItemCarrier {
     std::vector<Ref<Item>> collectedItem;
     Ref<Transform> itemCollectPos;
+    Kind CarrierKind() const override { return Kind::Cleaner; }
+    bool CanTake(const Item&) const override { return true; }
     std::vector<Ref<Item>>& CarriedItems() override { return collectedItem; }
     Transform* CarryMarker() const override { return itemCollectPos.Get(); }
 };
 
-struct DeskStandIn : Component {
+struct DeskStandIn : PackingDesk {
     int packed = 0;
-    void CollectFoodFromCustomer() { ++packed; }
+    void CollectFoodFromCustomer() override { ++packed; }
 };
 
-struct CustomerStandIn : Component {
+struct CustomerStandIn : ItemTaker {
     Ref<DeskStandIn> billingDesk;
     int collected = 0;
-    void FoodColected() { ++collected; }
+    void ItemInHand(Item& item) override {
+        item._BillingDesk = billingDesk;
+        ++collected;
+    }
 };
 
 class ItemTest : public ProductLoopTest {
@@ -192,6 +196,27 @@ TEST_F(ItemTest, AnObjectTaggedPlayerWithoutAStackTakesNothing) {
     EXPECT_EQ(tutorialRaises, 1) << "its touch still counts for the tutorial";
 }
 
+// Carrying is the ItemCarrier role's, not the tag's: an untagged object
+// with a stack takes the product, without the player's tutorial note and
+// feedback.
+TEST_F(ItemTest, AStackCarriesWhateverItsObjectsTag) {
+    prefs().SetIsPickedFirstItemFromIsle("false");
+    LoadLoop();
+    CountTutorial();
+    SceneObject* carrierObject = MakeCarrierObject("Carrier", "Untagged", Vec3(40, 0, 0));
+    auto* carrier = carrierObject->AddComponent<PlayerManager>();
+    carrier->maxItemPlayerCarry = 2;
+    carrier->itemCollectPos = carrierObject->Find("Marker");
+    carrierObject->SetActive(true);
+    Item* candy = MakeItem("candy", Vec3(40, 1, 0));
+    PhysicsStep();
+    ASSERT_EQ(carrier->collectedItem.size(), 1u);
+    EXPECT_EQ(carrier->collectedItem[0].Get(), candy);
+    EXPECT_EQ(candy->transform()->parent(), carrierObject);
+    EXPECT_EQ(tutorialRaises, 0) << "only a touch by the player counts for the tutorial";
+    EXPECT_EQ(Pulses(), 0);
+}
+
 TEST_F(ItemTest, ThePlayerTakesTheNewestTrashEntryACleanerTheOldest) {
     LoadLoop();
     std::vector<Ref<Transform>> spots;
@@ -286,7 +311,7 @@ TEST_F(ItemTest, FromTheHandIntoTheBoxTheDeskPacksWhenTheItemLands) {
 
     SceneObject* box = scene().CreateObject("Box");
     box->SetPosition(Vec3(-12, 1, 12));
-    candy->GotoBillingCounterBox<DeskStandIn>(box);
+    candy->GotoBillingCounterBox(box);
     engine().RunFor(0.45);
     EXPECT_TRUE(Vec3::Approx(candy->transform()->localScale(), Vec3(0.7f, 0.7f, 0.7f), 1e-3f));
     EXPECT_TRUE(Vec3::Approx(candy->transform()->eulerAngles(), Vec3::Zero(), 1e-3f));
