@@ -26,11 +26,10 @@ namespace sf {
 class SceneObject;
 using Transform = SceneObject;
 class ItemSpawnerManager;
-class VehicleRoute;
-class AICar;
 class AudioManager;
 
 // ---- the event table: one struct per declaring class ----
+// (The drive-thru's slots join with the drive-thru's cars and routes.)
 struct PlayerControllerSlots {
     EventSlot<void()> a_EnableSkateboard;
 };
@@ -66,11 +65,6 @@ struct TrashCleanerSlots {
     EventSlot<void()> a_EnableCleaner;
     // The trash waiting to be cleaned, oldest first.
     std::vector<Ref<Transform>> l_trash;
-};
-struct ParkingManagerSlots {
-    EventSlot<void(VehicleRoute*, VehicleRoute*)> a_OnSpawnVehicle;
-    EventSlot<void(AICar*)> a_OnPayMoney;
-    EventSlot<void()> a_OnSpawnDeliveryGuy;
 };
 struct GameManagerSlots {
     EventSlot<void(PickupType)> a_PickupTrigger;
@@ -108,7 +102,6 @@ struct SharedState {
     TruckControllerSlots TruckController;
     HelperBuy_UpgradePointSlots HelperBuy_UpgradePoint;
     TrashCleanerSlots TrashCleaner;
-    ParkingManagerSlots ParkingManager;
     GameManagerSlots GameManager;
     PickupSpawnerSlots PickupSpawner;
     CandyShopSequenceManagerSlots CandyShopSequenceManager;
