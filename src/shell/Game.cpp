@@ -22,7 +22,7 @@ Game::Game(GameOptions options) {
     RegisterGameStartup(world);
 }
 
-Game::~Game() { engine_.reset(); }
+Game::~Game() = default;
 
 void Game::RunStartupHooks() { world().startupHooks().RunOnce(); }
 

@@ -33,7 +33,7 @@ struct GameOptions {
 class Game {
 public:
     explicit Game(GameOptions options = {});
-    ~Game();
+    ~Game();  // where PrefStore is complete
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 

@@ -41,7 +41,7 @@ TEST_P(StickWalkerTest, HeadsStraightForTheTargetWhateverTheCameraYaw) {
     SceneObject* player = StickWalker::FindPlayer(scene());
     ASSERT_NE(player, nullptr);
     SceneObject* corner = Find("Pads/Corner");
-    StickWalker walker(game.world(), *player, *StickWalker::StickOf(*player), *corner, 10);
+    StickWalker walker(*player, *StickWalker::StickOf(*player), *corner, 10);
 
     // Press, first drag, and the controller's 0.1 s turn towards the stick.
     for (int frame = 0; frame < 30; ++frame) {

@@ -14,7 +14,7 @@ BotActions::Walk BotActions::WalkTo(const Scene& scene, SceneObject& player, Sce
     if (!walker_) {
         Joystick* stick = StickWalker::StickOf(player);
         if (!stick) return Walk::Failed;
-        walker_ = std::make_unique<StickWalker>(scene.world(), player, *stick, target, kWalkLimit);
+        walker_ = std::make_unique<StickWalker>(player, *stick, target, kWalkLimit);
         target_ = &target;
     }
     switch (walker_->Step(scene, now)) {

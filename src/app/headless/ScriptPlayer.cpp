@@ -107,7 +107,7 @@ bool ScriptPlayer::RunWalk(const ScriptCommand& c, DriverContext& context) {
         if (!player) Fail(c, 2, "walk-to: no player (an active object tagged Player with a PlayerController)");
         Joystick* stick = StickWalker::StickOf(*player);
         if (!stick) Fail(c, 2, "walk-to: the player's PlayerController has no joystick");
-        walker_ = std::make_unique<StickWalker>(scene.world(), *player, *stick, *target, c.seconds);
+        walker_ = std::make_unique<StickWalker>(*player, *stick, *target, c.seconds);
     }
     switch (walker_->Step(scene, context.elapsed)) {
         case StickWalker::Status::Walking: return false;

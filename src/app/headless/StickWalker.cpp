@@ -41,8 +41,8 @@ bool InsideZone(const WorldShape& zone, Vec3 p) {
 
 }  // namespace
 
-StickWalker::StickWalker(World& world, SceneObject& player, Joystick& stick, SceneObject& target, double timeLimit)
-    : world_(world), player_(&player), stick_(&stick), target_(&target), timeLimit_(timeLimit) {}
+StickWalker::StickWalker(SceneObject& player, Joystick& stick, SceneObject& target, double timeLimit)
+    : world_(player.world()), player_(&player), stick_(&stick), target_(&target), timeLimit_(timeLimit) {}
 
 float StickWalker::CameraYaw() const {
     const Camera* camera = Camera::main(world_);

@@ -41,10 +41,10 @@ public:
     static constexpr double kReplanSeconds = 0.25;   // simulated seconds between path searches
     static constexpr float kTargetMoved = 0.1f;      // a target moved this far is planned anew
 
-    // Walks in `world` (its input, navigation, camera and screen; the
-    // world outlives the walker). `player` must have a PlayerController
-    // with a joystick (see FindPlayer).
-    StickWalker(World& world, SceneObject& player, Joystick& stick, SceneObject& target, double timeLimit);
+    // Walks in the player's world (its input, navigation, camera and
+    // screen; the world outlives the walker). `player` must have a
+    // PlayerController with a joystick (see FindPlayer).
+    StickWalker(SceneObject& player, Joystick& stick, SceneObject& target, double timeLimit);
 
     // One frame, before it runs; `elapsed` is simulated seconds.
     Status Step(const Scene& scene, double elapsed);

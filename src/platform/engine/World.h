@@ -11,8 +11,8 @@
 //
 // The world names its systems by forward declaration only, so this header
 // costs the core nothing; a caller includes the system's own header to use
-// it. The systems are installed by the engine builder (runtime/EngineBuilder)
-// and asserted present when asked for.
+// it. The systems are installed by the engine builder (BuildEngine in
+// platform/runtime) and asserted present when asked for.
 #include <algorithm>
 #include <cassert>
 #include <cstdint>
@@ -95,15 +95,10 @@ public:
     PrefStore& store() const { return Need(store_); }
     SceneManager& scenes() const { return Need(scenes_); }
 
+    // For the parts a caller may do without.
     bool HasPhysics() const { return physics_ != nullptr; }
-    bool HasNav() const { return nav_ != nullptr; }
     bool HasTweens() const { return tweens_ != nullptr; }
     bool HasInput() const { return input_ != nullptr; }
-    bool HasUi() const { return ui_ != nullptr; }
-    bool HasAudio() const { return audio_ != nullptr; }
-    bool HasClips() const { return clips_ != nullptr; }
-    bool HasVibration() const { return vibration_ != nullptr; }
-    bool HasStore() const { return store_ != nullptr; }
     bool HasScenes() const { return scenes_ != nullptr; }
 
     void Set(PhysicsWorld* p) { physics_ = p; }
@@ -137,9 +132,9 @@ public:
         assert(shared_ && "no shared state attached to this world");
         return *static_cast<G*>(shared_);
     }
-    bool HasShared() const { return shared_ != nullptr; }
 
-    // Drops the owned parts now (the engine calls this after its last unload).
+    // Drops the owned parts, last adopted first (the destructor does; a
+    // hand-built world may do it earlier).
     void ReleaseParts();
 
 private:

@@ -1,6 +1,5 @@
 #include "platform/services/LocalServices.h"
 
-#include "platform/engine/Engine.h"
 #include "platform/engine/World.h"
 #include "platform/services/Services.h"
 

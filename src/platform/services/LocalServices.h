@@ -2,9 +2,10 @@
 // All local service simulators of one world, built from one
 // ServiceSettings and installed in the world's Services for as long as this
 // object lives. Each world has its own: its own simulator threads, pump and
-// clock, so two games side by side never see each other's callbacks. Put it
-// in the engine (engine.Install<LocalServices>(settings, dataDir, clock)): once per frame (before Update) it
-// moves service time on and delivers main-thread callbacks.
+// clock, so two games side by side never see each other's callbacks.
+// Install it in the engine (engine.Install<LocalServices>(settings,
+// dataDir, clock)): once per frame (before Update) it moves service time on
+// and delivers main-thread callbacks.
 //
 // With a ManualServiceClock (headless runs, tests) service time is engine
 // unscaled time: each frame the clock advances by the frame, the simulator
@@ -30,7 +31,6 @@
 
 namespace sf {
 
-class Engine;
 class Services;
 class World;
 
