@@ -63,41 +63,41 @@ void RunChild(const std::vector<std::string>& args) {
     ::waitpid(pid, &status, 0);
 }
 
-void BM_SimSeedsAsProcesses(benchmark::State& state) {
+// Times the bench's seeds run `jobs` at a time by `runSeed(seed, folder, seconds)`,
+// each in a fresh folder of its own.
+template <class RunSeed>
+void TimeSeeds(benchmark::State& state, const char* what, RunSeed runSeed) {
     const int seeds = static_cast<int>(state.range(0));
     const int jobs = static_cast<int>(state.range(1));
     const double seconds = static_cast<double>(state.range(2));
     for (auto _ : state) {
-        const fs::path root = ScratchRoot("proc");
+        const fs::path root = ScratchRoot(what);
         Spread(seeds, jobs, [&](int seed) {
             const fs::path dir = root / std::to_string(seed);
             fs::create_directories(dir);
-            RunChild(RunArgs(dir, seed, seconds));
+            runSeed(seed, dir, seconds);
         });
         fs::remove_all(root);
     }
 }
 
+void BM_SimSeedsAsProcesses(benchmark::State& state) {
+    TimeSeeds(state, "proc", [](int seed, const fs::path& dir, double seconds) {
+        RunChild(RunArgs(dir, seed, seconds));
+    });
+}
+
 void BM_SimSeedsAsThreads(benchmark::State& state) {
     sf::Log::SetMinLevel(sf::LogLevel::Error);
-    const int seeds = static_cast<int>(state.range(0));
-    const int jobs = static_cast<int>(state.range(1));
-    const double seconds = static_cast<double>(state.range(2));
-    for (auto _ : state) {
-        const fs::path root = ScratchRoot("thread");
-        Spread(seeds, jobs, [&](int seed) {
-            const fs::path dir = root / std::to_string(seed);
-            fs::create_directories(dir);
-            sf::app::HeadlessOptions o;
-            o.session.dataDir = (dir / "data").string();
-            o.session.seed = static_cast<uint64_t>(seed);
-            o.seconds = seconds;
-            o.bot = true;
-            o.reportFile = (dir / "report.json").string();
-            sf::app::RunHeadless(o);
-        });
-        fs::remove_all(root);
-    }
+    TimeSeeds(state, "thread", [](int seed, const fs::path& dir, double seconds) {
+        sf::app::HeadlessOptions o;
+        o.session.dataDir = (dir / "data").string();
+        o.session.seed = static_cast<uint64_t>(seed);
+        o.seconds = seconds;
+        o.bot = true;
+        o.reportFile = (dir / "report.json").string();
+        sf::app::RunHeadless(o);
+    });
 }
 
 BENCHMARK(BM_SimSeedsAsProcesses)->Args({16, 8, 300})->Args({16, 2, 300})->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);

@@ -92,8 +92,9 @@ class Customer : public ItemTaker {
     void WaitForSittingArea();
     // The shared arrival test of the agent (true without an agent).
     bool ReachedDestinationOrGaveUp() const;
-    // The desks in turn from Shared(*this).CustomHelper.billingDeskCounter, skipping full
-    // queues, one pass at most; when all are full, the desk at the cursor.
+    // The desks in turn from the shared CustomHelper.billingDeskCounter,
+    // skipping full queues, one pass at most; when all are full, the desk at
+    // the cursor.
     BillingDesk* GetBillingDesk();
     // Claims the first free point of a randomly picked shelf (shelves
     // without one are dropped from the draw) and returns its position;

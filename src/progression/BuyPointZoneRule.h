@@ -3,9 +3,10 @@
 // (RegisterProgressionZoneRules) for every zone the player enters or
 // leaves; it acts only on zones tagged "BuyPoint".
 //   entering: a cash buy point starts spending; an on-video one becomes
-//             Shared(*this).CustomHelper._buyPoint and raises a_OnShowVideoForBuyPoint
+//             the shared CustomHelper._buyPoint and raises the game
+//             manager's a_OnShowVideoForBuyPoint
 //   leaving:  a cash buy point stops spending; an on-video one is cleared
-//             from Shared(*this).CustomHelper._buyPoint (only if it is still the one held)
+//             from CustomHelper._buyPoint (only if it is still the one held)
 // A buy point that is neither on cash nor on video does nothing.
 namespace sf {
 

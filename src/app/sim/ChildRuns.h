@@ -2,10 +2,10 @@
 // Runs copies of a program as child processes (fork/exec), at most `jobs`
 // at a time, each with its stdout and stderr in a log file of its own and
 // stdin from /dev/null. Games share no state and could run on threads of
-// one process instead, but a process per seed is as fast (bench
-// SimSpreadBench: a little faster, as the seeds share no allocator), keeps a
-// crash or an abort in one seed from taking the others with it, and gives
-// every seed its own log and exit status.
+// one process instead; that is no faster at many seeds at a time and at
+// most a few percent at two (bench SimSpreadBench), while a process per
+// seed keeps a crash or an abort in one seed from taking the others with
+// it, and gives every seed its own log and exit status.
 #include <filesystem>
 #include <functional>
 #include <string>
