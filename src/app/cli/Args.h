@@ -1,6 +1,7 @@
 #pragma once
-// Command-line parsing: `shopfloor COMMAND [positionals] [--option value] [--flag]`.
-// Each command declares its options; anything else is a usage error (exit 2).
+// Command-line parsing: a command's words and its `--option value`,
+// `--option=value` and `--flag` in any order. Each command declares its
+// options; anything else is a usage error (exit 2).
 #include <map>
 #include <optional>
 #include <string>
@@ -12,6 +13,8 @@ struct OptionSpec {
     std::string name;  // without the leading "--"
     bool takesValue = true;
     bool repeatable = false;
+    std::string value;  // the value's placeholder in help, e.g. "N"
+    std::string help;   // one line: what it does, its default and its values
 };
 
 struct ParsedArgs {

@@ -3,7 +3,9 @@
 #include <iostream>
 
 #include "app/GameSession.h"
+#include "app/cli/CommonOptions.h"
 #include "app/desktop/DesktopApp.h"
+#include "app/desktop/SdlRuntime.h"
 
 namespace sf::app {
 namespace {
@@ -18,11 +20,30 @@ void ParseWindow(const std::string& text, DesktopOptions& o) {
     o.height = static_cast<int>(h);
 }
 
+std::vector<OptionSpec> PlayOptions() {
+    return {SceneOption(),
+            {"window", true, false, "WxH", "the window's size in pixels (default: 540x960)"},
+            {"fullscreen", false, false, "", "start in full screen"},
+            DataDirOption(),
+            SeedOption(),
+            AdsOption(),
+            {"frames", true, false, "N", "play N frames on the fixed 1/60 s clock, then close"},
+            {"screenshot", true, false, "FILE.png", "with --frames: save the last frame as PNG"},
+            {"frame-stats", false, false, "", "print the median and worst frame time at the end"}};
+}
+
 }  // namespace
 
-std::vector<OptionSpec> PlayOptions() {
-    return {{"scene"}, {"window"}, {"frames"}, {"screenshot"}, {"data-dir"},
-            {"seed"},  {"ads"},    {"fullscreen", false}, {"frame-stats", false}};
+Command PlayCommand() {
+    return {"play",
+            "",
+            "Plays the game in a window.",
+            "Drag anywhere to steer (a floating stick); WASD or the arrow keys steer too.\n"
+            "Keys: F11 full screen on/off, F3 frame time and counts, M adds 500 cash (debug),\n"
+            "Escape closes the window.\n"
+            "Without a display it says so and exits 2 (SDL_VIDEODRIVER=dummy draws off-screen).",
+            PlayOptions(),
+            RunPlayCommand};
 }
 
 int RunPlayCommand(const ParsedArgs& a) {
@@ -42,15 +63,19 @@ int RunPlayCommand(const ParsedArgs& a) {
     SessionOptions s;
     s.scene = a.Value("scene").value_or("");
     s.dataDir = a.Value("data-dir");
-    if (auto v = a.Value("seed")) s.seed = static_cast<uint64_t>(ParseInteger("seed", *v));
-    if (auto v = a.Value("ads")) {
-        auto mode = ParseAdsMode(*v);
-        if (!mode) throw UsageError{"--ads must be fill, nofill, offline, fail-load or fail-show"};
-        s.services.adsMode = *mode;
-    }
+    if (auto v = a.Value("seed")) s.seed = ReadSeed(*v);
+    if (auto v = a.Value("ads")) s.services.adsMode = ReadAdsMode(*v);
     // A fixed frame count runs on the fixed clock, so a screenshot is the
     // same from run to run; an open-ended game runs on the wall clock.
     s.headless = desk.frames > 0;
+    // Before the save is opened: without a display there is nothing to play.
+    SdlRuntime display;
+    if (!display.ok()) {
+        std::cerr << "shopfloor: " << display.error()
+                  << ". Run `shopfloor` (no command) for the headless demo, or set SDL_VIDEODRIVER=dummy "
+                     "to draw off-screen.\n";
+        return display.noDisplay() ? 2 : 1;
+    }
     try {
         GameSession session(s);
         return RunDesktop(session.engine(), desk);

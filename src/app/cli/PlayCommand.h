@@ -1,12 +1,10 @@
 #pragma once
 // `shopfloor play`: the game in a desktop window.
-#include <vector>
-
-#include "app/cli/Args.h"
+#include "app/cli/CommandTable.h"
 
 namespace sf::app {
 
-std::vector<OptionSpec> PlayOptions();
+Command PlayCommand();
 int RunPlayCommand(const ParsedArgs& args);
 
 }  // namespace sf::app

@@ -3,10 +3,11 @@
 // data folder's store.
 #include <iosfwd>
 
-#include "app/cli/Args.h"
+#include "app/cli/CommandTable.h"
 
 namespace sf::app {
 
+Command PrefsCommand(std::istream& in, std::ostream& out, std::ostream& err);
 int RunPrefsCommand(const ParsedArgs& args, std::istream& in, std::ostream& out, std::ostream& err);
 
 }  // namespace sf::app

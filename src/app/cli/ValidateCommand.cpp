@@ -57,4 +57,14 @@ int RunValidateCommand(const ParsedArgs& args, std::ostream& out, std::ostream& 
     return problems ? 2 : 0;
 }
 
+Command ValidateCommand(std::ostream& out, std::ostream& err) {
+    return {"validate",
+            "[PATH]",
+            "Checks every scene and template under PATH (default: the assets folder).",
+            "Prints each problem with its file, object path and field. Exit 0 when all are\n"
+            "sound, 2 when any problem is found or PATH does not exist.",
+            {},
+            [&out, &err](const ParsedArgs& a) { return RunValidateCommand(a, out, err); }};
+}
+
 }  // namespace sf::app

@@ -4,10 +4,11 @@
 // and field; exit 2 if any.
 #include <iosfwd>
 
-#include "app/cli/Args.h"
+#include "app/cli/CommandTable.h"
 
 namespace sf::app {
 
+Command ValidateCommand(std::ostream& out, std::ostream& err);
 int RunValidateCommand(const ParsedArgs& args, std::ostream& out, std::ostream& err);
 
 }  // namespace sf::app

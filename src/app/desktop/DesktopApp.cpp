@@ -15,7 +15,7 @@ int RunDesktop(Engine& engine, const DesktopOptions& opt) {
     if (const std::string error = session.Open(); !error.empty()) {
         Log::Error("desktop: no window: " + error +
                    ". Without a display, run headless, or set SDL_VIDEODRIVER=dummy to draw off-screen.");
-        return 1;
+        return session.displayMissing() ? 2 : 1;
     }
     std::vector<double> frameMs;
     for (;;) {

@@ -5,6 +5,7 @@
 //
 //   F11  full screen on/off        F3  frame time and counts
 //   WASD / arrow keys  steer (as a finger on the floating stick)
+//   Escape  closes the window
 //
 // The engine comes with its systems added and its scene loaded. Without a
 // frame count the window runs until closed, in real time at the world's
@@ -26,8 +27,8 @@ struct DesktopOptions {
     bool frameStats = false;  // print median and worst frame time at the end
 };
 
-// 0 on success; 1 when no window can be opened or the screenshot cannot be
-// written, with a message saying why.
+// 0 on success; 2 when there is no display; 1 when no window can be opened
+// on it or the screenshot cannot be written; with a message saying why.
 int RunDesktop(Engine& engine, const DesktopOptions& opt);
 
 }  // namespace sf

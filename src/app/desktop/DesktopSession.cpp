@@ -23,7 +23,7 @@ DesktopSession::~DesktopSession() {
 
 std::string DesktopSession::Open() {
     sdl_ = std::make_unique<SdlRuntime>();
-    if (!sdl_->ok()) return "cannot start SDL video (" + sdl_->error() + ")";
+    if (!sdl_->ok()) return sdl_->error();
     std::string error;
     window_ = Window::Open({options_.width, options_.height, options_.fullscreen, Title()}, &error);
     if (!window_) return error;
@@ -53,10 +53,13 @@ void DesktopSession::SyncSize() {
     engine_.world().screen.SetSize(ow, oh);
 }
 
-void DesktopSession::HandleWindowKey(const SDL_KeyboardEvent& key) {
-    if (key.repeat) return;
+bool DesktopSession::HandleWindowKey(const SDL_KeyboardEvent& key) {
+    if (key.repeat) return true;
     if (key.keysym.scancode == SDL_SCANCODE_F11) window_->ToggleFullscreen();
     if (key.keysym.scancode == SDL_SCANCODE_F3) debug_.Toggle();
+    // Escape is the back key; the game has no pause panel to open yet, so
+    // it closes the window.
+    return key.keysym.scancode != SDL_SCANCODE_ESCAPE;
 }
 
 bool DesktopSession::PumpEvents() {
@@ -69,7 +72,7 @@ bool DesktopSession::PumpEvents() {
             SyncSize();
         }
         appState_.Handle(e);
-        if (e.type == SDL_KEYDOWN) HandleWindowKey(e.key);
+        if (e.type == SDL_KEYDOWN && !HandleWindowKey(e.key)) running = false;
         input_.Handle(e);
     }
     return running;

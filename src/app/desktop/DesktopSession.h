@@ -38,6 +38,8 @@ public:
     // 0, or 1 when the screenshot could not be taken or written.
     int result() const { return result_; }
     int framesTicked() const { return ticks_; }
+    // Open failed because there is no display to open a window on.
+    bool displayMissing() const { return sdl_ && sdl_->noDisplay(); }
 
     // The frame drawn last. Off-screen it stays readable after Step.
     std::optional<FrameImage> Capture() const;
@@ -47,7 +49,8 @@ public:
 
 private:
     bool PumpEvents();
-    void HandleWindowKey(const SDL_KeyboardEvent& key);
+    // Window keys (F11, F3, Escape); false when the key closes the window.
+    bool HandleWindowKey(const SDL_KeyboardEvent& key);
     void SyncSize();
     void Render();
     bool Finish(bool drawFirst);

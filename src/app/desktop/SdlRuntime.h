@@ -15,11 +15,17 @@ public:
 
     bool ok() const { return error_.empty(); }
     const std::string& error() const { return error_; }
+    // The failure was that no display could be opened (not a broken driver).
+    bool noDisplay() const { return noDisplay_; }
     // The video driver SDL chose ("x11", "wayland", "dummy", ...).
     static std::string VideoDriver();
 
 private:
+    bool StartVideo();
+
     std::string error_;
+    bool noDisplay_ = false;
+    bool video_ = false;
     bool ttf_ = false;
 };
 

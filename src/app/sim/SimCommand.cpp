@@ -1,20 +1,26 @@
 #include "app/sim/SimCommand.h"
 
 #include <stdlib.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <fstream>
 #include <optional>
 #include <string>
 
 #include "app/GameSession.h"
+#include "app/cli/CommonOptions.h"
 #include "app/headless/RunReport.h"
 #include "app/sim/ChildRuns.h"
 #include "app/sim/SimAggregate.h"
 #include "app/sim/SimChart.h"
+#include "app/sim/SimSummary.h"
 #include "platform/services/ServiceSettings.h"
 
 namespace sf::app {
@@ -49,7 +55,7 @@ SimOptionValues Read(const ParsedArgs& a) {
     if (auto v = a.Value("seconds")) o.seconds = ParseNumber("seconds", *v);
     if (!(o.seconds > 0) || !std::isfinite(o.seconds)) throw UsageError{"--seconds must be a finite number above 0"};
     if (auto v = a.Value("ads")) {
-        if (!ParseAdsMode(*v)) throw UsageError{"--ads must be fill, nofill, offline, fail-load or fail-show"};
+        ReadAdsMode(*v);
         o.ads = *v;
     }
     o.chart = a.Value("chart").value_or("");
@@ -102,22 +108,17 @@ std::optional<Json> ReadReport(const fs::path& file) {
     return j;
 }
 
-std::string SpreadText(const Json& s) {
-    if (!s.is_object()) return "n/a";
-    return Text(s["median"].get<double>()) + " (p25 " + Text(s["p25"].get<double>()) + ", p75 " +
-           Text(s["p75"].get<double>()) + ", min " + Text(s["min"].get<double>()) + ", max " +
-           Text(s["max"].get<double>()) + ")";
-}
-
-void PrintSummary(const SimOptionValues& o, const Json& agg, double wall) {
-    std::printf("sim: %d runs of %s, %s simulated s each, %d at a time, in %.1f wall s\n", o.runs,
-                o.scene.c_str(), Text(o.seconds).c_str(), o.jobs, wall);
-    std::printf("  final wallet      %s\n", SpreadText(agg["finalWallet"]).c_str());
-    std::printf("  customers served  %s\n", SpreadText(agg["customersServed"]).c_str());
-    for (const Json& u : agg["unlocks"])
-        std::printf("  unlock %-20s %d/%d runs, time %s s\n", u["key"].get<std::string>().c_str(),
-                    u["reached"].get<int>(), o.runs, SpreadText(u["time"]).c_str());
-    if (agg["unlocks"].empty()) std::printf("  no unlocks\n");
+// Why `file` could not be written, "" if it can. Nothing is created.
+std::string UnwritableReason(const std::string& file) {
+    if (file.empty()) return "";
+    std::error_code ec;
+    const fs::path path = fs::absolute(file, ec);
+    if (ec) return ec.message();
+    if (fs::is_directory(path, ec)) return "it is a folder";
+    if (fs::exists(path, ec)) return access(path.c_str(), W_OK) == 0 ? "" : std::strerror(errno);
+    const fs::path dir = path.parent_path();
+    if (!fs::is_directory(dir, ec)) return "no folder " + dir.string();
+    return access(dir.c_str(), W_OK) == 0 ? "" : std::strerror(errno);
 }
 
 bool WriteText(const fs::path& file, const std::string& text) {
@@ -129,13 +130,33 @@ bool WriteText(const fs::path& file, const std::string& text) {
 
 }  // namespace
 
-std::vector<OptionSpec> SimOptions() {
-    return {{"scene"}, {"runs"},  {"jobs"},        {"seconds"},        {"ads"},
-            {"chart"}, {"report"}, {"keep", false}, {"verbose", false}};
+Command SimCommand() {
+    return {"sim",
+            "",
+            "Plays seeds 1..N of a scene with the bot, in parallel, and sums up the balance.",
+            "Each run is `shopfloor run --headless --bot` in its own temporary data folder.\n"
+            "Prints the final wallet, the customers served and each unlock's time as\n"
+            "median (p25, p75, min, max). Exit 0 when every run succeeded, 1 when any failed.",
+            {SceneOption(),
+             {"runs", true, false, "N", "how many seeds to play, 1 to 10000 (default: 1)"},
+             {"jobs", true, false, "J", "runs at a time, 1 to 256 (default: 4, at most N)"},
+             {"seconds", true, false, "S", "simulated seconds per run (default: 600)"},
+             AdsOption(),
+             {"chart", true, false, "FILE.svg", "draw each run's wallet and unlocks as SVG"},
+             {"report", true, false, "FILE", "write the summed-up report as JSON"},
+             {"keep", false, false, "", "keep the runs' folders (data, report, log)"},
+             {"verbose", false, false, "", "print each run's last line"}},
+            RunSimCommand};
 }
 
 int RunSimCommand(const ParsedArgs& args) {
     const SimOptionValues o = Read(args);
+    // An output that can't be written fails now, not after the runs.
+    for (const std::string* out : {&o.chart, &o.report})
+        if (const std::string problem = UnwritableReason(*out); !out->empty() && !problem.empty()) {
+            std::fprintf(stderr, "shopfloor: sim: cannot write %s: %s\n", out->c_str(), problem.c_str());
+            return 2;
+        }
     const fs::path self = SelfExecutable();
     if (self.empty()) {
         std::fprintf(stderr, "shopfloor: sim: cannot find this program's executable\n");
@@ -187,7 +208,7 @@ int RunSimCommand(const ParsedArgs& args) {
     agg["requestedRuns"] = o.runs;
     agg["wallSeconds"] = wall;
     agg["failedRuns"] = failedRuns;
-    PrintSummary(o, agg, wall);
+    std::fputs(SimSummaryText({o.scene, o.seconds, o.runs, o.jobs, wall}, agg).c_str(), stdout);
 
     int code = failed > 0 ? 1 : 0;
     std::string error;

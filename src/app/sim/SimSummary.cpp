@@ -1,0 +1,46 @@
+#include "app/sim/SimSummary.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace sf::app {
+namespace {
+
+std::string Text(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", v);
+    return buf;
+}
+
+std::string SpreadText(const Json& s) {
+    if (!s.is_object()) return "n/a";
+    return Text(s["median"].get<double>()) + " (p25 " + Text(s["p25"].get<double>()) + ", p75 " +
+           Text(s["p75"].get<double>()) + ", min " + Text(s["min"].get<double>()) + ", max " +
+           Text(s["max"].get<double>()) + ")";
+}
+
+std::string Padded(const std::string& text, size_t width) {
+    return text + std::string(width > text.size() ? width - text.size() : 0, ' ');
+}
+
+}  // namespace
+
+std::string SimSummaryText(const SimSummaryInput& sim, const Json& agg) {
+    char head[256];
+    std::snprintf(head, sizeof head, "sim: %d runs of %s, %s simulated s each, %d at a time, in %.1f wall s\n",
+                  sim.runs, sim.scene.c_str(), Text(sim.seconds).c_str(), sim.jobs, sim.wallSeconds);
+    std::string text = head;
+    const Json& unlocks = agg["unlocks"];
+    size_t width = std::string("customers served").size();
+    for (const Json& u : unlocks) width = std::max(width, ("unlock " + u["key"].get<std::string>()).size());
+    text += "  " + Padded("final wallet", width) + "  " + SpreadText(agg["finalWallet"]) + "\n";
+    text += "  " + Padded("customers served", width) + "  " + SpreadText(agg["customersServed"]) + "\n";
+    for (const Json& u : unlocks)
+        text += "  " + Padded("unlock " + u["key"].get<std::string>(), width) + "  " +
+                std::to_string(u["reached"].get<int>()) + "/" + std::to_string(sim.runs) + " runs, time " +
+                SpreadText(u["time"]) + " s\n";
+    if (unlocks.empty()) text += "  no unlocks\n";
+    return text;
+}
+
+}  // namespace sf::app
