@@ -262,6 +262,12 @@ void Scene::QueueStart(Component* c) {
 void Scene::RunPendingStarts() {
     auto batch = std::move(pendingStarts_);
     pendingStarts_.clear();
+    const auto order = [](const Ref<Component>& r) {
+        const Component* c = r.Get();
+        return c ? c->Type().startOrder : 0;
+    };
+    std::stable_sort(batch.begin(), batch.end(),
+                     [&](const Ref<Component>& a, const Ref<Component>& b) { return order(a) < order(b); });
     for (auto& ref : batch) {
         Component* c = ref.Get();
         if (!c) continue;

@@ -39,6 +39,12 @@ public:
     std::vector<FieldInfo> fields;
     std::map<std::string, OpInfo, std::less<>> ops;
     uint32_t hooks = 0;
+    // Among the Starts due in one frame, lower orders run first (default 0;
+    // equal orders keep the order they were queued in). A type whose Start
+    // writes what others read when they start (say, the name of the scene
+    // they are in) takes a negative order, so no scene file has to place
+    // its object first.
+    int startOrder = 0;
 
     const FieldInfo* FindField(std::string_view n) const;
     const OpInfo* FindOp(std::string_view n) const;
@@ -84,6 +90,10 @@ public:
 
     TypeBuilder& Name(std::string n) {
         info_.name = std::move(n);
+        return *this;
+    }
+    TypeBuilder& StartOrder(int order) {
+        info_.startOrder = order;
         return *this;
     }
     template <class M>

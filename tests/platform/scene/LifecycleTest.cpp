@@ -36,6 +36,18 @@ TEST_F(LifecycleTest, SceneLoadAwakesEverythingBeforeAnyStart) {
                                   "b:LateUpdate"}));
 }
 
+// The early recorder comes last in the file and starts first; the others
+// keep their file order. Only Start is ordered: Awake, OnEnable and the
+// updates stay in file order.
+TEST_F(LifecycleTest, StartOrderOfATypeBeatsTheOrderOfTheFile) {
+    ASSERT_EQ(engine.Scenes().LoadNow(FixturePath("early_recorder_last.json")), "");
+    EXPECT_EQ(Recorder::log, (Log{"a:Awake", "a:OnEnable", "b:Awake", "b:OnEnable", "early:Awake", "early:OnEnable"}));
+    Recorder::log.clear();
+    engine.Tick();
+    EXPECT_EQ(Recorder::log, (Log{"early:Start", "a:Start", "b:Start", "a:Update", "b:Update", "early:Update",
+                                  "a:LateUpdate", "b:LateUpdate", "early:LateUpdate"}));
+}
+
 TEST_F(LifecycleTest, DisabledComponentAwakesButStartsOnlyWhenEnabled) {
     ASSERT_EQ(engine.Scenes().LoadNow(FixturePath("disabled_recorder.json")), "");
     EXPECT_EQ(Recorder::log, (Log{"off:Awake"}));

@@ -61,8 +61,29 @@ public:
     }
 };
 
+// A recorder whose Start runs before those of plain recorders due the same
+// frame, wherever it stands in the scene.
+class EarlyRecorder : public Component {
+public:
+    std::string label = "early";
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void Update() override { Note("Update"); }
+    void LateUpdate() override { Note("LateUpdate"); }
+    static void Describe(TypeBuilder<EarlyRecorder>& t) {
+        t.Name("EarlyRecorder").Field("label", &EarlyRecorder::label).StartOrder(-10);
+    }
+
+private:
+    void Note(const char* hook) { Recorder::log.push_back(label + ":" + hook); }
+};
+
 struct RegisterTestTypes {
-    RegisterTestTypes() { TypeRegistry::Add<Recorder>(); }
+    RegisterTestTypes() {
+        TypeRegistry::Add<Recorder>();
+        TypeRegistry::Add<EarlyRecorder>();
+    }
 };
 inline RegisterTestTypes registerTestTypes;
 
