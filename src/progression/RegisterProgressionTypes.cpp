@@ -6,6 +6,7 @@
 #include "progression/BuyPointComplete.h"
 #include "progression/BuyPointZoneRule.h"
 #include "progression/CheckUnlockStatus.h"
+#include "progression/SetSceneName.h"
 
 namespace sf {
 namespace {
@@ -16,6 +17,7 @@ void RegisterProgressionTypes() {
     TypeRegistry::Add<BuyPoint>();
     TypeRegistry::Add<BuyPointComplete>();
     TypeRegistry::Add<CheckUnlockStatus>();
+    TypeRegistry::Add<SetSceneName>();
 }
 
 void RegisterProgressionZoneRules(ZoneRuleTable& table) {
