@@ -11,6 +11,19 @@ namespace sf {
 void CustomerSpawner::Start() {
     Prefs(*this).SetIsCustomerStartingPhaseDone("true");
     prefabCount = CountPrefabsInFolder(kTemplateFolder);
+    startWaveDue_ = true;
+}
+
+// Counting in Start would see only the shelves restored by the objects that
+// happen to start earlier; every Start of the frame has run by Update. The
+// same frame keeps the wave's times as if scheduled in Start.
+void CustomerSpawner::Update() {
+    if (!startWaveDue_) return;
+    startWaveDue_ = false;
+    ScheduleStartWave();
+}
+
+void CustomerSpawner::ScheduleStartWave() {
     const int shelves =
         static_cast<int>(gameObject()->scene()->FindAllWithTag("Shelf").size());
     const int wave = GetValue(shelves);

@@ -1,10 +1,13 @@
 #pragma once
 // Brings customers into the shop. When started it marks the first shop's
-// customer phase as done and schedules the start wave: four customers per
-// active shelf, the first at once, the second after 5 s and then one every
-// second (delays 0, 5, 6, 7, ...). Afterwards it creates one customer for
-// every customer that leaves through its exit, and more when a buy point
-// unlocks, so a filled shop keeps its number of customers.
+// customer phase as done; in the same frame, once every Start of that frame
+// has run, it schedules the start wave: four customers per active shelf,
+// the first at once, the second after 5 s and then one every second (delays
+// 0, 5, 6, 7, ...). Saved unlocks are restored in Start, so the shelves
+// they bring back count whatever the order of objects in the scene.
+// Afterwards it creates one customer for every customer that leaves through
+// its exit, and more when a buy point unlocks, so a filled shop keeps its
+// number of customers.
 //
 // Customers are made from the resource templates "Customers_New/Customer 0"
 // ... "Customer N-1", one drawn uniformly at random per customer, at the
@@ -32,6 +35,8 @@ class CustomerSpawner : public Component {
     int randomIndex = 0;           // the template index drawn last
 
     void Start() override;
+    // The start wave, in the spawner's first frame (after every Start).
+    void Update() override;
 
     // Creates one customer now; returns it (null when no template loads).
     // Called by name by the start wave, by customers reaching the exit and
@@ -50,6 +55,9 @@ class CustomerSpawner : public Component {
 
   private:
     void SpawnCustomerOp() { SpawnCustomer(); }
+    void ScheduleStartWave();
+
+    bool startWaveDue_ = false;
 };
 
 }  // namespace sf

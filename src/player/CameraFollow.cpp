@@ -33,15 +33,33 @@ void CameraFollow::Start() {
     } else if (auto* player = gameObject()->scene()->FindObjectOfType<PlayerController>()) {
         camTarget = player->transform();
     }
+    FrameTarget();
+}
+
+// Easing in from the scene's placement would open the game elsewhere, and a
+// show starting meanwhile would come back to that half-way place.
+void CameraFollow::FrameTarget() {
+    const SceneObject* followed = camTarget.Get();
+    if (!followed) return;
+    const Vec3 goal = FollowGoal(followed->position());
+    velocity = Vec3::Zero();
+    if (showing_) {
+        currentPosition = goal;  // the flight under way keeps its course
+    } else {
+        transform()->SetPosition(goal);
+    }
+}
+
+Vec3 CameraFollow::FollowGoal(Vec3 target) const {
+    return {target.x + offset.x, target.y + height, target.z - distance};
 }
 
 void CameraFollow::LateUpdate() {
     const SceneObject* followed = camTarget.Get();
     if (!followed || Shared(*this).CameraFollow.showTargetPoint) return;
-    const Vec3 t = followed->position();
-    const Vec3 goal{t.x + offset.x, t.y + height, t.z - distance};
-    transform()->SetPosition(SmoothApproach(transform()->position(), goal, velocity, smoothness,
-                                            kNoSpeedLimit, world().time.deltaTime));
+    transform()->SetPosition(SmoothApproach(transform()->position(), FollowGoal(followed->position()),
+                                            velocity, smoothness, kNoSpeedLimit,
+                                            world().time.deltaTime));
 }
 
 void CameraFollow::MoveCamToTargetPoint(Vec3 _position) {

@@ -5,7 +5,9 @@
 //
 // Follow (LateUpdate): the camera eases towards
 // (target.x + offset.x, target.y + height, target.z - distance) with
-// smoothing time `smoothness`; its rotation is never changed.
+// smoothing time `smoothness`; its rotation is never changed. When started
+// it stands at that place at once, so the first frame shows the target
+// wherever the scene put the camera (a show asked for earlier returns there).
 //
 // A show (a_OnMoveToTarget with a world position) takes 3 s: the camera
 // flies to the point in 1 s while zooming in to `targetFov` in the first
@@ -65,6 +67,8 @@ public:
     }
 
 private:
+    Vec3 FollowGoal(Vec3 target) const;
+    void FrameTarget();
     void MoveCamToTargetPoint(Vec3 _position);
     void ReturnFromTarget();
     void EndShow();

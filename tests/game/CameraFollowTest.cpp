@@ -161,5 +161,20 @@ TEST_F(CameraFollowTest, DisabledCameraEndsItsShowAtHome) {
     EXPECT_FALSE(shared().CameraFollow.showTargetPoint);
 }
 
+// Placed away from the player by the scene, the camera still opens framed on
+// it; a show asked for before the camera started comes back there too.
+TEST_F(CameraFollowTest, OpensOnThePlayerWhereverTheSceneHasIt) {
+    for (const bool showFirst : {false, true}) {
+        SCOPED_TRACE(showFirst ? "show asked before the start" : "no show");
+        ASSERT_EQ(Load("movement.json"), "");
+        cameraObject()->SetPosition({5, 10, 0});
+        if (showFirst) shared().CameraFollow.a_OnMoveToTarget.Raise(kPoint);
+        engine().Tick();  // Start
+        if (!showFirst) ExpectNear(CameraPos(), Goal({0, 0, 0}), 1e-5f);
+        RunUntilShowEnds();
+        ExpectNear(CameraPos(), Goal({0, 0, 0}), 1e-5f);
+    }
+}
+
 }  // namespace
 }  // namespace sf

@@ -396,5 +396,32 @@ TEST_F(CandyShopScene, RelaunchRestoresUnlocksAndCash) {
     EXPECT_EQ(errors, std::vector<std::string>{});
 }
 
+// A launch with three shelves bought: their customers come in the start
+// wave, and the camera opens on the player, shows the next buy point and
+// comes back to the player.
+TEST_F(CandyShopScene, RelaunchWithThreeShelvesFillsThemAndOpensOnThePlayer) {
+    store->SetString(BuyPointKeys::Unlocked("CandyLollipopMachine", 1), "True");
+    store->SetString(BuyPointKeys::Unlocked("CandyLollipopShelf", 2), "True");
+    store->SetString(BuyPointKeys::Unlocked("CandySecondCandyShelf", 3), "True");
+    Launch();
+    ASSERT_EQ(scene().FindAllWithTag("Shelf").size(), 3u);
+    const Vec3 player = PlayerObj().position();
+    const Vec3 framed{player.x, player.y + 10, player.z - 10};  // the scene's follow: 10 behind, 10 above
+    EXPECT_TRUE(Vec3::Approx(Obj("Main Camera").position(), framed, 1e-3f));
+
+    const bool& showing = game->shared().CameraFollow.showTargetPoint;
+    ASSERT_TRUE(StandUntil([&] { return showing; }, 1));
+    const Vec3 next = Find("BuyPoints/BuyPoint4 SecondDesk")->position();
+    ASSERT_TRUE(StandUntil([&] { return Vec3::Approx(Obj("Main Camera").position(), next, 1e-3f); }, 1.5));
+    ASSERT_TRUE(StandUntil([&] { return !showing; }, 2.5));
+    EXPECT_TRUE(Vec3::Approx(Obj("Main Camera").position(), framed, 1e-3f));
+
+    Stand(16 - Now());  // the wave's last customer comes 15 s after the start
+    EXPECT_EQ(CustomersAlive(), 3 * CustomerSpawner::kCustomersPerShelf);
+    EXPECT_EQ(customers.size(), static_cast<size_t>(3 * CustomerSpawner::kCustomersPerShelf));
+    ExpectCustomersAccountedFor();
+    EXPECT_EQ(errors, std::vector<std::string>{});
+}
+
 }  // namespace
 }  // namespace sf
