@@ -37,6 +37,7 @@ struct RepeatCase {
     std::vector<std::string> args;  // after run --headless
     std::string script;             // empty: none
 };
+void PrintTo(const RepeatCase& c, std::ostream* os) { *os << c.name; }
 
 class SameSeedSameReport : public ::testing::TestWithParam<RepeatCase> {};
 
@@ -159,6 +160,7 @@ struct FailCase {
     int exitCode;
     std::string says;
 };
+void PrintTo(const FailCase& c, std::ostream* os) { *os << c.name; }
 
 class ScriptFailures : public ::testing::TestWithParam<FailCase> {};
 
@@ -255,7 +257,31 @@ TEST(HeadlessRun, PlainProgressLinesWhenNotOnATerminal) {
     EXPECT_THAT(o.err, HasSubstr("run: 0 of 400 simulated seconds\n"));
     EXPECT_THAT(o.err, HasSubstr("run: 180 of 400 simulated seconds\n"));
     EXPECT_THAT(o.err, HasSubstr("run: 360 of 400 simulated seconds\n"));
+    EXPECT_THAT(o.err, HasSubstr("run: 400 of 400 simulated seconds\n")) << "the last line is the end";
     EXPECT_THAT(o.err, Not(HasSubstr("\r")));
+}
+
+// Every kind of goal a script names in the first shop is reached: among
+// them a machine whose body covers its origin and the trash bin whose can,
+// with the player's radius, fills its zone. The stack picked up at the
+// machine has gone into the bin by the time the walk there ends.
+TEST(HeadlessRun, WalksToEveryKindOfGoalInTheFirstShop) {
+    TempDir dir;
+    const std::string stack = "expect watch[\"Player\"].components.PlayerManager.collectedItem[0] ";
+    WriteText(dir / "s.txt", "walk-to \"Production/CandyMachine\" 20\n"
+                             "stand 3\n" +
+                                 stack + "!= null\n" +
+                                 "walk-to \"Production/TrashBin\" 20\n" +
+                                 stack + "== null\n" +
+                                 "walk-to \"Shelves/CandyShelf\" 20\n"
+                                 "walk-to \"BuyPoints/BuyPoint1 LollipopMachine\" 20\n"
+                                 "walk-to \"Checkout/Desk1\" 20\n"
+                                 "walk-to \"Checkout/CashierSpot\" 20\n"
+                                 "walk-to \"Checkout/CashStack1\" 20\n"
+                                 "walk-to \"MoneyBundle\" 20\n");
+    const Outcome o = RunShopfloor({"run", "--headless", "--scene", "CandyShop-Gameplay", "--data-dir", dir / "d",
+                                    "--script", dir / "s.txt"});
+    EXPECT_EQ(o.exitCode, 0) << o.err;
 }
 
 }  // namespace

@@ -8,9 +8,11 @@
 #include <memory>
 
 #include "app/headless/StickWalker.h"
+#include "app/headless/WalkGoal.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/math/Quat.h"
+#include "platform/physics/Collider.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/UiPress.h"
 #include "shell/Game.h"
@@ -89,6 +91,62 @@ TEST(StickWalkerArrival, InsideATriggerZoneByAMarginOrCloseToAnObjectWithout) {
     player->SetPosition({5.4f, 0, 5});
     EXPECT_FALSE(StickWalker::Arrived(*player, *plain));
 }
+
+// Whether the player is inside the zone of its object, by its callbacks.
+class PlayerInside : public Component {
+public:
+    void OnTriggerEnter(Collider* other) override { inside += IsPlayer(other); }
+    void OnTriggerExit(Collider* other) override { inside -= IsPlayer(other); }
+    int inside = 0;
+
+private:
+    static int IsPlayer(const Collider* c) { return c && c->gameObject()->CompareTag("Player") ? 1 : 0; }
+};
+
+struct CoveredGoal {
+    const char* name;
+    const char* target;
+    bool byVolume;  // only the player's volume reaches in, not its position
+};
+void PrintTo(const CoveredGoal& c, std::ostream* os) { *os << c.name; }
+
+class CoveredGoals : public ::testing::TestWithParam<CoveredGoal> {
+protected:
+    Game game{test::TestGameOptions()};
+};
+
+TEST_P(CoveredGoals, ReachedFromBesideTheSolidAndZonesGoOff) {
+    Engine& engine = game.engine();
+    ASSERT_EQ(engine.Scenes().LoadNow(test::FixturePath("covered_zones.json")), "");
+    engine.Tick();
+    Scene& scene = engine.ActiveScene();
+    SceneObject* player = StickWalker::FindPlayer(scene);
+    SceneObject* target = UiPress::FindByPath(scene, GetParam().target);
+    ASSERT_NE(player, nullptr);
+    ASSERT_NE(target, nullptr);
+    const bool zone = target->GetComponent<Collider>() != nullptr;
+    const PlayerInside* zoneSays = target->AddComponent<PlayerInside>();
+    EXPECT_EQ(WalkGoal::Of(*player, *target).byVolume(), GetParam().byVolume);
+
+    StickWalker walker(*player, *StickWalker::StickOf(*player), *target, 20);
+    StickWalker::Status status = StickWalker::Status::Walking;
+    for (int frame = 0; frame < 20 * 60 && status == StickWalker::Status::Walking; ++frame) {
+        status = walker.Step(scene, game.world().time.unscaledTime);
+        engine.Tick();
+    }
+    ASSERT_EQ(status, StickWalker::Status::Arrived) << walker.distanceLeft() << " units away";
+    EXPECT_LT(game.world().time.unscaledTime, 5.0) << "a straight walk of a few units, not a search";
+    if (zone) {
+        EXPECT_EQ(zoneSays->inside, 1) << "arrived inside the zone as the physics sees it";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixture, CoveredGoals,
+    ::testing::Values(CoveredGoal{"BinWhoseCanFillsItsZone", "Bin", true},
+                      CoveredGoal{"MatFreeOnlyAtItsEnds", "Mat", false},
+                      CoveredGoal{"CrateWithoutAZoneWhoseBodyCoversIt", "Crate", true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace sf::app

@@ -105,7 +105,7 @@ private:
         stats_.Begin(session.store(), engine.ActiveScene());
         const std::optional<double> limit =
             o_.seconds ? o_.seconds : (script ? std::nullopt : std::optional(HeadlessOptions::kDefaultSeconds));
-        RunProgress progress(limit.value_or(0), o_.title, stderr);
+        RunProgress progress(limit, o_.title, stderr);
         const auto wallStart = WallClock::now();
         long frames = 0;
         std::optional<RunFailure> failure;
@@ -133,7 +133,7 @@ private:
             failure = f;
         }
         if (driver) driver->Stop();
-        progress.Done();
+        progress.Finish();
 
         RunSummary s;
         s.scene = engine.Scenes().ActiveSceneName();

@@ -7,7 +7,6 @@
 #include "platform/engine/World.h"
 #include "platform/input/Input.h"
 #include "platform/nav/NavWorld.h"
-#include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/RectTransform.h"
@@ -27,17 +26,6 @@ constexpr Vec2 kSpots[] = {{0.5f, 0.35f}, {0.5f, 0.5f}, {0.3f, 0.3f}, {0.7f, 0.3
 
 Vec3 Flat(Vec3 v) { return {v.x, 0, v.z}; }
 float FlatDistance(Vec3 a, Vec3 b) { return Flat(a - b).Length(); }
-
-bool InsideZone(const WorldShape& zone, Vec3 p) {
-    if (zone.kind == WorldShape::Kind::Sphere) {
-        const float r = zone.ball.radius;
-        return FlatDistance(p, zone.ball.center) <= r - std::min(StickWalker::kZoneMargin, 0.5f * r);
-    }
-    const Vec3 local = zone.box.ToLocal(p);
-    const float hx = zone.box.half.x, hz = zone.box.half.z;
-    return std::fabs(local.x) <= hx - std::min(StickWalker::kZoneMargin, 0.5f * hx) &&
-           std::fabs(local.z) <= hz - std::min(StickWalker::kZoneMargin, 0.5f * hz);
-}
 
 }  // namespace
 
@@ -67,14 +55,16 @@ Vec2 StickWalker::StickDirection(Vec3 world, float yawDegrees) {
 }
 
 bool StickWalker::Arrived(const SceneObject& player, const SceneObject& target) {
-    const Vec3 p = player.position();
-    bool hasZone = false;
-    for (const Collider* c : target.GetComponents<Collider>()) {
-        if (!c->isTrigger || !c->isActiveAndEnabled()) continue;
-        hasZone = true;
-        if (InsideZone(c->WorldVolume(), p)) return true;
-    }
-    return !hasZone && FlatDistance(p, target.position()) <= kArriveDistance;
+    return WalkGoal::Of(player, target).Reached(player, target);
+}
+
+void StickWalker::RefreshGoal(const SceneObject& player, const SceneObject& target, double elapsed) {
+    const Vec3 at = target.position();
+    if (goalAt_ >= 0 && elapsed - goalAt_ < kReplanSeconds - 1e-9 && FlatDistance(at, goalFor_) <= kTargetMoved)
+        return;
+    goal_ = WalkGoal::Of(player, target);
+    goalFor_ = at;
+    goalAt_ = elapsed;
 }
 
 StickWalker::Status StickWalker::Step(const Scene& scene, double elapsed) {
@@ -86,7 +76,8 @@ StickWalker::Status StickWalker::Step(const Scene& scene, double elapsed) {
     }
     if (start_ < 0) start_ = elapsed;
     distance_ = FlatDistance(player->position(), target->position());
-    if (Arrived(*player, *target)) {
+    RefreshGoal(*player, *target, elapsed);
+    if (goal_.Reached(*player, *target)) {
         Release();
         return Status::Arrived;
     }
@@ -116,18 +107,19 @@ void StickWalker::Release() {
 
 Vec3 StickWalker::Heading(const SceneObject& player, const SceneObject& target, double elapsed) {
     const Vec3 from = player.position();
-    const Vec3 to = target.position();
+    const Vec3 to = goal_.spot();
+    const Vec3 at = target.position();
     if (plannedAt_ < 0 || elapsed - plannedAt_ >= kReplanSeconds - 1e-9 ||
-        FlatDistance(to, plannedTo_) > kTargetMoved) {
+        FlatDistance(at, plannedTo_) > kTargetMoved) {
         corners_ = world_.nav().FindPath(from, to);
-        plannedTo_ = to;
+        plannedTo_ = at;
         plannedAt_ = elapsed;
     }
     auto next = std::find_if(corners_.begin(), corners_.end(), [&](const Vec3& corner) {
         return FlatDistance(corner, from) > kCornerReached;
     });
     corners_.erase(corners_.begin(), next);
-    // Past the path's last corner (a target off the mesh), straight on.
+    // Past the path's last corner (a spot off the mesh), straight on.
     Vec3 d = Flat((corners_.empty() ? to : corners_.front()) - from);
     if (d.Length() < 1e-4f) d = Flat(to - from);
     const float length = d.Length();

@@ -2,22 +2,25 @@
 // Walks the player to an object the way a finger would: it presses the
 // floating stick at a free spot of the screen (no UI under it) and holds
 // the knob towards the next corner of the navigation path from the player
-// to the object (NavWorld::FindPath; straight at the object when there is
-// no path), turned into screen axes through the camera's yaw just as
-// PlayerController turns the stick back into world movement. It lets go
-// once the player stands inside one of the object's trigger zones (by a
-// small margin, judged on the ground plane) or, for an object without one,
-// within kArriveDistance of it.
+// to the goal's spot (WalkGoal; NavWorld::FindPath; straight at the spot
+// when there is no path), turned into screen axes through the camera's yaw
+// just as PlayerController turns the stick back into world movement. It
+// lets go once the player stands where the goal counts as reached: inside
+// one of the object's trigger zones by a small margin, or, where solids
+// leave the player no room there, with its own volume reaching into one;
+// for an object without a zone, close to it.
 //
 // The knob is held within half the stick's reach of the base, so the base
 // never trails the finger and the direction fed is the direction read. A
 // camera show (the stick hides and outputs zero) only costs time.
 //
-// The path is planned again every kReplanSeconds, or at once when the
-// target has moved, so a finger following it reacts like a person would
-// without a path search every frame.
+// The goal and the path are worked out again every kReplanSeconds, or at
+// once when the target has moved, so a finger following it reacts like a
+// person would (to a target that moves, a solid that appears) without a
+// search every frame.
 #include <vector>
 
+#include "app/headless/WalkGoal.h"
 #include "platform/math/Vec2.h"
 #include "platform/math/Vec3.h"
 #include "platform/scene/Handle.h"
@@ -35,8 +38,6 @@ class StickWalker {
 public:
     enum class Status { Walking, Arrived, TimedOut, Lost };  // Lost: player or target destroyed
 
-    static constexpr float kArriveDistance = 0.35f;  // world units, ground plane
-    static constexpr float kZoneMargin = 0.2f;       // inside a zone by this much (at most half its size)
     static constexpr float kCornerReached = 0.2f;    // a path corner this close counts as passed
     static constexpr double kReplanSeconds = 0.25;   // simulated seconds between path searches
     static constexpr float kTargetMoved = 0.1f;      // a target moved this far is planned anew
@@ -53,7 +54,7 @@ public:
     // Ground-plane distance from the player to the target at the last step.
     float distanceLeft() const { return distance_; }
 
-    // Whether `player` stands where walking to `target` ends.
+    // Whether `player` stands where walking to `target` ends (WalkGoal).
     static bool Arrived(const SceneObject& player, const SceneObject& target);
     // The player: an active object tagged "Player" with a PlayerController.
     static SceneObject* FindPlayer(const Scene& scene);
@@ -64,6 +65,7 @@ public:
     static Vec2 StickDirection(Vec3 world, float yawDegrees);
 
 private:
+    void RefreshGoal(const SceneObject& player, const SceneObject& target, double elapsed);
     Vec3 Heading(const SceneObject& player, const SceneObject& target, double elapsed);
     Vec2 FreeScreenSpot(const Scene& scene) const;
     float KnobOffset() const;
@@ -78,8 +80,11 @@ private:
     bool held_ = false;
     Vec2 pointer_;
     float distance_ = 0;
+    WalkGoal goal_;
+    Vec3 goalFor_;  // the target's position when the goal was worked out
+    double goalAt_ = -1;
     std::vector<Vec3> corners_;  // the planned path, passed corners dropped
-    Vec3 plannedTo_;
+    Vec3 plannedTo_;  // the target's position when the path was planned
     double plannedAt_ = -1;
 };
 
