@@ -3,6 +3,15 @@
 
 set(SF_PLATFORM_MODULES "" CACHE INTERNAL "")
 
+# sf_discover_tests(TARGET LABEL): one ctest test per gtest test, named
+# exactly as gtest names it. NO_PRETTY_VALUES: CMake 3.25 otherwise keeps
+# the "# GetParam() = ..." listing comment in the name of every case that
+# has a generated name.
+function(sf_discover_tests target label)
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTIES LABELS ${label})
+endfunction()
+
 # sf_platform_module(NAME DIRS d... [DEPS module...] [LIBS target...])
 # Builds src/platform/<d>/*.cpp into sfp_NAME and tests/platform/<d>/*.cpp
 # into platform_NAME_tests, each module linkable and testable on its own.
@@ -32,8 +41,7 @@ function(sf_platform_module name)
     add_executable(platform_${name}_tests ${tests})
     target_link_libraries(platform_${name}_tests PRIVATE sfp_${name} GTest::gmock GTest::gtest_main)
     target_include_directories(platform_${name}_tests PRIVATE ${CMAKE_SOURCE_DIR})
-    gtest_discover_tests(platform_${name}_tests DISCOVERY_MODE PRE_TEST
-      WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTIES LABELS platform)
+    sf_discover_tests(platform_${name}_tests platform)
   endif()
 endfunction()
 
@@ -67,8 +75,7 @@ function(sf_game_library)
       add_executable(${kind}_tests ${t})
       target_link_libraries(${kind}_tests PRIVATE shopfloor_game GTest::gmock GTest::gtest_main)
       target_include_directories(${kind}_tests PRIVATE ${CMAKE_SOURCE_DIR})
-      gtest_discover_tests(${kind}_tests DISCOVERY_MODE PRE_TEST
-        WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTIES LABELS ${kind})
+      sf_discover_tests(${kind}_tests ${kind})
     endif()
   endforeach()
 endfunction()
@@ -123,7 +130,6 @@ function(sf_app)
     target_include_directories(app_tests PRIVATE ${CMAKE_SOURCE_DIR})
     add_dependencies(app_tests shopfloor)
     target_compile_definitions(app_tests PRIVATE SHOPFLOOR_EXE="$<TARGET_FILE:shopfloor>")
-    gtest_discover_tests(app_tests DISCOVERY_MODE PRE_TEST
-      WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTIES LABELS app)
+    sf_discover_tests(app_tests app)
   endif()
 endfunction()

@@ -127,6 +127,7 @@ struct PlannerCase {
     BotGoal goal;
     std::string says;
 };
+void PrintTo(const PlannerCase& c, std::ostream* os) { *os << c.name; }
 
 class BotPlannerTest : public BotShop, public ::testing::WithParamInterface<PlannerCase> {};
 

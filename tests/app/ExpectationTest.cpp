@@ -22,9 +22,11 @@ const Json& State() {
 }
 
 struct Case {
+    const char* name;
     const char* text;
     bool passes;
 };
+void PrintTo(const Case& c, std::ostream* os) { *os << c.text; }
 
 class ExpectationChecks : public ::testing::TestWithParam<Case> {};
 
@@ -37,24 +39,42 @@ TEST_P(ExpectationChecks, OnTheDump) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ExpectationChecks,
     ::testing::Values(
-        Case{"wallet >= 10", true}, Case{"wallet > 15", false}, Case{"wallet == 15", true},
-        Case{"wallet == 15.0", true}, Case{"wallet != 15", false}, Case{"wallet < 15.5", true},
-        Case{"wallet <= -3", false}, Case{"time == 12.5", true}, Case{"frame > 1e2", true},
-        Case{"prefs.MoneyAmount == 15", true}, Case{"prefs.Speed > 5", true},
-        Case{"prefs.Candy1Unlocked == \"True\"", true}, Case{"prefs.Candy1Unlocked == \"true\"", false},
-        Case{"prefs.Choco-Shop2 == 3", true}, Case{"prefs[\"odd key\"] == 1", true},
-        Case{"prefs.Missing == null", true}, Case{"prefs.Missing != null", false},
-        Case{"prefs.Missing == 0", false}, Case{"prefs.Missing >= 0", false},
-        Case{"scene == \"Shop\"", true}, Case{"scene < \"Shoq\"", true},
-        Case{"watch[\"Shop/BuyPoint 1\"].active == true", true},
-        Case{"watch[\"Shop/BuyPoint 1\"].active != false", true},
-        Case{"watch[\"Shop/BuyPoint 1\"].position[0] == 1.5", true},
-        Case{"watch[\"Shop/BuyPoint 1\"].position[3] == null", true},
-        Case{"watch[\"Shop/BuyPoint 1\"].components.BuyPoint.purchaseAmount == 40", true},
-        Case{"watch[\"Shop/BuyPoint 1\"].components.BuyPoint.prefName == \"Candy\"", true},
-        Case{"watch[\"Gone\"] == null", true}, Case{"watch[\"Gone\"].active == true", false},
-        Case{"prefs.Candy1Unlocked > 3", false}, Case{"wallet == \"15\"", false},
-        Case{"wallet != \"15\"", true}, Case{"watch[\"Shop/BuyPoint 1\"].position == 1", false}));
+        Case{"GreaterOrEqual", "wallet >= 10", true},
+        Case{"GreaterIsStrict", "wallet > 15", false},
+        Case{"EqualInteger", "wallet == 15", true},
+        Case{"EqualDecimal", "wallet == 15.0", true},
+        Case{"NotEqual", "wallet != 15", false},
+        Case{"LessThanDecimal", "wallet < 15.5", true},
+        Case{"LessOrEqualNegative", "wallet <= -3", false},
+        Case{"TimeField", "time == 12.5", true},
+        Case{"ExponentNumber", "frame > 1e2", true},
+        Case{"PrefInteger", "prefs.MoneyAmount == 15", true},
+        Case{"PrefFloat", "prefs.Speed > 5", true},
+        Case{"PrefString", "prefs.Candy1Unlocked == \"True\"", true},
+        Case{"PrefStringIsCaseSensitive", "prefs.Candy1Unlocked == \"true\"", false},
+        Case{"PrefNameWithDash", "prefs.Choco-Shop2 == 3", true},
+        Case{"PrefNameInBrackets", "prefs[\"odd key\"] == 1", true},
+        Case{"MissingPrefIsNull", "prefs.Missing == null", true},
+        Case{"MissingPrefIsOnlyNull", "prefs.Missing != null", false},
+        Case{"MissingPrefIsNotZero", "prefs.Missing == 0", false},
+        Case{"MissingPrefIsNotOrdered", "prefs.Missing >= 0", false},
+        Case{"SceneName", "scene == \"Shop\"", true},
+        Case{"StringOrder", "scene < \"Shoq\"", true},
+        Case{"WatchedActive", "watch[\"Shop/BuyPoint 1\"].active == true", true},
+        Case{"WatchedActiveNotFalse", "watch[\"Shop/BuyPoint 1\"].active != false", true},
+        Case{"WatchedPositionIndex", "watch[\"Shop/BuyPoint 1\"].position[0] == 1.5", true},
+        Case{"WatchedIndexPastEndIsNull", "watch[\"Shop/BuyPoint 1\"].position[3] == null", true},
+        Case{"WatchedComponentNumber",
+             "watch[\"Shop/BuyPoint 1\"].components.BuyPoint.purchaseAmount == 40", true},
+        Case{"WatchedComponentString",
+             "watch[\"Shop/BuyPoint 1\"].components.BuyPoint.prefName == \"Candy\"", true},
+        Case{"GoneObjectIsNull", "watch[\"Gone\"] == null", true},
+        Case{"FieldOfGoneObjectIsMissing", "watch[\"Gone\"].active == true", false},
+        Case{"StringIsNotOrderedAgainstNumber", "prefs.Candy1Unlocked > 3", false},
+        Case{"NumberNeverEqualsString", "wallet == \"15\"", false},
+        Case{"NumberDiffersFromString", "wallet != \"15\"", true},
+        Case{"ArrayIsNotANumber", "watch[\"Shop/BuyPoint 1\"].position == 1", false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Expectation, FailureSaysWhatTheValueWas) {
     const Expectation e = Expectation::Parse("wallet >= 100");
@@ -71,29 +91,41 @@ TEST(Expectation, NamesTheObjectsItNeedsWatched) {
     EXPECT_TRUE(Expectation::Parse("wallet == 1").WatchedPaths().empty());
 }
 
-class ExpectationSyntax : public ::testing::TestWithParam<std::pair<const char*, const char*>> {};
+struct SyntaxCase {
+    const char* name;
+    const char* text;
+    const char* reason;
+};
+void PrintTo(const SyntaxCase& c, std::ostream* os) { *os << c.text; }
+
+class ExpectationSyntax : public ::testing::TestWithParam<SyntaxCase> {};
 
 TEST_P(ExpectationSyntax, RejectsWithAReason) {
     try {
-        Expectation::Parse(GetParam().first);
-        FAIL() << "parsed: " << GetParam().first;
+        Expectation::Parse(GetParam().text);
+        FAIL() << "parsed: " << GetParam().text;
     } catch (const ExpectationError& e) {
-        EXPECT_THAT(e.message, HasSubstr(GetParam().second)) << GetParam().first;
+        EXPECT_THAT(e.message, HasSubstr(GetParam().reason)) << GetParam().text;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ExpectationSyntax,
-    ::testing::Values(std::pair{"", "expected a name"}, std::pair{"wallet", "expected ==, !="},
-                      std::pair{"wallet = 3", "expected ==, !="}, std::pair{"wallet ==", "expected a number"},
-                      std::pair{"wallet == three", "expected a number"},
-                      std::pair{"wallet == 3 4", "unexpected text after the value"},
-                      std::pair{"wallet > true", "needs a number or a string"},
-                      std::pair{"wallet < null", "needs a number or a string"},
-                      std::pair{"prefs[\"x\" == 1", "expected ]"}, std::pair{"prefs[1.5] == 1", "whole index"},
-                      std::pair{"prefs.\"x\" == 1", "expected a name"},
-                      std::pair{"scene == \"abc", "unterminated string"},
-                      std::pair{"money == 3", "unknown name \"money\""}));
+    ::testing::Values(
+        SyntaxCase{"Empty", "", "expected a name"},
+        SyntaxCase{"NameAlone", "wallet", "expected ==, !="},
+        SyntaxCase{"SingleEquals", "wallet = 3", "expected ==, !="},
+        SyntaxCase{"MissingValue", "wallet ==", "expected a number"},
+        SyntaxCase{"WordValue", "wallet == three", "expected a number"},
+        SyntaxCase{"TextAfterValue", "wallet == 3 4", "unexpected text after the value"},
+        SyntaxCase{"OrderedAgainstBool", "wallet > true", "needs a number or a string"},
+        SyntaxCase{"OrderedAgainstNull", "wallet < null", "needs a number or a string"},
+        SyntaxCase{"UnclosedBracket", "prefs[\"x\" == 1", "expected ]"},
+        SyntaxCase{"FractionalIndex", "prefs[1.5] == 1", "whole index"},
+        SyntaxCase{"QuotedFieldName", "prefs.\"x\" == 1", "expected a name"},
+        SyntaxCase{"UnterminatedString", "scene == \"abc", "unterminated string"},
+        SyntaxCase{"UnknownName", "money == 3", "unknown name \"money\""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace sf::app

@@ -58,6 +58,7 @@ struct BadLine {
     const char* line;  // placed at line 3, after two good lines
     const char* says;
 };
+void PrintTo(const BadLine& c, std::ostream* os) { *os << c.name; }
 
 class ScriptParseErrors : public ::testing::TestWithParam<BadLine> {};
 

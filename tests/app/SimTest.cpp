@@ -17,9 +17,11 @@ using test::CheckXml;
 namespace fs = std::filesystem;
 
 struct SpreadCase {
+    const char* name;
     std::vector<double> values;
     double median, p25, p75, min, max;
 };
+void PrintTo(const SpreadCase& c, std::ostream* os) { *os << c.name; }
 
 class SpreadOfValues : public ::testing::TestWithParam<SpreadCase> {};
 
@@ -34,12 +36,14 @@ TEST_P(SpreadOfValues, InterpolatesBetweenRanks) {
     EXPECT_DOUBLE_EQ(s.max, c.max);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SpreadOfValues,
-                         ::testing::Values(SpreadCase{{7}, 7, 7, 7, 7, 7},
-                                           SpreadCase{{30, 10}, 20, 15, 25, 10, 30},
-                                           SpreadCase{{5, 1, 3}, 3, 2, 4, 1, 5},
-                                           SpreadCase{{4, 1, 3, 2}, 2.5, 1.75, 3.25, 1, 4},
-                                           SpreadCase{{1, 2, 3, 4, 100}, 3, 2, 4, 1, 100}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SpreadOfValues,
+    ::testing::Values(SpreadCase{"One", {7}, 7, 7, 7, 7, 7},
+                      SpreadCase{"Two", {30, 10}, 20, 15, 25, 10, 30},
+                      SpreadCase{"OddCount", {5, 1, 3}, 3, 2, 4, 1, 5},
+                      SpreadCase{"EvenCount", {4, 1, 3, 2}, 2.5, 1.75, 3.25, 1, 4},
+                      SpreadCase{"OutlierOnTop", {1, 2, 3, 4, 100}, 3, 2, 4, 1, 100}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SpreadOfValues, NoneIsNull) {
     EXPECT_EQ(SpreadOf({}).count, 0);

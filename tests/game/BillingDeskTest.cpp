@@ -256,6 +256,7 @@ struct ServerCase {
     bool cashier;
     bool serves;
 };
+void PrintTo(const ServerCase& c, std::ostream* os) { *os << c.name; }
 
 class BillingDeskServerTest : public BillingDeskTest, public ::testing::WithParamInterface<ServerCase> {
   protected:

@@ -29,6 +29,7 @@ struct WaveCase {
     std::vector<std::string> shelves;
     int customers;
 };
+void PrintTo(const WaveCase& c, std::ostream* os) { *os << c.name; }
 
 class StartWaveTest : public ShopTest, public ::testing::WithParamInterface<WaveCase> {};
 

@@ -45,6 +45,7 @@ struct DragCase {
     Vec2 from, to;
     Vec2 base, knob, direction;
 };
+void PrintTo(const DragCase& c, std::ostream* os) { *os << c.name; }
 
 class JoystickDragTest : public JoystickTest, public ::testing::WithParamInterface<DragCase> {};
 

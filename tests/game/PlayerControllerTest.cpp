@@ -86,6 +86,7 @@ struct SteerCase {
     Vec3 expected;    // world direction of travel
     float heading;    // yaw the player ends up facing, 0..360
 };
+void PrintTo(const SteerCase& c, std::ostream* os) { *os << c.name; }
 
 class SteerTest : public PlayerControllerTest, public ::testing::WithParamInterface<SteerCase> {};
 

@@ -116,6 +116,7 @@ struct CapacityCase {
     int carried;             // items already on a stack of capacity 3
     bool takes;
 };
+void PrintTo(const CapacityCase& c, std::ostream* os) { *os << c.name; }
 
 class PlayerManagerCapacityTest : public ProductLoopTest, public ::testing::WithParamInterface<CapacityCase> {};
 

@@ -104,6 +104,7 @@ struct CustomerPhaseCase {
     ShopType shop;
     int raises;             // for two candies placed
 };
+void PrintTo(const CustomerPhaseCase& c, std::ostream* os) { *os << c.name; }
 
 class PlayerCustomerPhaseTest : public PlayerTest, public ::testing::WithParamInterface<CustomerPhaseCase> {};
 
@@ -166,6 +167,7 @@ struct BundleCase {
     int paid;     // for a stack of five notes
     int counted;  // notes left towards the next payment
 };
+void PrintTo(const BundleCase& c, std::ostream* os) { *os << c.name; }
 
 class PlayerBundleTest : public PlayerTest, public ::testing::WithParamInterface<BundleCase> {};
 

@@ -266,8 +266,8 @@ void Scene::RunPendingStarts() {
         const Component* c = r.Get();
         return c ? c->Type().startOrder : 0;
     };
-    std::stable_sort(batch.begin(), batch.end(),
-                     [&](const Ref<Component>& a, const Ref<Component>& b) { return order(a) < order(b); });
+    const auto before = [&](const Ref<Component>& a, const Ref<Component>& b) { return order(a) < order(b); };
+    if (!std::is_sorted(batch.begin(), batch.end(), before)) std::stable_sort(batch.begin(), batch.end(), before);
     for (auto& ref : batch) {
         Component* c = ref.Get();
         if (!c) continue;

@@ -116,6 +116,7 @@ struct DeclaredCase {
     void (*write)(Animator&);
     bool accepted;
 };
+void PrintTo(const DeclaredCase& c, std::ostream* os) { *os << c.name; }
 
 class AnimatorDeclaredNamesTest : public AnimatorTest, public ::testing::WithParamInterface<DeclaredCase> {};
 

@@ -70,6 +70,7 @@ struct LengthCase {
     double seconds;
     int rate;
 };
+void PrintTo(const LengthCase& c, std::ostream* os) { *os << c.name; }
 
 class PlaysForClipLength : public AudioSourceTest,
                            public ::testing::WithParamInterface<LengthCase> {};

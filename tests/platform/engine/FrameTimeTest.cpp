@@ -19,11 +19,13 @@ public:
 };
 
 struct StepCase {
+    const char* name;
     double frameSeconds;
     float timeScale;
     int frames;
     int expectedSteps;
 };
+void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
 
 class FixedStepTest : public ::testing::TestWithParam<StepCase> {};
 
@@ -44,12 +46,13 @@ TEST_P(FixedStepTest, StepsMatchAccumulatedScaledTime) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, FixedStepTest,
-    ::testing::Values(StepCase{1.0 / 60, 1, 60, 50},  // 60 fps: 50 steps a second
-                      StepCase{0.02, 1, 10, 10},      // one step a frame
-                      StepCase{0.05, 1, 10, 25},      // 2.5 a frame on average
-                      StepCase{1.0 / 60, 0.5f, 60, 25},
-                      StepCase{1.0 / 60, 0, 60, 0},   // paused: no steps
-                      StepCase{1.0, 1, 3, 50}));      // each frame capped at 1/3 s
+    ::testing::Values(StepCase{"SixtyFps", 1.0 / 60, 1, 60, 50},  // 50 steps a second
+                      StepCase{"OneStepAFrame", 0.02, 1, 10, 10},
+                      StepCase{"TwentyFps", 0.05, 1, 10, 25},  // 2.5 a frame on average
+                      StepCase{"HalfSpeed", 1.0 / 60, 0.5f, 60, 25},
+                      StepCase{"Paused", 1.0 / 60, 0, 60, 0},  // no steps
+                      StepCase{"LongFramesCapped", 1.0, 1, 3, 50}),  // each frame capped at 1/3 s
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FrameTime, CapAndScaledUnscaledTime) {
     Engine engine(std::make_unique<HeadlessClock>(1.0));

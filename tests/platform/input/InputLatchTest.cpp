@@ -38,6 +38,7 @@ struct PointerCase {
     std::vector<std::vector<Feed>> feedsBeforeFrame;  // one list per frame
     std::vector<std::string> seen;                    // what Update saw each frame
 };
+void PrintTo(const PointerCase& c, std::ostream* os) { *os << c.name; }
 
 class PointerLatchTest : public ::testing::TestWithParam<PointerCase> {
 protected:

@@ -20,6 +20,7 @@ struct ProjectCase {
     Vec3 world;
     Vec3 expected;  // pixels x, y; depth
 };
+void PrintTo(const ProjectCase& c, std::ostream* os) { *os << c.name; }
 
 class CameraProjectTest : public ::testing::TestWithParam<ProjectCase> {
 protected:

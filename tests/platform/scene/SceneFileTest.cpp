@@ -102,6 +102,7 @@ struct BrokenCase {
     const char* file;
     const char* expected;  // a substring of the first problem
 };
+void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.file; }
 
 class BrokenSceneTest : public SceneFileTest, public ::testing::WithParamInterface<BrokenCase> {};
 

@@ -98,6 +98,7 @@ struct ModeCase {
     Trace trace;   // what the game's handlers and reward callback saw
     std::optional<AdErrorCode> loadError;
 };
+void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.name; }
 
 class EachAdsMode : public AdsSimulatorTest, public ::testing::WithParamInterface<ModeCase> {};
 

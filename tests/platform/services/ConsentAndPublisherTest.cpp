@@ -41,6 +41,7 @@ struct StatusCase {
     ConsentStatus configured;
     bool formAvailable;
 };
+void PrintTo(const StatusCase& c, std::ostream* os) { *os << c.name; }
 
 class ConsentStatuses : public MainThreadServicesTest, public ::testing::WithParamInterface<StatusCase> {};
 
@@ -97,6 +98,7 @@ struct FailureCase {
     ConsentFailure failure;
     std::vector<std::string> expected;  // which step reported what
 };
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
 
 class ConsentFailures : public MainThreadServicesTest, public ::testing::WithParamInterface<FailureCase> {};
 

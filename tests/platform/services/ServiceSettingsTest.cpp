@@ -48,9 +48,11 @@ TEST(ServiceSettings, JsonOverridesNamedFields) {
 }
 
 struct BadCase {
+    const char* name;
     const char* json;
     const char* error;
 };
+void PrintTo(const BadCase& c, std::ostream* os) { *os << c.json; }
 
 class BadSettings : public ::testing::TestWithParam<BadCase> {};
 
@@ -62,16 +64,19 @@ TEST_P(BadSettings, AreRejectedWholeWithTheFirstProblem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadSettings,
-    ::testing::Values(BadCase{R"([1])", "service settings: expected an object"},
-                      BadCase{R"({"adsMode": "nofill", "speed": 1})", "unknown service setting \"speed\""},
-                      BadCase{R"({"adsMode": "nofill", "loadLatencySeconds": -1})",
-                              "loadLatencySeconds: expected a number >= 0"},
-                      BadCase{R"({"adsMode": "sometimes"})",
-                              "adsMode: expected one of fill|nofill|offline|fail-load|fail-show"},
-                      BadCase{R"({"adsMode": "nofill", "adapters": [{"ready": true}]})",
-                              "adapters: expected {\"name\", \"ready\"}"},
-                      BadCase{R"({"adsMode": "nofill", "paidValueMicros": 1.5})",
-                              "paidValueMicros: expected an integer"}));
+    ::testing::Values(
+        BadCase{"NotAnObject", R"([1])", "service settings: expected an object"},
+        BadCase{"UnknownSetting", R"({"adsMode": "nofill", "speed": 1})",
+                "unknown service setting \"speed\""},
+        BadCase{"NegativeLatency", R"({"adsMode": "nofill", "loadLatencySeconds": -1})",
+                "loadLatencySeconds: expected a number >= 0"},
+        BadCase{"UnknownAdsMode", R"({"adsMode": "sometimes"})",
+                "adsMode: expected one of fill|nofill|offline|fail-load|fail-show"},
+        BadCase{"AdapterWithoutName", R"({"adsMode": "nofill", "adapters": [{"ready": true}]})",
+                "adapters: expected {\"name\", \"ready\"}"},
+        BadCase{"FractionalMicros", R"({"adsMode": "nofill", "paidValueMicros": 1.5})",
+                "paidValueMicros: expected an integer"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace sf

@@ -24,6 +24,7 @@ struct RectCase {
     Layout child;
     Rect expected;  // the child's, in pixels
 };
+void PrintTo(const RectCase& c, std::ostream* os) { *os << c.name; }
 
 void Apply(SceneObject* o, const Layout& l) {
     auto* rt = o->AddComponent<RectTransform>();

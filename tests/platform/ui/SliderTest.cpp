@@ -20,6 +20,7 @@ struct ClampCase {
     float set;
     float expected;
 };
+void PrintTo(const ClampCase& c, std::ostream* os) { *os << c.name; }
 
 class SliderClampTest : public UiTest, public ::testing::WithParamInterface<ClampCase> {};
 

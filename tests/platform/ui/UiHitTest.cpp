@@ -53,6 +53,7 @@ struct HitCase {
     Vec2 point;
     const char* expected;  // button object name, "" for none
 };
+void PrintTo(const HitCase& c, std::ostream* os) { *os << c.name; }
 
 void NoSetup(UiHitTest&, Scene&) {}
 SceneObject* Find(Scene& s, const char* path) { return UiPress::FindByPath(s, path); }

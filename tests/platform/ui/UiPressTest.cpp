@@ -34,6 +34,7 @@ struct RefusedCase {
     const char* path;
     const char* reason;
 };
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
 
 class UiPressRefusedTest : public UiPressTest, public ::testing::WithParamInterface<RefusedCase> {};
 
@@ -68,6 +69,7 @@ struct TapCase {
     std::vector<std::vector<std::pair<bool, Vec2>>> frames;  // pointer feeds before each frame
     int clicks;
 };
+void PrintTo(const TapCase& c, std::ostream* os) { *os << c.name; }
 
 class PointerClickTest : public UiPressTest, public ::testing::WithParamInterface<TapCase> {};
 
