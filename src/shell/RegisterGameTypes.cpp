@@ -1,5 +1,6 @@
 #include "shell/RegisterGameTypes.h"
 
+#include "ads/RegisterAdsTypes.h"
 #include "customers/RegisterCustomerTypes.h"
 #include "platform/scene/TypeRegistry.h"
 #include "player/RegisterPlayerMovementTypes.h"
@@ -13,6 +14,7 @@ namespace sf {
 
 void RegisterGameTypes() {
     RegisterStateTypes();
+    RegisterAdsTypes();
     RegisterPlayerMovementTypes();
     RegisterPlayerStackTypes();
     RegisterProductionTypes();

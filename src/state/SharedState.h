@@ -27,6 +27,9 @@ class SceneObject;
 using Transform = SceneObject;
 class ItemSpawnerManager;
 class AudioManager;
+class AdMediationManager;
+class InterstitialCaller;
+class AppOpenAdController;
 
 // ---- the event table: one struct per declaring class ----
 // (The drive-thru's slots join with the drive-thru's cars and routes.)
@@ -86,6 +89,16 @@ struct CandyShopSequenceManagerSlots {
 };
 struct AdMediationManagerSlots {
     EventSlot<void(bool, bool)> a_ShowGenericPanel;
+    // The rewarded-video manager that lives for the run.
+    Ref<AdMediationManager> Instance;
+};
+// The ad-break timer and the app-open ad controller kept for the run (the
+// first one created of each).
+struct InterstitialCallerSlots {
+    Ref<InterstitialCaller> instance;
+};
+struct AppOpenAdControllerSlots {
+    Ref<AppOpenAdController> instance;
 };
 // The sound player that lives for the run.
 struct AudioManagerSlots {
@@ -106,6 +119,8 @@ struct SharedState {
     PickupSpawnerSlots PickupSpawner;
     CandyShopSequenceManagerSlots CandyShopSequenceManager;
     AdMediationManagerSlots AdMediationManager;
+    InterstitialCallerSlots InterstitialCaller;
+    AppOpenAdControllerSlots AppOpenAdController;
 
     // ---- values and services for the run ----
     ::sf::EnumHandler EnumHandler;

@@ -18,7 +18,8 @@ LocalServices::LocalServices(World& world, const ServiceSettings& settings,
       publisher_(settings, pump_),
       online_(settings, clock_),
       ads_(settings, clock_, &reachability_) {
-    services_.Install({&ads_, &consent_, &publisher_, &online_, &analytics_, &reachability_});
+    services_.Install({&ads_, &consent_, &publisher_, &online_, &analytics_, &reachability_, &settings_,
+                       clock_.get()});
 }
 
 LocalServices::~LocalServices() {

@@ -9,6 +9,8 @@ void Services::Install(const ServiceSet& set) {
     online_ = set.online;
     analytics_ = set.analytics;
     reachability_ = set.reachability;
+    settings_ = set.settings;
+    clock_ = set.clock;
 }
 
 }  // namespace sf
