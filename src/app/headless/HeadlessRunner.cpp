@@ -6,6 +6,7 @@
 #include <memory>
 #include <thread>
 
+#include "app/headless/AdCounts.h"
 #include "app/headless/BotDriver.h"
 #include "app/headless/PrefTrace.h"
 #include "app/headless/RunFailure.h"
@@ -16,6 +17,7 @@
 #include "app/headless/TimeReached.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/World.h"
+#include "platform/services/LocalServices.h"
 #include "platform/store/PrefStore.h"
 
 namespace sf::app {
@@ -144,6 +146,7 @@ private:
         s.simulatedSeconds = Elapsed(&engine);
         s.wallSeconds = WallSeconds(wallStart);
         s.frames = frames;
+        s.adCounts = AdCountsJson(session.services().ads().events());
         if (failure) {
             s.exitCode = failure->exitCode;
             s.failure = failure->message;

@@ -20,6 +20,7 @@ Json RunReportJson(const RunSummary& s, const RunStats& stats) {
     report["frames"] = s.frames;
     report["exitCode"] = s.exitCode;
     report["failure"] = s.failure.empty() ? Json() : Json(s.failure);
+    report["adCounts"] = s.adCounts;
     return report;
 }
 

@@ -2,7 +2,7 @@
 // The JSON report of a headless run (`--report FILE`):
 //   { "scene", "seed", "ads", "script" (file or null), "bot",
 //     "simulatedSeconds", "wallSeconds", "speed" (simulated ÷ wall), "frames",
-//     "exitCode", "failure" (message or null),
+//     "exitCode", "failure" (message or null), "adCounts" (AdCounts.h),
 //     ...RunStats::ToJson(): "wallet", "customers", "cashNotesCollected",
 //     "unlocks", "walletSamples" }
 // Two runs with the same scene, seed and inputs give the same report but
@@ -29,6 +29,7 @@ struct RunSummary {
     long frames = 0;
     int exitCode = 0;
     std::string failure;  // empty: none
+    Json adCounts;        // AdCountsJson of the run's ads
 
     double speed() const { return wallSeconds > 0 ? simulatedSeconds / wallSeconds : 0.0; }
 };
