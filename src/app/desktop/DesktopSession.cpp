@@ -96,6 +96,7 @@ bool DesktopSession::Step() {
     SyncSize();  // window keys (F11) may have changed the size just now
     if (!running) return Finish(true);
     if (options_.frames < 0 || ticks_ < options_.frames) {
+        adPause_.Update(ad_.Active(), engine_.world().time);
         input_.BeginFrame(engine_.ActiveScene());
         engine_.Tick();
         ++ticks_;

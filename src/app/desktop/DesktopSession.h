@@ -2,15 +2,16 @@
 // One run of the desktop front end, frame by frame (RunDesktop loops over
 // Step; tests drive it a frame at a time). A frame: SDL events into the
 // world's input, app-state changes and window keys; the world's screen set
-// to the output size; one engine tick; the scene, the ad overlay and the
-// debug read-out drawn; the frame shown; then a wait for the next frame
-// when pacing.
+// to the output size; game time stopped while an ad shows (AdPause.h); one
+// engine tick; the scene, the ad overlay and the debug read-out drawn; the
+// frame shown; then a wait for the next frame when pacing.
 #include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "app/desktop/AdOverlay.h"
+#include "app/desktop/AdPause.h"
 #include "app/desktop/AppStateBridge.h"
 #include "app/desktop/AudioBridge.h"
 #include "app/desktop/DebugOverlay.h"
@@ -66,6 +67,7 @@ private:
     InputBridge input_;
     AppStateBridge appState_;
     AdOverlay ad_;
+    AdPause adPause_;
     DebugOverlay debug_;
     FramePacer pacer_;
     bool pace_ = false;
