@@ -71,6 +71,9 @@ public:
             if (!trace_.Open(o_.tracePrefsFile, &error)) throw RunFailure{1, error};
         }
         SessionOptions so = o_.session;
+        // Nobody watches a headless ad: a video shown plays to its end at
+        // once, and the game goes on in the same frame.
+        so.services.showDurationSeconds = 0;
         so.storeOpened = [this](PrefStore& store) {
             store.SetWriteObserver([this](const PrefStore::Entry& e) {
                 stats_.OnWrite(e, Elapsed(engine_));
