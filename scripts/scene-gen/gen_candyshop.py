@@ -475,6 +475,9 @@ for i, (key, unlocks, price, pos) in enumerate(CHAIN):
 objects.append(buy_points)
 objects.append(restore)
 
+# ---- the shop the next launch reopens (its Start runs before any reader's)
+objects.append({"name": "SceneName", "components": [{"type": "SetSceneName", "sceneName": "CandyShop-Gameplay"}]})
+
 scene = {"name": "CandyShop-Gameplay", "settings": skeleton.get("settings", {}), "objects": objects}
 write("scenes/CandyShop-Gameplay.json", scene)
 print("written", scene_path)

@@ -10,8 +10,6 @@
 
 namespace sf::app {
 
-std::string DefaultSceneName() { return "CandyShop-Gameplay"; }
-
 GameSession::GameSession(const SessionOptions& options) {
     dataDir_ = ResolveDataDir(options.dataDir);
     std::string error;
@@ -44,7 +42,9 @@ GameSession::GameSession(const SessionOptions& options) {
     if (!buildError.empty()) throw SessionError{2, buildError};
     game_->RunStartupHooks();
 
-    std::string scene = options.scene.empty() ? DefaultSceneName() : options.scene;
+    // Unnamed, a session starts where the app does: at build index 0.
+    if (options.scene.empty() && scenes.BuildList().empty()) throw SessionError{2, "the build list names no scene"};
+    std::string scene = options.scene.empty() ? scenes.BuildList().front() : options.scene;
     std::string loadError = scenes.LoadNow(scene);
     if (!loadError.empty()) {
         // One line for the exit message; `validate` lists every problem.

@@ -59,7 +59,4 @@ private:
     LocalServices* services_ = nullptr;  // a part of the game's world
 };
 
-// The scene a session starts with when none is named.
-std::string DefaultSceneName();
-
 }  // namespace sf::app

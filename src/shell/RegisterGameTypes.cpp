@@ -2,6 +2,7 @@
 
 #include "ads/RegisterAdsTypes.h"
 #include "customers/RegisterCustomerTypes.h"
+#include "flow/RegisterFlowTypes.h"
 #include "platform/scene/TypeRegistry.h"
 #include "player/RegisterPlayerMovementTypes.h"
 #include "player/RegisterPlayerStackTypes.h"
@@ -20,6 +21,7 @@ void RegisterGameTypes() {
     RegisterProductionTypes();
     RegisterCustomerTypes();
     RegisterProgressionTypes();
+    RegisterFlowTypes();
     TypeRegistry::Add<GameZoneRules>();
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/bot/IntroSkip.h"
 #include "app/headless/StickWalker.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/Scene.h"
@@ -18,7 +19,8 @@ DriverState Bot::Step(DriverContext& context) {
     const bool review =
         !deciding_ && (!current_.task || current_.task->Interruptible()) && now >= nextReview_ - 1e-9;
     if ((deciding_ || review) && !LookAndDecide(scene, now)) {
-        actions_.Hold();  // nothing to steer (yet): a scene between loads
+        actions_.Hold();  // nothing to steer (yet): the intro, or a scene between loads
+        PassTheIntro(context.engine.ActiveScene(), now);
         return DriverState::Running;
     }
     RunTask(scene, now);
@@ -36,6 +38,15 @@ bool Bot::LookAndDecide(const Scene& scene, double now) {
     BotDecision next = planner_.Decide(world, now);
     if (deciding_ || !next.SameAs(current_)) Adopt(std::move(next), now);
     return true;
+}
+
+void Bot::PassTheIntro(Scene& scene, double now) {
+    if (now < nextPress_) return;
+    const std::string skip = PressableIntroSkip(scene);
+    if (skip.empty()) return;
+    nextPress_ = now + kPressPause;
+    const UiPressResult pressed = actions_.Press(scene, skip);
+    Log(pressed ? "skip the intro" : "could not skip the intro: " + pressed.reason, now);
 }
 
 void Bot::RunTask(const Scene& scene, double now) {

@@ -17,6 +17,7 @@ namespace sf::app {
 class Bot : public Driver {
 public:
     static constexpr double kReview = 0.25;  // simulated seconds between looks while idling
+    static constexpr double kPressPause = 1;  // between two taps on the same screen
 
     // `log` gets each decision line; null: silent.
     explicit Bot(std::function<void(const std::string&)> log = nullptr);
@@ -35,6 +36,8 @@ private:
     // One frame of the current task; a task that ended is reported to the planner.
     void RunTask(const Scene& scene, double now);
     void Adopt(BotDecision decision, double now);
+    // With no player to steer: taps the intro's skip button once it shows.
+    void PassTheIntro(Scene& scene, double now);
     void Log(const std::string& line, double now) const;
 
     std::function<void(const std::string&)> log_;
@@ -44,6 +47,7 @@ private:
     Ref<SceneObject> player_;  // as last observed
     bool deciding_ = true;  // the current decision is over: decide before the next step
     double nextReview_ = 0;
+    double nextPress_ = 0;
 };
 
 }  // namespace sf::app

@@ -17,6 +17,7 @@
 #include "app/headless/TimeReached.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/World.h"
+#include "platform/log/Log.h"
 #include "platform/services/LocalServices.h"
 #include "platform/store/PrefStore.h"
 
@@ -187,6 +188,12 @@ private:
 }  // namespace
 
 int RunHeadless(const HeadlessOptions& options) {
+    // The game's info lines (ads loading, banners, ad breaks) only with
+    // --verbose; its error lines always.
+    Log::SetMinLevel(options.verbose ? LogLevel::Info : LogLevel::Error);
+    struct RestoreLevel {
+        ~RestoreLevel() { Log::SetMinLevel(LogLevel::Info); }
+    } restore;
     try {
         return HeadlessRun(options).Run();
     } catch (const RunFailure& f) {

@@ -29,6 +29,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr double kDefaultSeconds = 600;
+// The balance is the shop's: runs start in it, not at the launch screens.
+constexpr const char* kFirstShop = "CandyShop-Gameplay";
 constexpr int kDefaultJobs = 4;
 
 struct SimOptionValues {
@@ -46,7 +48,7 @@ struct SimOptionValues {
 SimOptionValues Read(const ParsedArgs& a) {
     if (!a.positionals.empty()) throw UsageError{"sim: unexpected argument " + a.positionals[0]};
     SimOptionValues o;
-    o.scene = a.Value("scene").value_or(DefaultSceneName());
+    o.scene = a.Value("scene").value_or(kFirstShop);
     if (auto v = a.Value("runs")) o.runs = static_cast<int>(ParseInteger("runs", *v));
     if (o.runs < 1 || o.runs > 10000) throw UsageError{"--runs must be 1 to 10000"};
     o.jobs = std::min(o.runs, kDefaultJobs);
@@ -137,7 +139,7 @@ Command SimCommand() {
             "Each run is `shopfloor run --headless --bot` in its own temporary data folder.\n"
             "Prints the final wallet, the customers served and each unlock's time as\n"
             "median (p25, p75, min, max). Exit 0 when every run succeeded, 1 when any failed.",
-            {SceneOption(),
+            {{"scene", true, false, "NAME", std::string("the scene to play (default: ") + kFirstShop + ")"},
              {"runs", true, false, "N", "how many seeds to play, 1 to 10000 (default: 1)"},
              {"jobs", true, false, "J", "runs at a time, 1 to 256 (default: 4, at most N)"},
              {"seconds", true, false, "S", "simulated seconds per run (default: 600)"},

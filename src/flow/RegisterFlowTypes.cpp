@@ -1,0 +1,20 @@
+#include "flow/RegisterFlowTypes.h"
+
+#include "flow/GDPRScript.h"
+#include "flow/IntroHandler.h"
+#include "flow/ServicesInitializer.h"
+#include "flow/SplashController.h"
+#include "flow/TapToPlay.h"
+#include "platform/scene/TypeRegistry.h"
+
+namespace sf {
+
+void RegisterFlowTypes() {
+    TypeRegistry::Add<SplashController>();
+    TypeRegistry::Add<IntroHandler>();
+    TypeRegistry::Add<TapToPlay>();
+    TypeRegistry::Add<ServicesInitializer>();
+    TypeRegistry::Add<GDPRScript>();
+}
+
+}  // namespace sf

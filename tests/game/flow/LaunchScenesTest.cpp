@@ -1,0 +1,114 @@
+// The game's own launch scenes (assets/scenes) played from build index 0 the
+// way a launch opens them: the splash with the long-lived services, the
+// intro with its skip button, the first shop; and the services that outlive
+// the splash, one of each.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ads/InterstitialCaller.h"
+#include "flow/GDPRScript.h"
+#include "flow/IntroHandler.h"
+#include "flow/ServicesInitializer.h"
+#include "flow/SplashController.h"
+#include "flow/TapToPlay.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiHit.h"
+#include "platform/ui/UiPress.h"
+#include "state/AudioManager.h"
+#include "tests/game/flow/FlowTestSupport.h"
+
+namespace sf {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kSkipButton = "IntroCanvas/SkipButton";
+
+fs::path GameAssets() { return fs::path(SHOPFLOOR_SOURCE_DIR) / "assets"; }
+
+class LaunchScenesTest : public FlowTest {
+protected:
+    LaunchScenesTest() : FlowTest(GameAssets()) {}
+
+    void Launch() {
+        InstallServices();
+        ASSERT_EQ(engine().Scenes().LoadBuildList(GameAssets() / "scenes" / "build.json"), "");
+        LoadScene(engine().Scenes().BuildList().at(0));
+        engine().Tick();
+    }
+    template <class T>
+    size_t Count() {
+        return scene().FindObjectsOfType<T>().size();
+    }
+    // Error lines other than the ad service's start line, which the service
+    // writes at error level by design.
+    std::vector<std::string> UnexpectedErrors() {
+        std::vector<std::string> out;
+        for (const std::string& line : ErrorLines())
+            if (line != "Ads Are Init SuccessFully") out.push_back(line);
+        return out;
+    }
+};
+
+TEST_F(LaunchScenesTest, TheBuildOrderOpensWithTheSplash) {
+    ASSERT_EQ(engine().Scenes().LoadBuildList(GameAssets() / "scenes" / "build.json"), "");
+    EXPECT_EQ(engine().Scenes().BuildList(),
+              (std::vector<std::string>{"Splash", "LibraryGameplay", "CandyShop-Gameplay"}));
+}
+
+TEST_F(LaunchScenesTest, AFirstLaunchGoesSplashIntroSkipShopKeepingOneOfEachService) {
+    Launch();
+    ASSERT_EQ(ActiveScene(), "Splash");
+    EXPECT_EQ(prefs().CurrentScene(), "LibraryGameplay");
+    AudioManager* sound = shared().AudioManager.Instance.Get();
+    ASSERT_NE(sound, nullptr);
+    ASSERT_NE(manager(), nullptr);
+    ASSERT_NE(appOpen(), nullptr);
+    InterstitialCaller* adBreak = shared().InterstitialCaller.instance.Get();
+    ASSERT_NE(adBreak, nullptr);
+
+    ASSERT_TRUE(RunUntilScene("LibraryGameplay", 3.5));
+    EXPECT_EQ(Count<SplashController>(), 0u) << "the splash screen itself is gone";
+    for (size_t n : {Count<TapToPlay>(), Count<ServicesInitializer>(), Count<GDPRScript>()})
+        EXPECT_EQ(n, 1u) << "the start-up services outlive the splash";
+    EXPECT_TRUE(manager()->is_initialized) << "started by the publisher SDK or the consent step";
+    EXPECT_TRUE(appOpen()->_consent);
+    EXPECT_TRUE(local().analytics().IsCollecting());
+
+    engine().Tick();  // the intro starts
+    EXPECT_EQ(prefs().IsFirstSession(), 1);
+    SceneObject* skip = UiPress::FindByPath(scene(), kSkipButton);
+    ASSERT_NE(skip, nullptr);
+    EXPECT_FALSE(skip->activeSelf());
+    RunSeconds(3.05);
+    ASSERT_TRUE(skip->activeSelf());
+    // A finger on it presses it: nothing of the surviving UI covers it.
+    const Vec2 centre = skip->GetComponent<RectTransform>()->ScreenRect().center();
+    EXPECT_EQ(UiHit::TopmostButtonAt(scene(), centre), skip->GetComponent<Button>());
+    ASSERT_TRUE(UiPress::ByPath(scene(), kSkipButton));
+    engine().Tick();
+    ASSERT_EQ(ActiveScene(), "CandyShop-Gameplay");
+    engine().Tick();  // the shop's own sound player has destroyed itself
+
+    EXPECT_EQ(shared().AudioManager.Instance.Get(), sound);
+    EXPECT_EQ(Count<AudioManager>(), 1u);
+    EXPECT_EQ(Count<AdMediationManager>(), 1u);
+    EXPECT_EQ(shared().InterstitialCaller.instance.Get(), adBreak);
+    EXPECT_EQ(Count<IntroHandler>(), 0u);
+    EXPECT_EQ(UnexpectedErrors(), std::vector<std::string>{});
+}
+
+TEST_F(LaunchScenesTest, ASecondLaunchOpensTheSavedShopStraightFromTheSplash) {
+    prefs().SetCurrentScene("CandyShop-Gameplay");
+    Launch();
+    ASSERT_TRUE(RunUntilScene("CandyShop-Gameplay", 3.5));
+    EXPECT_NEAR(Now(), 3.0, 0.15);
+    EXPECT_FALSE(store().HasKey("IsFirstSession"));
+    EXPECT_EQ(UnexpectedErrors(), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace sf
