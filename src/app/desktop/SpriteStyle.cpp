@@ -59,7 +59,8 @@ SpriteStyle StyleOfSprite(std::string_view name) {
     style.color = ColorOfName(name);
     std::string lower(name);
     for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    style.disc = Mentions(lower, {"coin", "circle", "round", "knob", "dot", "joystick", "stick", "ring"});
+    style.rays = Mentions(lower, {"sun_ray", "rays", "sunburst"});
+    style.disc = !style.rays && Mentions(lower, {"coin", "circle", "round", "knob", "dot", "joystick", "stick", "ring"});
     if (Mentions(lower, {"close", "exit", "cancel", "cross"}))
         style.icon = SpriteIcon::Cross;
     else if (Mentions(lower, {"play", "next", "arrow"}))

@@ -2,7 +2,8 @@
 // How a sprite name is drawn without art: a colour of its own, derived from
 // the name so that every sprite keeps one recognisable colour from run to
 // run, and for a few kinds of name a simple shape or icon ("coin", "knob"
-// and the like are discs; "close" a cross; "play" a triangle; "add" a plus).
+// and the like are discs; "sun_ray" and "rays" a wheel of spokes that turns
+// with its object; "close" a cross; "play" a triangle; "add" a plus).
 // An empty name is plain white, so the element's own colour shows as is.
 #include <string_view>
 
@@ -15,6 +16,7 @@ enum class SpriteIcon { None, Cross, Triangle, Plus };
 struct SpriteStyle {
     Color color = Color::White();
     bool disc = false;  // drawn as an ellipse filling its rectangle
+    bool rays = false;  // spokes from the centre, turned by the object's z angle
     SpriteIcon icon = SpriteIcon::None;
 };
 

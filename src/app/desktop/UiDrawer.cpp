@@ -1,6 +1,7 @@
 #include "app/desktop/UiDrawer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/desktop/SpriteStyle.h"
 #include "platform/engine/World.h"
@@ -37,9 +38,29 @@ void Shape(Painter& p, const SpriteStyle& style, const PxRect& r, Color c) {
         p.Rect(r, ToRgba(c));
 }
 
+// A wheel of spokes filling `r`, turned by `degrees` (counter-clockwise on
+// screen, as a positive z turn of the object is).
+void Rays(Painter& p, const PxRect& r, float degrees, Rgba color) {
+    constexpr int kSpokes = 12;
+    constexpr float kPi = 3.14159265f;
+    const Px centre{r.x + r.w * 0.5f, r.y + r.h * 0.5f};
+    const float halfWidth = kPi / kSpokes * 0.5f;
+    auto at = [&](float angle, float reach) {
+        return Px{centre.x + std::cos(angle) * r.w * 0.5f * reach, centre.y - std::sin(angle) * r.h * 0.5f * reach};
+    };
+    for (int i = 0; i < kSpokes; ++i) {
+        const float a = degrees * kPi / 180 + 2 * kPi * static_cast<float>(i) / kSpokes;
+        p.Polygon({centre, at(a - halfWidth, 1), at(a + halfWidth, 1)}, color);
+    }
+}
+
 void DrawImage(Painter& p, const Image& image, const PxRect& r) {
     const SpriteStyle style = StyleOfSprite(image.sprite);
     const Color c = Multiply(style.color, image.color);
+    if (style.rays) {
+        Rays(p, r, image.gameObject()->eulerAngles().z, ToRgba(c));
+        return;
+    }
     PxRect filled = r;
     filled.w = r.w * std::clamp(image.fillAmount, 0.0f, 1.0f);
     if (style.disc && filled.w < r.w) {
