@@ -64,10 +64,11 @@ def label(name, value, size, color=CHOCOLATE, placement=None, align="Center"):
 
 def message_panel(pid, name, title, body):
     """A generic panel: the screen dimmed (it keeps touches from the game)
-    and a card with a title and a message."""
+    and a card with a title and a message; it closes itself after 3 s."""
     return {
         "id": pid, "name": name, "active": False,
-        "components": [stretch(), {"type": "Panel", "sprite": "", "color": DIM}],
+        "components": [stretch(), {"type": "Panel", "sprite": "", "color": DIM},
+                       {"type": "AutoClose", "closeTime": 3}],
         "children": [{
             "name": "Card",
             "components": [rect(size=(820, 460)), image(CREAM)],
@@ -132,6 +133,15 @@ services_canvas = {
              {"id": "testAds", "name": "TestAdsWarrning", "active": False,
               "components": [rect((0.5, 0), pivot=(0.5, 0), pos=(0, 30), size=(360, 70)), image("#c0392b")],
               "children": [label("Label", "TEST ADS", 44, WHITE)]},
+         ]},
+        # Shown for as long as the device is offline; a banner that lets
+        # touches through, so the shop stays playable.
+        {"name": "InternetCheck",
+         "components": [stretch(), {"type": "CheckInternetConnection", "popupPanel": "#offline"}],
+         "children": [
+             {"id": "offline", "name": "OfflinePopup", "active": False,
+              "components": [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -300), size=(720, 110)), image("#c0392b")],
+              "children": [label("Label", "You are offline", 48, WHITE)]},
          ]},
         # The timer's panel is its child, not its parent: hiding the panel
         # must not stop the timer. A banner that lets touches through.

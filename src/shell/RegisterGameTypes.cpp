@@ -10,6 +10,7 @@
 #include "progression/RegisterProgressionTypes.h"
 #include "shell/GameZoneRules.h"
 #include "state/RegisterStateTypes.h"
+#include "util/RegisterUtilTypes.h"
 
 namespace sf {
 
@@ -22,6 +23,7 @@ void RegisterGameTypes() {
     RegisterCustomerTypes();
     RegisterProgressionTypes();
     RegisterFlowTypes();
+    RegisterUtilTypes();
     TypeRegistry::Add<GameZoneRules>();
 }
 
