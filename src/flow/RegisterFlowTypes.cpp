@@ -1,6 +1,7 @@
 #include "flow/RegisterFlowTypes.h"
 
 #include "flow/GDPRScript.h"
+#include "flow/GameManager.h"
 #include "flow/IntroHandler.h"
 #include "flow/ServicesInitializer.h"
 #include "flow/SplashController.h"
@@ -15,6 +16,7 @@ void RegisterFlowTypes() {
     TypeRegistry::Add<TapToPlay>();
     TypeRegistry::Add<ServicesInitializer>();
     TypeRegistry::Add<GDPRScript>();
+    TypeRegistry::Add<GameManager>();
 }
 
 }  // namespace sf

@@ -23,7 +23,9 @@ bool SdlRuntime::StartVideo() {
         noDisplay_ = true;
         return false;
     }
-    if (!choice.driver.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, choice.driver.c_str());
+    // Over the environment too: an SDL_VIDEODRIVER set but empty would
+    // otherwise send SDL through every driver again.
+    if (!choice.driver.empty()) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, choice.driver.c_str(), SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         const char* display = std::getenv("DISPLAY");
         error_ = std::string("no display could be opened") + (display ? std::string(" (DISPLAY=") + display + ")" : "") +
