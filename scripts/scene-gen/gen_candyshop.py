@@ -320,8 +320,65 @@ canvas["children"].append({
         {"type": "Text", "text": "$0", "fontSize": 64},
     ]}],
 })
+
+
+# ---- the free-cash offer: a HUD button opens it, a video pays 100
+def ui_rect(anchor, pivot, pos, size):
+    return {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor), "pivot": list(pivot),
+            "anchoredPosition": list(pos), "sizeDelta": list(size)}
+
+
+def ui_fill():
+    return {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
+
+
+def ui_label(name, value, size, color="#ffffff"):
+    return {"name": name, "components": [ui_fill(), {"type": "Text", "text": value, "fontSize": size, "color": color}]}
+
+
+def gm_button(name, rect, color, call, caption, arg=None):
+    binding = {"target": "#gm:GameManager", "call": call}
+    if arg is not None:
+        binding["arg"] = arg
+    return {"name": name, "components": [rect, {"type": "Button", "color": color, "onClick": [binding]}],
+            "children": [ui_label("Label", caption, 52)]}
+
+
+canvas["children"].append(gm_button("FreeCashButton", ui_rect((0, 1), (0, 1), (30, -160), (320, 110)), "#2ecc71",
+                                    "Show150CoinsPanel", "FREE $100"))
+canvas["children"].append({
+    "id": "coins150", "name": "FreeCashPanel", "active": False,
+    "components": [ui_fill(), {"type": "Panel", "sprite": "", "color": "#3b1f2b99"}],
+    "children": [{
+        "name": "Card", "components": [ui_rect((0.5, 0.5), (0.5, 0.5), (0, 0), (820, 560)),
+                                       {"type": "Image", "sprite": "", "color": "#fdf2e9"}],
+        "children": [
+            {"name": "Title", "components": [ui_rect((0.5, 1), (0.5, 1), (0, -40), (760, 120)),
+                                             {"type": "Text", "text": "FREE CASH", "fontSize": 72,
+                                              "color": "#c0392b"}]},
+            {"name": "Message", "components": [ui_rect((0.5, 0.5), (0.5, 0.5), (0, 40), (760, 120)),
+                                               {"type": "Text", "text": "Watch a video for $100", "fontSize": 48,
+                                                "color": "#6e2c00"}]},
+            gm_button("WatchButton", ui_rect((0.5, 0), (0.5, 0), (0, 50), (460, 130)), "#2ecc71",
+                      "ShowRewardVideoFor150Coins", "WATCH"),
+            gm_button("CloseButton", ui_rect((1, 1), (1, 1), (-20, -20), (90, 90)), "#e74c3c",
+                      "Hide150CoinsPanel", "X"),
+        ],
+    }],
+})
+canvas["children"].append({
+    "id": "rewardSuccess", "name": "RewardSuccessPanel", "active": False,
+    "components": [ui_rect((0.5, 0.5), (0.5, 0.5), (0, 200), (820, 300)),
+                   {"type": "Image", "sprite": "", "color": "#f1c40f"}, {"type": "AutoClose", "closeTime": 2.5}],
+    "children": [{"id": "cashReward", "name": "Message",
+                  "components": [ui_fill(), {"type": "Text", "text": "", "fontSize": 56, "color": "#6e2c00"}]}],
+})
 objects.append(canvas)
 objects.append(camera)
+objects.append({"id": "gm", "name": "GameManager",
+                "components": [{"type": "GameManager", "_coinsManager": "#wallet:CoinsManager",
+                                "panel_coins150": "#coins150", "panel_rewardSuccess": "#rewardSuccess",
+                                "text_cashReward": "#cashReward:Text"}]})
 
 # ---- production: machines along the north wall, one product each
 MACHINE_Z = 12.2
