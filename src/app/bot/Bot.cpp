@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/bot/IntroSkip.h"
+#include "app/bot/VideoWatcher.h"
 #include "app/headless/StickWalker.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/Scene.h"
@@ -16,6 +17,10 @@ Bot::Bot(std::function<void(const std::string&)> log) : log_(std::move(log)) {}
 DriverState Bot::Step(DriverContext& context) {
     const Scene& scene = context.engine.ActiveScene();
     const double now = context.elapsed;
+    if (watcher_.busy()) {
+        WatchVideo(context.engine.ActiveScene(), now);
+        return DriverState::Running;
+    }
     const bool review =
         !deciding_ && (!current_.task || current_.task->Interruptible()) && now >= nextReview_ - 1e-9;
     if ((deciding_ || review) && !LookAndDecide(scene, now)) {
@@ -23,8 +28,18 @@ DriverState Bot::Step(DriverContext& context) {
         PassTheIntro(context.engine.ActiveScene(), now);
         return DriverState::Running;
     }
+    if (watcher_.busy()) {  // begun by the look just now
+        WatchVideo(context.engine.ActiveScene(), now);
+        return DriverState::Running;
+    }
     RunTask(scene, now);
     return DriverState::Running;
+}
+
+void Bot::WatchVideo(Scene& scene, double now) {
+    std::string line;
+    watcher_.Step(scene, actions_, now, line);
+    if (!line.empty()) Log(line, now);
 }
 
 bool Bot::LookAndDecide(const Scene& scene, double now) {
@@ -35,6 +50,11 @@ bool Bot::LookAndDecide(const Scene& scene, double now) {
     }
     player_ = world.player.object;
     nextReview_ = now + kReview;
+    // Between two tasks only: a video never cuts a restock or a purchase short.
+    if (deciding_ && watcher_.PaysOff(world, scene, now)) {
+        watcher_.Begin(now);
+        return true;
+    }
     BotDecision next = planner_.Decide(world, now);
     if (deciding_ || !next.SameAs(current_)) Adopt(std::move(next), now);
     return true;

@@ -10,6 +10,7 @@
 
 #include "app/bot/BotActions.h"
 #include "app/bot/BotPlanner.h"
+#include "app/bot/VideoWatcher.h"
 #include "app/headless/Driver.h"
 
 namespace sf::app {
@@ -36,6 +37,8 @@ private:
     // One frame of the current task; a task that ended is reported to the planner.
     void RunTask(const Scene& scene, double now);
     void Adopt(BotDecision decision, double now);
+    // One frame of watching the free-cash video (VideoWatcher.h).
+    void WatchVideo(Scene& scene, double now);
     // With no player to steer: taps the intro's skip button once it shows.
     void PassTheIntro(Scene& scene, double now);
     void Log(const std::string& line, double now) const;
@@ -43,6 +46,7 @@ private:
     std::function<void(const std::string&)> log_;
     BotPlanner planner_;
     BotActions actions_;
+    VideoWatcher watcher_;
     BotDecision current_;
     Ref<SceneObject> player_;  // as last observed
     bool deciding_ = true;  // the current decision is over: decide before the next step

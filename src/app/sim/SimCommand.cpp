@@ -29,12 +29,12 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr double kDefaultSeconds = 600;
-// The balance is the shop's: runs start in it, not at the launch screens.
-constexpr const char* kFirstShop = "CandyShop-Gameplay";
+
 constexpr int kDefaultJobs = 4;
 
 struct SimOptionValues {
-    std::string scene;
+    std::string scene;  // empty: the build's first, as `run` starts
+    std::string shown;  // what the summary calls it
     int runs = 1;
     int jobs = 1;
     double seconds = kDefaultSeconds;
@@ -48,7 +48,8 @@ struct SimOptionValues {
 SimOptionValues Read(const ParsedArgs& a) {
     if (!a.positionals.empty()) throw UsageError{"sim: unexpected argument " + a.positionals[0]};
     SimOptionValues o;
-    o.scene = a.Value("scene").value_or(kFirstShop);
+    o.scene = a.Value("scene").value_or("");
+    o.shown = o.scene.empty() ? "the game from its launch" : o.scene;
     if (auto v = a.Value("runs")) o.runs = static_cast<int>(ParseInteger("runs", *v));
     if (o.runs < 1 || o.runs > 10000) throw UsageError{"--runs must be 1 to 10000"};
     o.jobs = std::min(o.runs, kDefaultJobs);
@@ -94,9 +95,10 @@ std::vector<ChildRun> Plan(const SimOptionValues& o, const fs::path& root) {
         ChildRun r;
         r.id = seed;
         r.log = dir / "run.log";
-        r.args = {"run", "--headless", "--bot", "--scene", o.scene, "--seconds", ExactText(o.seconds),
+        r.args = {"run", "--headless", "--bot", "--seconds", ExactText(o.seconds),
                   "--seed", std::to_string(seed), "--ads", o.ads, "--data-dir", (dir / "data").string(),
                   "--report", (dir / "report.json").string()};
+        if (!o.scene.empty()) r.args.insert(r.args.end(), {"--scene", o.scene});
         runs.push_back(std::move(r));
     }
     return runs;
@@ -139,7 +141,8 @@ Command SimCommand() {
             "Each run is `shopfloor run --headless --bot` in its own temporary data folder.\n"
             "Prints the final wallet, the customers served and each unlock's time as\n"
             "median (p25, p75, min, max). Exit 0 when every run succeeded, 1 when any failed.",
-            {{"scene", true, false, "NAME", std::string("the scene to play (default: ") + kFirstShop + ")"},
+            {{"scene", true, false, "NAME",
+              "the scene to play (default: the game from its launch, as a new player meets it)"},
              {"runs", true, false, "N", "how many seeds to play, 1 to 10000 (default: 1)"},
              {"jobs", true, false, "J", "runs at a time, 1 to 256 (default: 4, at most N)"},
              {"seconds", true, false, "S", "simulated seconds per run (default: 600)"},
@@ -203,14 +206,14 @@ int RunSimCommand(const ParsedArgs& args) {
     }
 
     Json agg = AggregateRuns(reports);
-    agg["scene"] = o.scene;
+    agg["scene"] = o.scene.empty() ? Json() : Json(o.scene);
     agg["seconds"] = o.seconds;
     agg["jobs"] = o.jobs;
     agg["ads"] = o.ads;
     agg["requestedRuns"] = o.runs;
     agg["wallSeconds"] = wall;
     agg["failedRuns"] = failedRuns;
-    std::fputs(SimSummaryText({o.scene, o.seconds, o.runs, o.jobs, wall}, agg).c_str(), stdout);
+    std::fputs(SimSummaryText({o.shown, o.seconds, o.runs, o.jobs, wall}, agg).c_str(), stdout);
 
     int code = failed > 0 ? 1 : 0;
     std::string error;
@@ -219,7 +222,7 @@ int RunSimCommand(const ParsedArgs& args) {
         code = 1;
     }
     if (!o.chart.empty()) {
-        ChartInput chart{"shopfloor sim: " + o.scene + ", " + std::to_string(reports.size()) + " runs of " +
+        ChartInput chart{"shopfloor sim: " + o.shown + ", " + std::to_string(reports.size()) + " runs of " +
                              Text(o.seconds) + " s",
                          o.seconds, reports, agg};
         if (!WriteText(o.chart, SimChartSvg(chart))) {
