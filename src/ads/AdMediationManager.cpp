@@ -218,14 +218,7 @@ void AdMediationManager::SubscribeAdEvents(FullScreenAd& ad) {
     });
 }
 
-void AdMediationManager::UnsubscribeAdEvents(FullScreenAd& ad) {
-    ad.events.paid.Unsubscribe(this);
-    ad.events.impressionRecorded.Unsubscribe(this);
-    ad.events.clicked.Unsubscribe(this);
-    ad.events.opened.Unsubscribe(this);
-    ad.events.closed.Unsubscribe(this);
-    ad.events.failedToOpen.Unsubscribe(this);
-}
+void AdMediationManager::UnsubscribeAdEvents(FullScreenAd& ad) { ad.events.UnsubscribeAll(this); }
 
 void AdMediationManager::OnAdClosed(const FullScreenAd* ad) {
     if (showing_.get() == ad) {

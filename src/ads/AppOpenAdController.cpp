@@ -143,14 +143,7 @@ void AppOpenAdController::SubscribeAdEvents(FullScreenAd& ad) {
         }));
 }
 
-void AppOpenAdController::UnsubscribeAdEvents(FullScreenAd& ad) {
-    ad.events.paid.Unsubscribe(this);
-    ad.events.impressionRecorded.Unsubscribe(this);
-    ad.events.clicked.Unsubscribe(this);
-    ad.events.opened.Unsubscribe(this);
-    ad.events.closed.Unsubscribe(this);
-    ad.events.failedToOpen.Unsubscribe(this);
-}
+void AppOpenAdController::UnsubscribeAdEvents(FullScreenAd& ad) { ad.events.UnsubscribeAll(this); }
 
 void AppOpenAdController::OnAdClosed(const FullScreenAd* ad) {
     if (showing_.get() == ad) {

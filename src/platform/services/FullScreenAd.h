@@ -19,6 +19,16 @@ struct FullScreenAdEvents {
     ServiceSignal<void()> opened;
     ServiceSignal<void()> closed;
     ServiceSignal<void(const AdError&)> failedToOpen;
+
+    // Drops every subscription `owner` made to these events.
+    void UnsubscribeAll(const void* owner) {
+        paid.Unsubscribe(owner);
+        impressionRecorded.Unsubscribe(owner);
+        clicked.Unsubscribe(owner);
+        opened.Unsubscribe(owner);
+        closed.Unsubscribe(owner);
+        failedToOpen.Unsubscribe(owner);
+    }
 };
 
 class FullScreenAd {
