@@ -4,6 +4,7 @@
 #include "flow/GameManager.h"
 #include "flow/IntroHandler.h"
 #include "flow/ServicesInitializer.h"
+#include "flow/SettingsHandler.h"
 #include "flow/SplashController.h"
 #include "flow/TapToPlay.h"
 #include "platform/scene/TypeRegistry.h"
@@ -17,6 +18,7 @@ void RegisterFlowTypes() {
     TypeRegistry::Add<ServicesInitializer>();
     TypeRegistry::Add<GDPRScript>();
     TypeRegistry::Add<GameManager>();
+    TypeRegistry::Add<SettingsHandler>();
 }
 
 }  // namespace sf

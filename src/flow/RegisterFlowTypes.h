@@ -1,6 +1,7 @@
 #pragma once
-// Registers the start-up flow's components (splash, intro, publisher SDK,
-// online services, ad consent) so scene files can name them (idempotent).
+// Registers the flow's components (splash, intro, publisher SDK, online
+// services, ad consent, game manager, settings panel) so scene files can
+// name them (idempotent).
 namespace sf {
 
 void RegisterFlowTypes();
