@@ -373,12 +373,64 @@ canvas["children"].append({
     "children": [{"id": "cashReward", "name": "Message",
                   "components": [ui_fill(), {"type": "Text", "text": "", "fontSize": 56, "color": "#6e2c00"}]}],
 })
+
+
+# ---- the settings panel behind the pause button: music, sound, vibration
+def switch(key, title, y):
+    return {"id": f"{key}Bg", "name": f"{title}Switch",
+            # The picture shows the state; the clear button over it takes the tap.
+            "components": [ui_rect((0.5, 0.5), (0.5, 0.5), (120, y), (240, 100)),
+                           {"type": "Image", "sprite": "switch_on", "color": "#ffffff"},
+                           {"type": "Button", "color": "#ffffff00",
+                            "onClick": [{"target": "#settings:SettingsHandler", "call": f"Toggle{title}"}]}],
+            "children": [
+                {"name": "Caption", "components": [ui_rect((0, 0.5), (1, 0.5), (-40, 0), (360, 100)),
+                                                   {"type": "Text", "text": title.upper(), "fontSize": 48,
+                                                    "color": "#6e2c00", "alignment": "Right"}]},
+                {"id": f"{key}On", "name": "On", "components": [ui_fill(), {"type": "Text", "text": "ON",
+                                                                            "fontSize": 40, "color": "#1e8449"}]},
+                {"id": f"{key}Off", "name": "Off", "active": False,
+                 "components": [ui_fill(), {"type": "Text", "text": "OFF", "fontSize": 40, "color": "#922b21"}]},
+                {"id": f"{key}Knob", "name": "Knob",
+                 "components": [ui_rect((1, 0.5), (1, 0.5), (-1, 0), (80, 80)),
+                                {"type": "Image", "sprite": "knob", "color": "#fdfefe"}]},
+            ]}
+
+
+def switch_ref(key):
+    return {"image_bg": f"#{key}Bg:Image", "text_on": f"#{key}On", "text_off": f"#{key}Off",
+            "rect_handle": f"#{key}Knob:RectTransform"}
+
+
+canvas["children"].append({
+    "id": "settings", "name": "SettingsPanel", "active": False,
+    "components": [ui_fill(), {"type": "Panel", "sprite": "", "color": "#3b1f2b99"},
+                   {"type": "SettingsHandler", "sprite_On": "switch_on", "sprite_Off": "switch_off",
+                    "_music": switch_ref("music"), "_sound": switch_ref("sound"), "_haptic": switch_ref("haptic")}],
+    "children": [{
+        "name": "Card", "components": [ui_rect((0.5, 0.5), (0.5, 0.5), (0, 0), (820, 760)),
+                                       {"type": "Image", "sprite": "", "color": "#fdf2e9"}],
+        "children": [
+            {"name": "Title", "components": [ui_rect((0.5, 1), (0.5, 1), (0, -40), (760, 120)),
+                                             {"type": "Text", "text": "SETTINGS", "fontSize": 72,
+                                              "color": "#c0392b"}]},
+            switch("music", "Music", 130), switch("sound", "Sound", -20), switch("haptic", "Haptic", -170),
+            gm_button("CloseButton", ui_rect((1, 1), (1, 1), (-20, -20), (90, 90)), "#e74c3c",
+                      "ToggeSettingsPanel", "X", False),
+        ],
+    }],
+})
+for child in canvas["children"]:
+    if child.get("name") == "Pause":
+        for c in child["components"]:
+            if c["type"] == "Button":
+                c["onClick"] = [{"target": "#gm:GameManager", "call": "ToggeSettingsPanel", "arg": True}]
 objects.append(canvas)
 objects.append(camera)
 objects.append({"id": "gm", "name": "GameManager",
                 "components": [{"type": "GameManager", "_coinsManager": "#wallet:CoinsManager",
                                 "panel_coins150": "#coins150", "panel_rewardSuccess": "#rewardSuccess",
-                                "text_cashReward": "#cashReward:Text"}]})
+                                "text_cashReward": "#cashReward:Text", "panel_settings": "#settings"}]})
 
 # ---- production: machines along the north wall, one product each
 MACHINE_Z = 12.2
