@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <latch>
 #include <thread>
 
 #include "platform/engine/Engine.h"
@@ -125,7 +126,7 @@ struct GameRun {
 
 // A small game on its own engine: one ad load and a publisher start, with
 // latencies of its own, then 40 frames.
-GameRun PlayOneGame(const fs::path& dir, double loadLatency, double serviceLatency) {
+GameRun PlayOneGame(const fs::path& dir, double loadLatency, double serviceLatency, std::latch& bothRecorded) {
     ServiceSettings s;
     s.loadLatencySeconds = loadLatency;
     s.serviceLatencySeconds = serviceLatency;
@@ -150,13 +151,17 @@ GameRun PlayOneGame(const fs::path& dir, double loadLatency, double serviceLaten
     run.simulatorThread = local.ads().ThreadId();
     run.adEvents = local.ads().events().Kinds();
     run.ownServicesInstalled = services.Ads() == &local.ads() && services.Publisher() == &local.publisher();
+    // Both simulators alive while their threads are compared: a thread id
+    // may be handed out again once its thread has ended.
+    bothRecorded.arrive_and_wait();
     return run;
 }
 
 TEST_F(LocalServicesTest, TwoWorldsOnTwoThreadsKeepTheirOwnSimulators) {
     GameRun a, b;
-    std::thread ta([&] { a = PlayOneGame(dir / "a", 0.5, 0.25); });
-    std::thread tb([&] { b = PlayOneGame(dir / "b", 0.25, 0.5); });
+    std::latch bothRecorded(2);
+    std::thread ta([&] { a = PlayOneGame(dir / "a", 0.5, 0.25, bothRecorded); });
+    std::thread tb([&] { b = PlayOneGame(dir / "b", 0.25, 0.5, bothRecorded); });
     ta.join();
     tb.join();
 
