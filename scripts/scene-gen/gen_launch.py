@@ -4,11 +4,8 @@ services that live for the whole run) and the first launch's intro room.
 
 Run from the repository root: python3 scripts/scene-gen/gen_launch.py assets
 """
-import json
-import os
-import sys
 
-ASSETS = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
+from scene_files import ASSETS, mesh, write
 
 # Build index order: the splash first, then the intro, then the first shop.
 BUILD_ORDER = ["Splash", "LibraryGameplay", "CandyShop-Gameplay"]
@@ -24,18 +21,6 @@ CHOCOLATE = "#6b3e26"
 MINT = "#2ecc71"
 WHITE = "#ffffff"
 DIM = "#2b1a12c8"
-
-
-def write(rel, data):
-    path = os.path.join(ASSETS, rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(data, f, indent=1)
-        f.write("\n")
-
-
-def mesh(shape, size, color):
-    return {"type": "MeshRenderer", "shape": shape, "size": size, "color": color}
 
 
 # ---------------------------------------------------------------- UI helpers
