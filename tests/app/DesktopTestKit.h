@@ -52,6 +52,15 @@ private:
     bool had_ = false;
 };
 
+// A key going down or up, as SDL reports a keyboard's.
+inline void PushKey(SDL_Scancode code, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.scancode = code;
+    SDL_PushEvent(&e);
+}
+
 // Colour tests that survive shading: which channel clearly leads.
 inline bool Reddish(Rgba c) { return c.r > 1.6f * c.g && c.r > 1.6f * c.b; }
 inline bool Greenish(Rgba c) { return c.g > 1.6f * c.r && c.g > 1.6f * c.b; }

@@ -43,14 +43,6 @@ void PushFinger(Uint32 type, SDL_FingerID id, float x, float y) {
     SDL_PushEvent(&e);
 }
 
-void PushKey(SDL_Scancode code, bool down) {
-    SDL_Event e{};
-    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    e.key.keysym.scancode = code;
-    SDL_PushEvent(&e);
-}
-
 class InputBridgeTest : public DesktopTest {
 protected:
     void SetUp() override {

@@ -8,13 +8,8 @@ namespace sf::desktop_test {
 namespace {
 
 void PressKey(SDL_Scancode code) {
-    for (bool down : {true, false}) {
-        SDL_Event e{};
-        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-        e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-        e.key.keysym.scancode = code;
-        SDL_PushEvent(&e);
-    }
+    PushKey(code, true);
+    PushKey(code, false);
 }
 
 class WindowKeys : public DesktopTest {
