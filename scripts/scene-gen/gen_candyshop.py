@@ -252,6 +252,9 @@ objects.append({"name": "Doors", "children": [
     {"name": "OutMat", "position": [11.5, 0.01, -15], "components": [mesh("Box", [3, 0.02, 1.2], "#ec7063")]},
 ]})
 
+# The layers the footprint trail finds the ground on.
+GROUND_LAYERS = 1  # bit n: layer n (the floor is on layer 0)
+
 # ---- shared services of the scene
 objects.append({
     "id": "sound", "name": "SoundPlayer",
@@ -264,7 +267,7 @@ objects.append({
     ],
 })
 objects.append({"id": "wallet", "name": "Wallet",
-                "components": [{"type": "CoinsManager", "collectedMoneyText": "#canvas/Money/Amount:Text"},
+                "components": [{"type": "CoinsManager", "collectedMoneyText": "#money/Amount:Text"},
                                {"type": "DebugCashKey"}]})
 
 # ---- the player
@@ -291,11 +294,28 @@ objects.append({
         {"name": "StackMarker", "position": [0, 1.0, 0.75]},
         {"name": "Skateboard", "active": False, "position": [0, 0.1, 0],
          "components": [mesh("Box", [0.8, 0.1, 1.6], "#e67e22")]},
+        # The tutorial's footprint trail, from the player to the next place.
+        {"id": "footprints", "name": "FootprintLine", "active": False,
+         "components": [{"type": "LineRenderer", "useWorldSpace": True, "width": 0.45, "color": "#ffffffcc",
+                         "material": "material/FootPrints"},
+                        {"type": "NavmeshPathDraw", "recalculatePath": True, "recalculationTime": 0.1,
+                         "groundLayers": GROUND_LAYERS},
+                        {"type": "DrawAndStopInputs", "navmeshDraw": "#footprints:NavmeshPathDraw"}]},
     ],
 })
 
-# The wallet's label on the canvas, top left.
-canvas["children"].append({
+# The in-game screen holds the HUD (wallet, free-cash button, pause, the
+# tutorial's instructions); the start screen covers it until the first tap.
+hud = {"id": "gamePanel", "name": "GamePanel", "active": False,
+       "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}],
+       "children": []}
+for child in list(canvas["children"]):
+    if child.get("name") == "Pause":
+        canvas["children"].remove(child)
+        hud["children"].append(child)
+
+# The wallet's label, top left.
+hud["children"].append({
     "id": "money", "name": "Money",
     "components": [
         {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1],
@@ -331,7 +351,7 @@ def gm_button(name, rect, color, call, caption, arg=None):
             "children": [ui_label("Label", caption, 52)]}
 
 
-canvas["children"].append(gm_button("FreeCashButton", ui_rect((0, 1), (0, 1), (30, -160), (320, 110)), "#2ecc71",
+hud["children"].append(gm_button("FreeCashButton", ui_rect((0, 1), (0, 1), (30, -160), (320, 110)), "#2ecc71",
                                     "Show150CoinsPanel", "FREE $100"))
 canvas["children"].append({
     "id": "coins150", "name": "FreeCashPanel", "active": False,
@@ -407,17 +427,127 @@ canvas["children"].append({
         ],
     }],
 })
-for child in canvas["children"]:
+
+
+def offer_panel(pid, name, title, message, watch_call, close_call):
+    """A video offer: a title, what the video gives, WATCH and X."""
+    return {
+        "id": pid, "name": name, "active": False,
+        "components": [ui_fill(), {"type": "Panel", "sprite": "", "color": "#3b1f2b99"}],
+        "children": [{
+            "name": "Card", "components": [ui_rect((0.5, 0.5), (0.5, 0.5), (0, 0), (820, 560)),
+                                           {"type": "Image", "sprite": "", "color": "#fdf2e9"}],
+            "children": [
+                {"name": "Title", "components": [ui_rect((0.5, 1), (0.5, 1), (0, -40), (760, 120)),
+                                                 {"type": "Text", "text": title, "fontSize": 72,
+                                                  "color": "#c0392b"}]},
+                {"name": "Message", "components": [ui_rect((0.5, 0.5), (0.5, 0.5), (0, 40), (760, 120)),
+                                                   {"type": "Text", "text": message, "fontSize": 48,
+                                                    "color": "#6e2c00"}]},
+                gm_button("WatchButton", ui_rect((0.5, 0), (0.5, 0), (0, 50), (460, 130)), "#2ecc71",
+                          watch_call, "WATCH"),
+                gm_button("CloseButton", ui_rect((1, 1), (1, 1), (-20, -20), (90, 90)), "#e74c3c",
+                          close_call, "X", False),
+            ],
+        }],
+    }
+
+
+canvas["children"].append(offer_panel("cashPickupPanel", "CashPickupPanel", "CASH BAG",
+                                      "Watch a video for $200", "ShowVideoForCashPickup", "ToggleCashPickup"))
+canvas["children"].append(offer_panel("skatePickupPanel", "SkatePickupPanel", "SKATEBOARD",
+                                      "Watch a video to ride for 30 s", "ShowVideoForSkatePickup",
+                                      "ToggleSkatePickup"))
+
+# ---- the next shop unlocked: shown once, when the last buy point is bought
+canvas["children"].append({
+    "id": "nextShopPanel", "name": "NextShopPanel", "active": False,
+    "components": [ui_fill(), {"type": "Panel", "sprite": "", "color": "#3b1f2b99"}],
+    "children": [{
+        "name": "Card", "components": [ui_rect((0.5, 0.5), (0.5, 0.5), (0, 0), (820, 560)),
+                                       {"type": "Image", "sprite": "", "color": "#fdf2e9"}],
+        "children": [
+            {"name": "Title", "components": [ui_rect((0.5, 1), (0.5, 1), (0, -40), (760, 120)),
+                                             {"type": "Text", "text": "SHOP COMPLETE!", "fontSize": 72,
+                                              "color": "#c0392b"}]},
+            {"name": "Message", "components": [ui_rect((0.5, 0.5), (0.5, 0.5), (0, 40), (760, 160)),
+                                               {"type": "Text", "text": "+$750\nTHE CHOCOLATE SHOP IS UNLOCKED",
+                                                "fontSize": 48, "color": "#6e2c00"}]},
+            {"name": "OkButton",
+             "components": [ui_rect((0.5, 0), (0.5, 0), (0, 50), (460, 130)),
+                            {"type": "Button", "color": "#2ecc71",
+                             "onClick": [{"target": "#sequence:CandyShopSequenceManager", "call": "CompleteOkBtn"}]}],
+             "children": [ui_label("Label", "OK", 52)]},
+        ],
+    }],
+})
+
+# ---- the start screen: one tap anywhere leaves it
+START_SCREEN = {
+    "id": "startPanel", "name": "StartPanel",
+    "components": [ui_fill(), {"type": "Button", "color": "#3b1f2bcc",
+                                "onClick": [{"target": "#gm:GameManager", "call": "StartGame"}]}],
+    "children": [
+        {"name": "Title", "components": [ui_rect((0.5, 0.5), (0.5, 0.5), (0, 260), (1000, 200)),
+                                         {"type": "Text", "text": "SWEET SHOP", "fontSize": 130,
+                                          "color": "#ff5fa2"}]},
+        {"name": "Hint", "components": [ui_rect((0.5, 0.5), (0.5, 0.5), (0, -200), (900, 120)),
+                                        {"type": "Text", "text": "TAP TO PLAY", "fontSize": 72,
+                                         "color": "#ffffff"}]},
+    ],
+}
+
+# ---- the tutorial's instructions, under the wallet: the message, the
+# progress bar with its counter and one checkmark per step
+TUTORIAL_STEPS = 8
+CHECK_SPACING = 96
+hud["children"].append({
+    "id": "instruction", "name": "InstructionPanel", "active": False,
+    "components": [ui_rect((0.5, 1), (0.5, 1), (0, -300), (980, 330)),
+                   {"type": "Image", "sprite": "", "color": "#fdf2e9ee", "raycastTarget": False}],
+    "children": [
+        {"id": "instructionText", "name": "Message",
+         "components": [ui_rect((0.5, 1), (0.5, 1), (0, -20), (940, 140)),
+                        {"type": "Text", "text": "", "fontSize": 50, "color": "#6e2c00"}]},
+        {"id": "tutorialSlider", "name": "Progress",
+         "components": [ui_rect((0.5, 0), (0.5, 0), (-60, 120), (760, 36)),
+                        {"type": "Slider", "minValue": 0, "maxValue": TUTORIAL_STEPS - 1, "value": 0}]},
+        {"id": "tutorialCounter", "name": "Counter",
+         "components": [ui_rect((1, 0), (1, 0), (-20, 100), (160, 80)),
+                        {"type": "Text", "text": "0 / 8", "fontSize": 44, "color": "#6e2c00"}]},
+        {"name": "Checkmarks", "components": [ui_rect((0.5, 0), (0.5, 0), (0, 30), (900, 80))],
+         "children": [
+             {"id": f"check{i}", "name": f"Check{i}",
+              "components": [ui_rect((0.5, 0.5), (0.5, 0.5), ((i - (TUTORIAL_STEPS - 1) / 2) * CHECK_SPACING, 0),
+                                     (64, 64)),
+                             {"type": "Image", "sprite": "checkmark", "color": "#ffffff55", "raycastTarget": False}]}
+             for i in range(TUTORIAL_STEPS)
+         ]},
+    ],
+})
+for child in hud["children"]:
+    if child.get("name") == "FreeCashButton":
+        child["id"] = "freeCashButton"
+
+for child in hud["children"]:
     if child.get("name") == "Pause":
         for c in child["components"]:
             if c["type"] == "Button":
                 c["onClick"] = [{"target": "#gm:GameManager", "call": "ToggeSettingsPanel", "arg": True}]
+# The pause button stays where the skeleton put it; the other HUD parts go
+# before it so the stick's base, drawn first, stays under everything.
+canvas["children"].insert(1, hud)
+canvas["children"].append(START_SCREEN)
 objects.append(canvas)
 objects.append(camera)
 objects.append({"id": "gm", "name": "GameManager",
                 "components": [{"type": "GameManager", "_coinsManager": "#wallet:CoinsManager",
                                 "panel_coins150": "#coins150", "panel_rewardSuccess": "#rewardSuccess",
-                                "text_cashReward": "#cashReward:Text", "panel_settings": "#settings"}]})
+                                "text_cashReward": "#cashReward:Text", "panel_settings": "#settings",
+                                "startPanel": "#startPanel", "gamePanel": "#gamePanel",
+                                "panel_cashPickup": "#cashPickupPanel",
+                                "panel_skatePickup": "#skatePickupPanel"},
+                               {"type": "SettingsKey"}]})
 
 # ---- production: machines along the north wall, one product each
 MACHINE_Z = 12.2
@@ -506,7 +636,7 @@ objects.append({
     "components": [
         trigger([2, 2, 2]),
         {"type": "MoneyBundleArea", "_stackManager": "#bundleStack:MoneyStackManager",
-         "moneyPrefab": "templates/Money/CashNote", "amount": 6},
+         "moneyPrefab": "templates/Money/CashNote", "amount": 10},
     ],
 })
 bundle_places = [{"id": f"b{i}", "name": f"P{i}", "position": [x, 0.05, z]} for i, (x, z) in enumerate(STACK_PLACES)]
@@ -518,12 +648,14 @@ objects.append({
 })
 
 # ---- customers come in on the west, leave on the east
-objects.append({
+# (only once the first shelf has been stocked: the tutorial switches them on)
+objects.append({"id": "customerPhase", "name": "CustomerPhase", "active": False, "children": [{
     "id": "spawner", "name": "CustomerSpawner", "position": [-11.5, 0, -19],
     "components": [{"type": "CustomerSpawner", "exitTransform": "#exit"}],
     "children": [{"id": "exit", "name": "Exit", "tag": "Exit", "position": [23, 0, 0],
                   "components": [trigger([4, 2, 4])]}],
-})
+}]})
+objects.append({"id": "customerDoor", "name": "CustomerDoor", "position": [-11.5, 0, -14]})
 
 # ---- decoration bought last
 objects.append({
@@ -557,6 +689,10 @@ for i, (key, unlocks, price, pos) in enumerate(CHAIN):
     complete = {"type": "BuyPointComplete"}
     if i + 1 < len(CHAIN):
         complete.update({"showNextBuyPointOnPurchase": True, "buyPoint": f"#bp{i + 2}"})
+    else:
+        complete["e_OnComplete"] = [{"target": "#sequence:CandyShopSequenceManager", "call": "ShopComplete"}]
+    if i == 0:
+        complete["updateTutorial"] = True
     buy_points["children"].append({
         "template": "templates/Progression/BuyPoint", "id": bid, "name": f"BuyPoint{i + 1} {key}",
         "active": i == 0, "position": pos,
@@ -570,6 +706,115 @@ for i, (key, unlocks, price, pos) in enumerate(CHAIN):
                                 "components": [{"type": "CheckUnlockStatus", "_buyPoint": f"#{bid}:BuyPoint"}]})
 objects.append(buy_points)
 objects.append(restore)
+
+# ---- the tutorial: its places, the zones that advance it, the pointer
+PLACES = {  # name: where the pointer stands (and the trail leads)
+    "CandyMachine": [-10.5, 0, 10.2],
+    "CandyShelf": [-10.5, 0, 6.9],
+    "StartingCash": [-1.5, 0, -11.5],
+    "FirstBuyPoint": CHAIN[0][3],
+    "Desk": [5.1, 0, -10.4],
+}
+tutorial = {"name": "Tutorial", "children": [
+    {"name": "Places", "children": [{"id": f"place{n}", "name": n, "position": p} for n, p in PLACES.items()]},
+    {"name": "Triggers", "children": [
+        {"id": f"trigger{n}", "name": n, "active": False, "position": p,
+         "components": [trigger(size), {"type": kind}]}
+        for n, p, size, kind in [
+            ("StartingCash", PLACES["StartingCash"], [2.4, 2, 2.4], "TutorialTrigger"),
+            ("CandyMachine", [-10.5, 0, 10.3], [3.2, 2, 2.4], "TutorialTrigger"),
+            ("CandyShelf", [-10.5, 0, 5], [3.8, 2, 4.4], "TutorialTrigger"),
+            ("Desk", PLACES["Desk"], [1.6, 2, 1.6], "TutorialTrigger"),
+            # Walking off to the cash before the sale hides the instructions.
+            ("CashStack", [3.5, 0, -12.6], [2, 2, 2], "DisableInstruction"),
+        ]
+    ]},
+    # The pointer stands at a place; its arrow bobs and spins above it.
+    {"id": "pointer", "name": "TutorialPointer", "active": False, "children": [{
+        "name": "Arrow", "position": [0, 2.6, 0], "rotation": [-90, 0, 0],
+        "components": [{"type": "PointerTween", "_moveCycleLength": 0.6, "_rotationCycleLength": 1.5}],
+        "children": [
+            {"name": "Shaft", "position": [0, 0, 0.75], "components": [mesh("Box", [0.28, 0.28, 0.9], "#e74c3c")]},
+            {"name": "Head", "position": [0, 0, 0.15], "rotation": [0, 0, 45],
+             "components": [mesh("Box", [0.75, 0.75, 0.3], "#e74c3c")]},
+        ],
+    }]},
+]}
+objects.append(tutorial)
+STEPS = [  # message, pointer place, trigger, an update event may end it
+    ("TOUCH THE MACHINE TO PICK UP CANDIES", "CandyMachine", None, True),
+    ("PUT THE CANDIES ON THE SHELF", "CandyShelf", None, True),
+    ("CUSTOMERS ARE COMING! PICK UP YOUR STARTING CASH", "StartingCash", "StartingCash", True),
+    ("STAND ON THE PAD TO BUY THE LOLLIPOP MACHINE", "FirstBuyPoint", None, True),
+    ("GET MORE CANDIES FROM THE MACHINE", "CandyMachine", "CandyMachine", True),
+    ("REFILL THE CANDY SHELF", "CandyShelf", "CandyShelf", True),
+    ("GO TO THE DESK TO SERVE YOUR CUSTOMERS", "Desk", "Desk", True),
+    ("STAY AT THE DESK UNTIL THE CUSTOMER PAYS", "Desk", "CashStack", False),
+]
+assert len(STEPS) == TUTORIAL_STEPS
+objects.append({"id": "sequence", "name": "TutorialSequence", "components": [{
+    "type": "CandyShopSequenceManager",
+    "_coinsManager": "#wallet:CoinsManager",
+    "_navmeshPathDraw": "#footprints:NavmeshPathDraw",
+    "_pickupSpawner": "#pickups:PickupSpawner",
+    "obj_customerStartingPhase": "#customerPhase",
+    "customerSpawnTarget": "#customerDoor",
+    "_tutorialData": [dict({"haveTutorialStep": advances, "_pointerPos": f"#place{place}", "message": message},
+                           **({"trigger": f"#trigger{trig}"} if trig else {}))
+                      for message, place, trig, advances in STEPS],
+    "panel_instruction": "#instruction",
+    "text_instruction": "#instructionText:Text",
+    "obj_pointer": "#pointer",
+    "slider_tutorial": "#tutorialSlider:Slider",
+    "text_counter": "#tutorialCounter:Text",
+    "checkmarks": [f"#check{i}:RectTransform" for i in range(TUTORIAL_STEPS)],
+    "panel_chocoShopUnlocked": "#nextShopPanel",
+    "cashVideoButton": "#freeCashButton",
+}]})
+
+# ---- pickups after the tutorial: a cash bag and a skateboard, in turn
+PICKUP_PLACES = [[0, 0, -4.5], [-7, 0, -6.5], [7.5, 0, -4.5]]
+
+
+def pickup(pid, name, kind, model):
+    return {"id": pid, "name": name, "active": False,
+            "components": [trigger([1.6, 2, 1.6]), {"type": "PickupDetector", "_type": kind},
+                           {"type": "PickupSkinHandler", **model["skins"]}],
+            "children": [{"id": f"{pid}Model", "name": "Model", "children": model["parts"]}]}
+
+
+CASHBAG = {
+    "skins": {"totalSkins": 2, "_materials": ["", ""], "_color": ["#f1c40f", "#2ecc71"],
+              "_mesh": "#cashbagModel/Sack:MeshRenderer", "haveSpriteRend": False},
+    "parts": [
+        {"name": "Sack", "position": [0, 0.6, 0],
+         "components": [mesh("Sphere", [1.0, 1.0, 1.0], "#c9a26b")]},
+        {"name": "Knot", "position": [0, 1.2, 0], "components": [mesh("Cylinder", [0.35, 0.25, 0.35], "#8d6e4a")]},
+        {"name": "Sign", "position": [0, 0.65, -0.52],
+         "components": [{"type": "Text3D", "text": "$", "size": 0.7, "color": "#1e8449"}]},
+    ],
+}
+SKATEBOARD = {
+    "skins": {"isSkateboard": True, "totalSkins": 2, "_materials": ["", ""], "_color": ["#e67e22", "#8e44ad"],
+              "_mesh": "#skateboardModel/Deck:MeshRenderer", "_meshSkateboard": "#skateboardModel/Stripe:MeshRenderer",
+              "haveSpriteRend": False},
+    "parts": [
+        {"name": "Deck", "position": [0, 0.35, 0], "rotation": [0, 0, 0],
+         "components": [mesh("Box", [0.7, 0.1, 1.7], "#e67e22")]},
+        {"name": "Stripe", "position": [0, 0.41, 0],
+         "components": [mesh("Box", [0.2, 0.02, 1.5], "#fdfefe")]},
+    ] + [{"name": f"Wheel{i}", "position": [x, 0.15, z], "rotation": [0, 0, 90],
+          "components": [mesh("Cylinder", [0.22, 0.12, 0.22], "#2c3e50")]}
+         for i, (x, z) in enumerate([(-0.3, 0.6), (0.3, 0.6), (-0.3, -0.6), (0.3, -0.6)])],
+}
+objects.append({"id": "pickups", "name": "Pickups", "components": [{
+    "type": "PickupSpawner", "obj_cashbag": "#cashbag", "obj_skateboard": "#skateboard",
+    "t_spawnPoints": [f"#pickupPlace{i}" for i in range(len(PICKUP_PLACES))], "_timer": 10,
+    "t_cashBag": "#cashbagModel", "t_skateboard": "#skateboardModel"}],
+    "children": [pickup("cashbag", "CashBag", "CashBag", CASHBAG),
+                 pickup("skateboard", "Skateboard", "Skateboard", SKATEBOARD),
+                 {"name": "Places", "children": [{"id": f"pickupPlace{i}", "name": f"Place{i}", "position": p}
+                                                 for i, p in enumerate(PICKUP_PLACES)]}]})
 
 # ---- the shop the next launch reopens (its Start runs before any reader's)
 objects.append({"name": "SceneName", "components": [{"type": "SetSceneName", "sceneName": "CandyShop-Gameplay"}]})

@@ -5,8 +5,11 @@
 #include "flow/IntroHandler.h"
 #include "flow/ServicesInitializer.h"
 #include "flow/SettingsHandler.h"
+#include "flow/SettingsKey.h"
 #include "flow/SplashController.h"
 #include "flow/TapToPlay.h"
+#include "flow/pickups/RegisterPickupTypes.h"
+#include "flow/tutorial/RegisterTutorialTypes.h"
 #include "platform/scene/TypeRegistry.h"
 
 namespace sf {
@@ -19,6 +22,9 @@ void RegisterFlowTypes() {
     TypeRegistry::Add<GDPRScript>();
     TypeRegistry::Add<GameManager>();
     TypeRegistry::Add<SettingsHandler>();
+    TypeRegistry::Add<SettingsKey>();
+    RegisterPickupTypes();
+    RegisterTutorialTypes();
 }
 
 }  // namespace sf

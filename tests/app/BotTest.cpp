@@ -199,7 +199,7 @@ TEST_F(BotShop, ANewGoalRanksWhereItIsInserted) {
             return d;
         },
         BotGoal::Buy);
-    EXPECT_EQ(planner_.Order()[1], BotGoal::TopUp);
+    EXPECT_EQ(planner_.Order()[2], BotGoal::TopUp) << "after following the tutorial and serving";
     EXPECT_EQ(Decide().text, "extra goal") << "it outranks buying";
 }
 

@@ -1,5 +1,6 @@
 // The bot from a first launch, in each advertising mode: it skips the
-// intro, tries the free-cash video when saving for a buy point, is paid
+// intro, tries the free-cash video when saving for a buy point and the
+// video of every pickup it walks into, is paid
 // exactly once per video the network rewarded and never without one, and
 // plays on whatever the ads do.
 #include <gmock/gmock.h>
@@ -38,9 +39,12 @@ TEST_P(BotVideos, PaidOncePerRewardedVideoAndNeverWithout) {
     EXPECT_THAT(o.err, HasSubstr("skip the intro"));
     const Json report = ReadJson(dir / "r.json");
     const int rewarded = report["adCounts"]["rewarded"]["rewarded"].get<int>();
-    const int received = Count(o.err, "free cash received");
+    const int bags = Count(o.err, "cash bag received"), rides = Count(o.err, "skateboard ride received");
+    const int received = Count(o.err, "free cash received") + bags + rides;
     EXPECT_GT(Count(o.err, "open the free-cash offer"), 0);
     EXPECT_EQ(received, rewarded) << "one payment per rewarded video";
+    EXPECT_EQ(report["pickups"]["cashBag"]["rewarded"], bags);
+    EXPECT_EQ(report["pickups"]["skateboard"]["rewarded"], rides);
     if (c.paid) {
         EXPECT_GE(rewarded, 2) << "a try at the start and one after the bot's patience ran out";
     } else {

@@ -268,7 +268,8 @@ TEST(HeadlessRun, PlainProgressLinesWhenNotOnATerminal) {
 TEST(HeadlessRun, WalksToEveryKindOfGoalInTheFirstShop) {
     TempDir dir;
     const std::string stack = "expect watch[\"Player\"].components.PlayerManager.collectedItem[0] ";
-    WriteText(dir / "s.txt", "walk-to \"Production/CandyMachine\" 20\n"
+    WriteText(dir / "s.txt", "press \"Canvas/StartPanel\"\n"
+                             "walk-to \"Production/CandyMachine\" 20\n"
                              "stand 3\n" +
                                  stack + "!= null\n" +
                                  "walk-to \"Production/TrashBin\" 20\n" +

@@ -174,10 +174,13 @@ TEST_F(SteeringTest, KeysSteerLikeADragAndNeverPressTheButtonUnderTheFirstOrigin
     };
     const float d = 0.70710678f;
     const std::vector<Step> steps{
-        {{{SDL_SCANCODE_W, true}}, {0, 1}},
-        {{{SDL_SCANCODE_D, true}}, {d, d}},
-        {{{SDL_SCANCODE_W, false}}, {1, 0}},
-        {{{SDL_SCANCODE_D, false}, {SDL_SCANCODE_LEFT, true}}, {-1, 0}},
+        {{{SDL_SCANCODE_UP, true}}, {0, 1}},
+        {{{SDL_SCANCODE_RIGHT, true}}, {d, d}},
+        {{{SDL_SCANCODE_UP, false}}, {1, 0}},
+        {{{SDL_SCANCODE_RIGHT, false}, {SDL_SCANCODE_LEFT, true}}, {-1, 0}},
+        // Letters are the game's own keys (the trail's S and A): they never steer.
+        {{{SDL_SCANCODE_LEFT, false}, {SDL_SCANCODE_S, true}, {SDL_SCANCODE_A, true}}, {0, 0}},
+        {{{SDL_SCANCODE_S, false}, {SDL_SCANCODE_A, false}, {SDL_SCANCODE_LEFT, true}}, {-1, 0}},
         {{{SDL_SCANCODE_DOWN, true}}, {-d, -d}},
         {{{SDL_SCANCODE_LEFT, false}, {SDL_SCANCODE_DOWN, false}}, {0, 0}},
     };
@@ -194,7 +197,7 @@ TEST_F(SteeringTest, KeysSteerLikeADragAndNeverPressTheButtonUnderTheFirstOrigin
 }
 
 TEST_F(SteeringTest, RealPointerTakesOverFromTheKeys) {
-    PushKey(SDL_SCANCODE_W, true);
+    PushKey(SDL_SCANCODE_UP, true);
     Frames(3);
     EXPECT_TRUE(stick->isTracking());
     PushMouseButton(true, 100, 200);
@@ -205,7 +208,7 @@ TEST_F(SteeringTest, RealPointerTakesOverFromTheKeys) {
     Frames(1);
     EXPECT_NEAR(stick->direction.y, 1, 1e-4f);
     PushMouseButton(false, 100, 150);
-    PushKey(SDL_SCANCODE_W, false);
+    PushKey(SDL_SCANCODE_UP, false);
     Frames(2);
     EXPECT_FALSE(input().PointerHeld(0));
     EXPECT_EQ(stick->direction, Vec2{});

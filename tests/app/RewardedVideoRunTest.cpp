@@ -1,4 +1,5 @@
-// The free-cash offer played as a person plays it, from a first launch, in
+// The free-cash offer played as a person plays it, from a first launch past
+// the tutorial (the offer is hidden during it), in
 // each advertising mode: a filled video pays exactly 100 once; every other
 // mode pays nothing and leaves the offer open, with the generic panel of
 // its cause (a video that fails to open opens none: it is only logged).
@@ -33,6 +34,7 @@ TEST_P(FreeCashVideo, PaysOnlyForAWatchedVideo) {
                   "\"].active == " + (c.panel == panel ? "true" : "false") + "\n";
     script += "wait 5\nexpect wallet == " + std::to_string(c.wallet) + "\n";  // and never again
     WriteText(dir / "run.script", script);
+    ASSERT_EQ(RunShopfloor({"prefs", "set", "IsTutorialComplete", "string", "true", "--data-dir", dir / "d"}).exitCode, 0);
     const Outcome o = RunShopfloor({"run", "--headless", "--script", dir / "run.script", "--ads", c.mode,
                                     "--data-dir", dir / "d", "--report", dir / "r.json", "--watch",
                                     "Canvas/FreeCashPanel", "--watch", "ServicesCanvas/AdMediationManager/NoInternetPanel",

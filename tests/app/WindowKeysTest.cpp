@@ -1,5 +1,5 @@
 // The window's own keys: F3 and F11 change the view and keep the window
-// open; Escape, the back key, closes it.
+// open; Escape, the back key, belongs to the game and closes nothing.
 #include <gtest/gtest.h>
 
 #include "tests/app/DesktopTestKit.h"
@@ -30,12 +30,14 @@ TEST_F(WindowKeys, ViewKeysKeepTheWindowOpen) {
     EXPECT_TRUE(session->Step());
 }
 
-TEST_F(WindowKeys, EscapeClosesTheWindow) {
+TEST_F(WindowKeys, EscapeReachesTheGameAndKeepsTheWindowOpen) {
     const int ticked = session->framesTicked();
-    PressKey(SDL_SCANCODE_ESCAPE);
-    EXPECT_FALSE(session->Step());
-    EXPECT_EQ(session->framesTicked(), ticked);
-    EXPECT_EQ(session->result(), 0);
+    PushKey(SDL_SCANCODE_ESCAPE, true);
+    EXPECT_TRUE(session->Step());
+    EXPECT_TRUE(engine.world().input().GetKey(Key::Escape));
+    PushKey(SDL_SCANCODE_ESCAPE, false);
+    EXPECT_TRUE(session->Step());
+    EXPECT_EQ(session->framesTicked(), ticked + 2);
 }
 
 }  // namespace

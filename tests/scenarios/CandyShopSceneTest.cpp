@@ -21,6 +21,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneFile.h"
 #include "platform/store/PrefStore.h"
+#include "platform/ui/UiPress.h"
 #include "player/Joystick.h"
 #include "player/PlayerController.h"
 #include "player/PlayerManager.h"
@@ -87,6 +88,9 @@ protected:
         ASSERT_EQ(engine().Scenes().LoadBuildList(AssetsDir() / "scenes" / "build.json"), "");
         ASSERT_EQ(engine().Scenes().LoadNow(kScene), "");
         Frame();  // Awake, Start
+        // The start screen takes the first tap; the stick works after it.
+        ASSERT_TRUE(UiPress::ByPath(scene(), "Canvas/StartPanel")) << "no start screen";
+        Frame();
     }
 
     Engine& engine() { return game->engine(); }
@@ -216,7 +220,7 @@ protected:
 
     // Every customer created is in the shop still or left through the exit.
     void ExpectCustomersAccountedFor() {
-        SceneObject& exit = Obj("CustomerSpawner/Exit");
+        SceneObject& exit = Obj("CustomerPhase/CustomerSpawner/Exit");
         for (const Seen& s : customers) {
             if (SceneObject* c = s.ref.Get()) {
                 const Vec3 p = c->position();
@@ -295,7 +299,7 @@ TEST_F(CandyShopScene, BuyPointChainIsComplete) {
 TEST_F(CandyShopScene, FirstSalesPayForTheFirstBuyPoint) {
     Launch();
     ASSERT_TRUE(WalkInto("MoneyBundle"));
-    ASSERT_TRUE(StandUntil([&] { return Wallet() == 30; }, 3)) << "wallet " << Wallet();
+    ASSERT_TRUE(StandUntil([&] { return Wallet() == 50; }, 3)) << "wallet " << Wallet();
 
     ASSERT_TRUE(WalkTo("Production/CandyMachine/Slot1", 0.6f));
     ASSERT_TRUE(StandUntil([&] { return Stack().collectedItem.size() == 5; }, 10));
@@ -359,7 +363,16 @@ TEST_F(CandyShopScene, FirstSalesPayForTheFirstBuyPoint) {
 
 // Left alone for two minutes the shop fills with customers who wait at the
 // shelf; nobody gets lost and nothing complains.
+// Customers come once the first shelf has been stocked (saved): on a new
+// game nobody comes while the player stands still; after that they come at
+// every launch, and wait without the player.
 TEST_F(CandyShopScene, CustomersComeAndWaitWithoutThePlayer) {
+    Launch();
+    Stand(30);
+    EXPECT_EQ(CustomersAlive(), 0);
+    EXPECT_TRUE(customers.empty());
+
+    store->SetString("IsCustomerStartingPhase", "true");
     Launch();
     Stand(120);
     EXPECT_EQ(CustomersAlive(), CustomerSpawner::kCustomersPerShelf);  // one shelf at the start
@@ -403,6 +416,7 @@ TEST_F(CandyShopScene, RelaunchWithThreeShelvesFillsThemAndOpensOnThePlayer) {
     store->SetString(BuyPointKeys::Unlocked("CandyLollipopMachine", 1), "True");
     store->SetString(BuyPointKeys::Unlocked("CandyLollipopShelf", 2), "True");
     store->SetString(BuyPointKeys::Unlocked("CandySecondCandyShelf", 3), "True");
+    store->SetString("IsCustomerStartingPhase", "true");
     Launch();
     ASSERT_EQ(scene().FindAllWithTag("Shelf").size(), 3u);
     const Vec3 player = PlayerObj().position();

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/bot/IntroSkip.h"
+#include "app/bot/StartScreen.h"
 #include "app/bot/VideoWatcher.h"
 #include "app/headless/StickWalker.h"
 #include "platform/engine/Engine.h"
@@ -15,31 +16,43 @@ namespace sf::app {
 Bot::Bot(std::function<void(const std::string&)> log) : log_(std::move(log)) {}
 
 DriverState Bot::Step(DriverContext& context) {
-    const Scene& scene = context.engine.ActiveScene();
+    Scene& scene = context.engine.ActiveScene();
     const double now = context.elapsed;
-    if (watcher_.busy()) {
-        WatchVideo(context.engine.ActiveScene(), now);
+    if (ScreenWork(scene, now) || TapPastScreen(scene, now) || WatchPickupOffer(scene, now))
         return DriverState::Running;
-    }
     const bool review =
         !deciding_ && (!current_.task || current_.task->Interruptible()) && now >= nextReview_ - 1e-9;
     if ((deciding_ || review) && !LookAndDecide(scene, now)) {
-        actions_.Hold();  // nothing to steer (yet): the intro, or a scene between loads
-        PassTheIntro(context.engine.ActiveScene(), now);
+        actions_.Hold();  // nothing to steer (yet): a scene between loads
         return DriverState::Running;
     }
-    if (watcher_.busy()) {  // begun by the look just now
-        WatchVideo(context.engine.ActiveScene(), now);
-        return DriverState::Running;
-    }
+    if (ScreenWork(scene, now)) return DriverState::Running;  // begun by the look just now
     RunTask(scene, now);
     return DriverState::Running;
 }
 
-void Bot::WatchVideo(Scene& scene, double now) {
+bool Bot::ScreenWork(Scene& scene, double now) {
+    for (VideoWatcher* w : {&freeCash_, &cashBag_, &skateboard_}) {
+        if (!w->busy()) continue;
+        std::string line;
+        w->Step(scene, actions_, now, line);
+        if (!line.empty()) Log(line, now);
+        return true;
+    }
+    if (!settings_.busy()) return false;
     std::string line;
-    watcher_.Step(scene, actions_, now, line);
+    settings_.Step(scene, actions_, now, line);
     if (!line.empty()) Log(line, now);
+    return true;
+}
+
+bool Bot::WatchPickupOffer(Scene& scene, double now) {
+    for (VideoWatcher* w : {&cashBag_, &skateboard_}) {
+        if (!w->PanelShown(scene)) continue;
+        w->Begin(now);
+        return ScreenWork(scene, now);
+    }
+    return false;
 }
 
 bool Bot::LookAndDecide(const Scene& scene, double now) {
@@ -50,9 +63,14 @@ bool Bot::LookAndDecide(const Scene& scene, double now) {
     }
     player_ = world.player.object;
     nextReview_ = now + kReview;
-    // Between two tasks only: a video never cuts a restock or a purchase short.
-    if (deciding_ && watcher_.PaysOff(world, scene, now)) {
-        watcher_.Begin(now);
+    // Between two tasks only: a video or the settings never cut a restock
+    // or a purchase short.
+    if (deciding_ && freeCash_.PaysOff(world, scene, now)) {
+        freeCash_.Begin(now);
+        return true;
+    }
+    if (deciding_ && settings_.Due(world, scene, now)) {
+        settings_.Begin(now);
         return true;
     }
     BotDecision next = planner_.Decide(world, now);
@@ -60,13 +78,20 @@ bool Bot::LookAndDecide(const Scene& scene, double now) {
     return true;
 }
 
-void Bot::PassTheIntro(Scene& scene, double now) {
-    if (now < nextPress_) return;
-    const std::string skip = PressableIntroSkip(scene);
-    if (skip.empty()) return;
+bool Bot::TapPastScreen(Scene& scene, double now) {
+    std::string screen = PressableIntroSkip(scene);
+    const char* what = "skip the intro";
+    if (screen.empty()) {
+        screen = PressableStartScreen(scene);
+        what = "leave the start screen";
+    }
+    if (screen.empty()) return false;
+    actions_.Hold();
+    if (now < nextPress_) return true;
     nextPress_ = now + kPressPause;
-    const UiPressResult pressed = actions_.Press(scene, skip);
-    Log(pressed ? "skip the intro" : "could not skip the intro: " + pressed.reason, now);
+    const UiPressResult pressed = actions_.Press(scene, screen);
+    Log(pressed ? std::string(what) : "could not " + std::string(what) + ": " + pressed.reason, now);
+    return true;
 }
 
 void Bot::RunTask(const Scene& scene, double now) {

@@ -10,6 +10,7 @@
 
 #include "app/bot/BotActions.h"
 #include "app/bot/BotPlanner.h"
+#include "app/bot/SettingsCheck.h"
 #include "app/bot/VideoWatcher.h"
 #include "app/headless/Driver.h"
 
@@ -37,16 +38,23 @@ private:
     // One frame of the current task; a task that ended is reported to the planner.
     void RunTask(const Scene& scene, double now);
     void Adopt(BotDecision decision, double now);
-    // One frame of watching the free-cash video (VideoWatcher.h).
-    void WatchVideo(Scene& scene, double now);
-    // With no player to steer: taps the intro's skip button once it shows.
-    void PassTheIntro(Scene& scene, double now);
+    // One frame of the screen work under way (a video, the settings); false
+    // when there is none.
+    bool ScreenWork(Scene& scene, double now);
+    // A pickup's offer opened by walking into it: watch its video.
+    bool WatchPickupOffer(Scene& scene, double now);
+    // Taps the intro's skip button or the start screen once a tap would
+    // take it; true while one of them shows.
+    bool TapPastScreen(Scene& scene, double now);
     void Log(const std::string& line, double now) const;
 
     std::function<void(const std::string&)> log_;
     BotPlanner planner_;
     BotActions actions_;
-    VideoWatcher watcher_;
+    VideoWatcher freeCash_{VideoOffer::FreeCash()};
+    VideoWatcher cashBag_{VideoOffer::CashBag()};
+    VideoWatcher skateboard_{VideoOffer::Skateboard()};
+    SettingsCheck settings_;
     BotDecision current_;
     Ref<SceneObject> player_;  // as last observed
     bool deciding_ = true;  // the current decision is over: decide before the next step

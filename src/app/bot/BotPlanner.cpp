@@ -3,12 +3,15 @@
 #include <algorithm>
 
 #include "app/bot/BotRules.h"
+#include "app/bot/PickupRule.h"
+#include "app/bot/TutorialRule.h"
 #include "platform/scene/SceneObject.h"
 
 namespace sf::app {
 
 std::string_view GoalName(BotGoal goal) {
     switch (goal) {
+        case BotGoal::FollowTutorial: return "follow-tutorial";
         case BotGoal::Serve: return "serve";
         case BotGoal::Buy: return "buy";
         case BotGoal::TakeBundle: return "take-bundle";
@@ -16,6 +19,7 @@ std::string_view GoalName(BotGoal goal) {
         case BotGoal::StockCarried: return "stock-carried";
         case BotGoal::ClearStack: return "clear-stack";
         case BotGoal::Restock: return "restock";
+        case BotGoal::TakePickup: return "take-pickup";
         case BotGoal::CollectAnyCash: return "collect-any-cash";
         case BotGoal::TopUp: return "top-up";
         case BotGoal::Idle: return "idle";
@@ -25,8 +29,10 @@ std::string_view GoalName(BotGoal goal) {
 
 BotPlanner::BotPlanner() {
     rules_ = {
+        {BotGoal::FollowTutorial, rules::FollowTutorial},
         {BotGoal::Serve, rules::Serve},
         {BotGoal::Buy, rules::Buy},
+        {BotGoal::TakePickup, rules::TakePickup},
         {BotGoal::TakeBundle, rules::TakeBundle},
         {BotGoal::CollectCash, rules::CollectCash},
         {BotGoal::StockCarried, rules::StockCarried},

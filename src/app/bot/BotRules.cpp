@@ -15,8 +15,6 @@
 #include "state/MoneyStackManager.h"
 
 namespace sf::app::rules {
-namespace {
-
 BotDecision Decision(BotGoal goal, std::string text, SceneObject& target, std::unique_ptr<BotTask> task) {
     BotDecision d;
     d.goal = goal;
@@ -25,6 +23,8 @@ BotDecision Decision(BotGoal goal, std::string text, SceneObject& target, std::u
     d.task = std::move(task);
     return d;
 }
+
+namespace {
 
 // The best of the `items` that `eligible` lets through, `better` being a
 // strict order; a tie goes to the one first in world order.
@@ -40,16 +40,6 @@ int CashValue(const BotWorld& w, int notes) {
     return static_cast<int>(std::floor(static_cast<float>(notes) * w.cashPerNote));
 }
 
-// The machine with most of `product` ready, then the nearest.
-const MachineView* MachineFor(const BotWorld& w, const std::string& product, const BotMemory& memory) {
-    return Pick(
-        w.machines, [&](const MachineView& m) { return m.Makes(product) && !memory.Cooling(*m.object); },
-        [&](const MachineView& a, const MachineView& b) {
-            const int ra = a.Ready(product), rb = b.Ready(product);
-            return ra != rb ? ra > rb : w.DistanceTo(*a.object) < w.DistanceTo(*b.object);
-        });
-}
-
 // Shelves by urgency: more customers waiting beyond what the shelf holds,
 // then emptier, then the one stocked longest ago (so none starves).
 auto MoreUrgent(const BotMemory& memory) {
@@ -59,6 +49,26 @@ auto MoreUrgent(const BotMemory& memory) {
         if (a.count != b.count) return a.count < b.count;
         return memory.LastDone(*a.object) < memory.LastDone(*b.object);
     };
+}
+
+bool Needy(const ShelfView& s) { return s.room() > 0 && (s.count == 0 || s.waiting > 0); }
+
+// Some carried product has a shelf with room.
+bool CarriedHasPlace(const BotWorld& w) {
+    return std::any_of(w.shelves.begin(), w.shelves.end(),
+                       [&](const ShelfView& s) { return s.room() > 0 && w.player.Carrying(s.product) > 0; });
+}
+
+}  // namespace
+
+// The machine with most of `product` ready, then the nearest.
+const MachineView* MachineFor(const BotWorld& w, const std::string& product, const BotMemory& memory) {
+    return Pick(
+        w.machines, [&](const MachineView& m) { return m.Makes(product) && !memory.Cooling(*m.object); },
+        [&](const MachineView& a, const MachineView& b) {
+            const int ra = a.Ready(product), rb = b.Ready(product);
+            return ra != rb ? ra > rb : w.DistanceTo(*a.object) < w.DistanceTo(*b.object);
+        });
 }
 
 BotDecision RestockDecision(BotGoal goal, const BotWorld& w, const ShelfView& shelf, const MachineView* machine) {
@@ -74,15 +84,6 @@ BotDecision RestockDecision(BotGoal goal, const BotWorld& w, const ShelfView& sh
                     std::make_unique<RestockTask>(*shelf.shelf, machine ? machine->machine : nullptr, want));
 }
 
-bool Needy(const ShelfView& s) { return s.room() > 0 && (s.count == 0 || s.waiting > 0); }
-
-// Some carried product has a shelf with room.
-bool CarriedHasPlace(const BotWorld& w) {
-    return std::any_of(w.shelves.begin(), w.shelves.end(),
-                       [&](const ShelfView& s) { return s.room() > 0 && w.player.Carrying(s.product) > 0; });
-}
-
-}  // namespace
 
 std::optional<BotDecision> Serve(const BotWorld& w, const BotMemory& memory) {
     const DeskView* desk = Pick(

@@ -1,11 +1,13 @@
 #pragma once
 // The bot's standard rules, one per goal (BotPlanner.h lists them in
 // priority order). Each proposes the best target of its kind, or nothing:
+//   FollowTutorial what the tutorial's pointer shows (TutorialRule.h)
 //   Serve          the desk whose customer waits at the counter, else the
 //                  one with most customers in its queue (standing in line,
 //                  not still on their way); serve there and at the other
 //                  desks until no one needs the cashier (ServeTask)
 //   Buy            the cheapest buy point the wallet can pay in full
+//   TakePickup     the nearest cash bag or skateboard shown (PickupRule.h)
 //   TakeBundle     the starting money bundle while it is offered
 //   CollectCash    a stack of at least kBigStackNotes notes, or one that
 //                  makes the cheapest buy point affordable
@@ -20,11 +22,22 @@
 // Shelves rank by customers waiting beyond their stock, then emptiness,
 // then the one stocked longest ago.
 //   Idle           wait at the first desk's counter (interruptible)
+#include <memory>
 #include <optional>
+#include <string>
 
 #include "app/bot/BotPlanner.h"
 
 namespace sf::app::rules {
+
+// A decision for `goal`: its log line, its target and the task carrying it out.
+BotDecision Decision(BotGoal goal, std::string text, SceneObject& target, std::unique_ptr<BotTask> task);
+// The machine making `product` with most of it ready, then the nearest
+// (cooling ones left out); null when none.
+const MachineView* MachineFor(const BotWorld& world, const std::string& product, const BotMemory& memory);
+// Restocks `shelf`, collecting from `machine` first when the stack has room
+// (null: only stocks what is carried).
+BotDecision RestockDecision(BotGoal goal, const BotWorld& world, const ShelfView& shelf, const MachineView* machine);
 
 inline constexpr int kBigStackNotes = 6;
 inline constexpr double kCashLimit = 3;     // standing on cash that does not come

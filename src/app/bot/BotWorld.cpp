@@ -7,8 +7,11 @@
 #include "customers/Customer.h"
 #include "customers/CustomerPoints.h"
 #include "customers/MoneyBundleArea.h"
+#include "flow/pickups/PickupDetector.h"
+#include "flow/tutorial/CandyShopSequenceManager.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/Text.h"
 #include "player/Player.h"
 #include "player/PlayerManager.h"
 #include "production/FoodPlaceManager.h"
@@ -29,12 +32,6 @@ constexpr const char* kTrashBinTag = "TrashBin";
 template <class T>
 int LiveCount(const std::vector<Ref<T>>& refs) {
     return static_cast<int>(std::count_if(refs.begin(), refs.end(), [](const Ref<T>& r) { return r.Get(); }));
-}
-
-float FlatDistance(Vec3 a, Vec3 b) {
-    Vec3 d = a - b;
-    d.y = 0;
-    return d.Length();
 }
 
 PlayerView ObservePlayer(const Scene& scene) {
@@ -134,6 +131,38 @@ int MachineView::Ready(const std::string& product) const {
         std::count_if(slots.begin(), slots.end(), [&](const SlotView& s) { return s.ready && s.product == product; }));
 }
 
+namespace {
+
+TutorialView ObserveTutorial(const Scene& scene) {
+    TutorialView v;
+    const CandyShopSequenceManager* tutorial = scene.FindObjectOfType<CandyShopSequenceManager>();
+    if (!tutorial) return v;
+    SceneObject* pointer = tutorial->obj_pointer.Get();
+    if (pointer && pointer->activeInHierarchy()) {
+        v.pointer = pointer;
+        v.place = pointer->position();
+    }
+    const SceneObject* panel = tutorial->panel_instruction.Get();
+    const Text* text = tutorial->text_instruction.Get();
+    if (panel && panel->activeInHierarchy() && text) v.message = text->text;
+    return v;
+}
+
+std::vector<PickupView> ObservePickups(const Scene& scene) {
+    std::vector<PickupView> pickups;
+    for (PickupDetector* d : scene.FindObjectsOfType<PickupDetector>())
+        if (d->gameObject()->activeInHierarchy()) pickups.push_back({d->gameObject()});
+    return pickups;
+}
+
+}  // namespace
+
+float FlatDistance(Vec3 a, Vec3 b) {
+    Vec3 d = a - b;
+    d.y = 0;
+    return d.Length();
+}
+
 BotWorld BotWorld::Observe(const Scene& scene) {
     BotWorld w;
     w.player = ObservePlayer(scene);
@@ -154,6 +183,8 @@ BotWorld BotWorld::Observe(const Scene& scene) {
     }
     w.buyPoints = ObserveBuyPoints(scene);
     w.trashBins = scene.FindAllWithTag(kTrashBinTag);
+    w.tutorial = ObserveTutorial(scene);
+    w.pickups = ObservePickups(scene);
     return w;
 }
 

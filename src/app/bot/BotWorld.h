@@ -92,6 +92,20 @@ struct BuyPointView {
     int remaining = 0;  // still to pay
 };
 
+// The tutorial as the screen shows it: the pointer standing over the place
+// of the current step, and the instruction read out.
+struct TutorialView {
+    SceneObject* pointer = nullptr;  // while shown
+    Vec3 place;
+    std::string message;  // while the instruction panel shows
+
+    bool shown() const { return pointer != nullptr; }
+};
+
+struct PickupView {
+    SceneObject* object = nullptr;  // a cash bag or a skateboard lying on the floor
+};
+
 struct BotWorld {
     PlayerView player;
     int wallet = 0;
@@ -103,6 +117,8 @@ struct BotWorld {
     std::vector<BundleView> bundles;  // offered ones with notes on them
     std::vector<BuyPointView> buyPoints;  // shown, paid with cash, not yet unlocked
     std::vector<SceneObject*> trashBins;  // zones that take a whole stack
+    TutorialView tutorial;
+    std::vector<PickupView> pickups;  // shown ones
 
     // A world without a player means there is nothing to play (a scene loading).
     static BotWorld Observe(const Scene& scene);
@@ -126,5 +142,8 @@ bool WaitsAtCounter(const BillingDesk& desk);
 int NotesOn(const MoneyStackManager& stack);
 
 inline constexpr float kQueueSlack = 1.5f;  // world units
+
+// Distance on the ground plane (heights ignored).
+float FlatDistance(Vec3 a, Vec3 b);
 
 }  // namespace sf::app

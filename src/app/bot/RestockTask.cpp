@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/bot/BotWorld.h"
 #include "platform/scene/SceneObject.h"
 #include "player/PlayerManager.h"
 #include "production/FoodPlaceManager.h"
@@ -11,12 +12,6 @@
 
 namespace sf::app {
 namespace {
-
-float FlatDistance(Vec3 a, Vec3 b) {
-    Vec3 d = a - b;
-    d.y = 0;
-    return d.Length();
-}
 
 bool HoldsReady(const ItemSpawner& slot, const std::string& product) {
     const SceneObject* o = slot.itemObj.Get();

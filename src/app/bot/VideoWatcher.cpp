@@ -8,26 +8,37 @@
 namespace sf::app {
 namespace {
 
-constexpr const char* kOfferButton = "Canvas/FreeCashButton";
-constexpr const char* kOfferPanel = "Canvas/FreeCashPanel";
-constexpr const char* kWatchButton = "Canvas/FreeCashPanel/Card/WatchButton";
-constexpr const char* kCloseButton = "Canvas/FreeCashPanel/Card/CloseButton";
-
-bool Shown(const Scene& scene, const char* path) {
+bool Shown(const Scene& scene, const std::string& path) {
     const SceneObject* o = scene.FindObject(path);
     return o && o->activeInHierarchy();
 }
 
+std::string Hyphenated(std::string name) {
+    for (char& c : name)
+        if (c == ' ') c = '-';
+    return name;
+}
+
+VideoOffer PanelOffer(std::string name, std::string button, const std::string& panel) {
+    return {std::move(name), std::move(button), panel, panel + "/Card/WatchButton", panel + "/Card/CloseButton"};
+}
+
 }  // namespace
 
+VideoOffer VideoOffer::FreeCash() { return PanelOffer("free cash", "Canvas/GamePanel/FreeCashButton", "Canvas/FreeCashPanel"); }
+VideoOffer VideoOffer::CashBag() { return PanelOffer("cash bag", "", "Canvas/CashPickupPanel"); }
+VideoOffer VideoOffer::Skateboard() { return PanelOffer("skateboard ride", "", "Canvas/SkatePickupPanel"); }
+
 bool VideoWatcher::PaysOff(const BotWorld& world, const Scene& scene, double now) const {
-    if (busy() || now < nextTry_ || !Shown(scene, kOfferButton)) return false;
+    if (busy() || now < nextTry_ || offer_.button.empty() || !Shown(scene, offer_.button)) return false;
     const BuyPointView* next = world.CheapestBuyPoint();
     return next && world.wallet < next->remaining;
 }
 
+bool VideoWatcher::PanelShown(const Scene& scene) const { return Shown(scene, offer_.panel); }
+
 void VideoWatcher::Begin(double now) {
-    stage_ = Stage::Open;
+    stage_ = offer_.button.empty() ? Stage::Watch : Stage::Open;
     stageSince_ = now;
     nextTry_ = now + kPatience;
 }
@@ -37,25 +48,26 @@ bool VideoWatcher::Step(Scene& scene, BotActions& actions, double now, std::stri
     switch (stage_) {
         case Stage::Idle: return false;
         case Stage::Open:
-            logLine = actions.Press(scene, kOfferButton) ? "open the free-cash offer" : "";
+            logLine = actions.Press(scene, offer_.button) ? "open the " + Hyphenated(offer_.name) + " offer" : "";
             stage_ = logLine.empty() ? Stage::Idle : Stage::Watch;
             break;
         case Stage::Watch:
-            if (!Shown(scene, kOfferPanel)) {  // the tap takes a frame to open it
+            if (!Shown(scene, offer_.panel)) {  // the tap takes a frame to open it
                 if (now - stageSince_ >= kRewardWait) stage_ = Stage::Idle;
                 break;
             }
-            logLine = actions.Press(scene, kWatchButton) ? "watch the free-cash video" : "";
+            logLine = actions.Press(scene, offer_.watch) ? "watch the " + Hyphenated(offer_.name) + " video" : "";
             stage_ = Stage::AwaitReward;
             stageSince_ = now;
             break;
         case Stage::AwaitReward:
-            if (!Shown(scene, kOfferPanel)) {
-                logLine = "free cash received";
+            if (!Shown(scene, offer_.panel)) {
+                logLine = offer_.name + " received";
+                ++rewards_;
                 stage_ = Stage::Idle;
             } else if (now - stageSince_ >= kRewardWait) {
-                actions.Press(scene, kCloseButton);
-                logLine = "no free cash this time: close the offer";
+                actions.Press(scene, offer_.close);
+                logLine = "no " + offer_.name + " this time: close the offer";
                 stage_ = Stage::Idle;
             }
             break;

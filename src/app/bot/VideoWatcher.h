@@ -1,10 +1,11 @@
 #pragma once
-// The bot watching the free-cash video, as a person taps it: the offer
-// button on the screen, then the offer's Watch button; if no reward came
-// (no video, no internet, a video that failed to open), the offer's close
-// button. It watches only when the reward pays off: the wallet is short of
-// the cheapest buy point it saves for, and the last try was at least
-// kPatience ago (a person doesn't sit through an ad a minute).
+// The bot watching a rewarded video, as a person taps it: the offer's
+// button on the screen (the free cash has one; a pickup's offer opens by
+// itself when walked into), then the offer's Watch button; if no reward
+// came (no video, no internet, a video that failed to open), the offer's
+// close button. The free cash is watched only when it pays off: the
+// wallet is short of the cheapest buy point it saves for, and the last try
+// was at least kPatience ago (a person doesn't sit through an ad a minute).
 #include <string>
 
 namespace sf {
@@ -16,23 +17,44 @@ namespace sf::app {
 class BotActions;
 struct BotWorld;
 
+// Where an offer's parts are on the screen (paths as UiPress takes them).
+struct VideoOffer {
+    std::string name;    // for the log: "free cash", "cash bag", "skateboard ride"
+    std::string button;  // opens the panel; "" when the panel opens by itself
+    std::string panel;
+    std::string watch;
+    std::string close;
+
+    static VideoOffer FreeCash();
+    static VideoOffer CashBag();
+    static VideoOffer Skateboard();
+};
+
 class VideoWatcher {
 public:
-    static constexpr double kPatience = 180;  // simulated seconds between two tries
+    static constexpr double kPatience = 180;  // simulated seconds between two free-cash tries
     static constexpr double kRewardWait = 1.5;  // after Watch: the reward, else close the offer
 
-    // Whether to begin now, from what the bot sees.
+    explicit VideoWatcher(VideoOffer offer) : offer_(std::move(offer)) {}
+
+    // Free cash: whether to begin now, from what the bot sees.
     bool PaysOff(const BotWorld& world, const Scene& scene, double now) const;
+    // The offer's panel is open (a pickup's, opened by walking into it).
+    bool PanelShown(const Scene& scene) const;
     void Begin(double now);
     // One frame; false once the try is over (the bot may steer again).
     bool Step(Scene& scene, BotActions& actions, double now, std::string& logLine);
     bool busy() const { return stage_ != Stage::Idle; }
+    // Rewards seen (the panel closed after Watch).
+    int rewards() const { return rewards_; }
 
 private:
     enum class Stage { Idle, Open, Watch, AwaitReward };
+    VideoOffer offer_;
     Stage stage_ = Stage::Idle;
     double stageSince_ = 0;
     double nextTry_ = 0;
+    int rewards_ = 0;
 };
 
 }  // namespace sf::app

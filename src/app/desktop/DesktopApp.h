@@ -4,8 +4,8 @@
 // advertising simulator's full-screen ads drawn over the game.
 //
 //   F11  full screen on/off        F3  frame time and counts
-//   WASD / arrow keys  steer (as a finger on the floating stick)
-//   Escape  closes the window
+//   arrow keys  steer (as a finger on the floating stick)
+//   Escape  reaches the game as its back key (the shop opens its settings)
 //
 // The engine comes with its systems added and its scene loaded. Without a
 // frame count the window runs until closed, in real time at the world's

@@ -53,13 +53,12 @@ void DesktopSession::SyncSize() {
     engine_.world().screen.SetSize(ow, oh);
 }
 
-bool DesktopSession::HandleWindowKey(const SDL_KeyboardEvent& key) {
-    if (key.repeat) return true;
+// Escape is not the window's: it is the game's back key (a shop opens its
+// settings), so only the window's close button ends the session.
+void DesktopSession::HandleWindowKey(const SDL_KeyboardEvent& key) {
+    if (key.repeat) return;
     if (key.keysym.scancode == SDL_SCANCODE_F11) window_->ToggleFullscreen();
     if (key.keysym.scancode == SDL_SCANCODE_F3) debug_.Toggle();
-    // Escape is the back key; the game has no pause panel to open yet, so
-    // it closes the window.
-    return key.keysym.scancode != SDL_SCANCODE_ESCAPE;
 }
 
 bool DesktopSession::PumpEvents() {
@@ -72,7 +71,7 @@ bool DesktopSession::PumpEvents() {
             SyncSize();
         }
         appState_.Handle(e);
-        if (e.type == SDL_KEYDOWN && !HandleWindowKey(e.key)) running = false;
+        if (e.type == SDL_KEYDOWN) HandleWindowKey(e.key);
         input_.Handle(e);
     }
     return running;

@@ -50,8 +50,8 @@ public:
 
 private:
     bool PumpEvents();
-    // Window keys (F11, F3, Escape); false when the key closes the window.
-    bool HandleWindowKey(const SDL_KeyboardEvent& key);
+    // The window's own keys (F11, F3).
+    void HandleWindowKey(const SDL_KeyboardEvent& key);
     void SyncSize();
     void Render();
     bool Finish(bool drawFirst);

@@ -28,13 +28,9 @@ std::optional<Key> KeyOfScancode(SDL_Scancode code) {
 
 Vec2 SteerDirectionOf(Key key) {
     switch (key) {
-        case Key::W:
         case Key::UpArrow: return {0, 1};
-        case Key::S:
         case Key::DownArrow: return {0, -1};
-        case Key::A:
         case Key::LeftArrow: return {-1, 0};
-        case Key::D:
         case Key::RightArrow: return {1, 0};
         default: return {};
     }

@@ -12,8 +12,9 @@ namespace sf {
 
 std::optional<Key> KeyOfScancode(SDL_Scancode code);
 
-// The screen direction (y up) a steering key pushes to: W A S D and the
-// arrow keys; zero for every other key.
+// The screen direction (y up) a steering key pushes to: the arrow keys;
+// zero for every other key (letters are the game's own: S and A switch
+// the tutorial's trail).
 Vec2 SteerDirectionOf(Key key);
 
 }  // namespace sf

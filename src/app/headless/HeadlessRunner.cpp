@@ -7,6 +7,8 @@
 #include <thread>
 
 #include "app/headless/AdCounts.h"
+#include "app/headless/FlowStats.h"
+#include "state/SharedState.h"
 #include "app/headless/BotDriver.h"
 #include "app/headless/PrefTrace.h"
 #include "app/headless/RunFailure.h"
@@ -78,6 +80,7 @@ public:
         so.storeOpened = [this](PrefStore& store) {
             store.SetWriteObserver([this](const PrefStore::Entry& e) {
                 stats_.OnWrite(e, Elapsed(engine_));
+                flow_.OnWrite(e, Elapsed(engine_));
                 trace_.OnWrite(e);
             });
         };
@@ -109,6 +112,11 @@ private:
     int Loop(GameSession& session, Driver* driver, const ScriptPlayer* script) {
         Engine& engine = session.engine();
         stats_.Begin(session.store(), engine.ActiveScene());
+        flow_.Attach(engine.world().shared<SharedState>());
+        struct Detach {
+            FlowStats& flow;
+            ~Detach() { flow.Detach(); }
+        } detach{flow_};
         const std::optional<double> limit =
             o_.seconds ? o_.seconds : (script ? std::nullopt : std::optional(HeadlessOptions::kDefaultSeconds));
         RunProgress progress(limit, o_.title, stderr);
@@ -130,6 +138,7 @@ private:
                 engine.Tick();
                 ++frames;
                 stats_.AfterFrame(engine.ActiveScene(), Elapsed(&engine));
+                flow_.AfterFrame(engine.ActiveScene());
                 progress.Update(Elapsed(&engine));
                 if (o_.verbose) ShowNewUnlocks(progress, unlocksShown);
                 if (o_.realtime)
@@ -151,6 +160,8 @@ private:
         s.wallSeconds = WallSeconds(wallStart);
         s.frames = frames;
         s.adCounts = AdCountsJson(session.services().ads().events());
+        s.tutorial = flow_.TutorialJson();
+        s.pickups = flow_.PickupsJson();
         if (failure) {
             s.exitCode = failure->exitCode;
             s.failure = failure->message;
@@ -182,6 +193,7 @@ private:
     const Engine* engine_ = nullptr;
     // Declared before the session they observe, so they outlive its last write.
     RunStats stats_;
+    FlowStats flow_;
     PrefTrace trace_;
 };
 

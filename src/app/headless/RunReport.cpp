@@ -21,6 +21,8 @@ Json RunReportJson(const RunSummary& s, const RunStats& stats) {
     report["exitCode"] = s.exitCode;
     report["failure"] = s.failure.empty() ? Json() : Json(s.failure);
     report["adCounts"] = s.adCounts;
+    report["tutorial"] = s.tutorial;
+    report["pickups"] = s.pickups;
     return report;
 }
 

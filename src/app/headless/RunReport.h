@@ -30,6 +30,8 @@ struct RunSummary {
     int exitCode = 0;
     std::string failure;  // empty: none
     Json adCounts;        // AdCountsJson of the run's ads
+    Json tutorial;        // FlowStats::TutorialJson
+    Json pickups;         // FlowStats::PickupsJson
 
     double speed() const { return wallSeconds > 0 ? simulatedSeconds / wallSeconds : 0.0; }
 };

@@ -57,6 +57,7 @@ Json AggregateRuns(const std::vector<Json>& reports) {
     out["customersSpawned"] = SpreadOfField(reports, Json::json_pointer("/customers/spawned")).ToJson();
     out["customersServed"] = SpreadOfField(reports, Json::json_pointer("/customers/served")).ToJson();
     out["cashNotesCollected"] = SpreadOfField(reports, Json::json_pointer("/cashNotesCollected")).ToJson();
+    out["tutorialComplete"] = SpreadOfField(reports, Json::json_pointer("/tutorial/completeTime")).ToJson();
     out["unlocks"] = unlockJson;
     out["reports"] = reports;
     return out;

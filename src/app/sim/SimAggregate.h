@@ -2,7 +2,10 @@
 // Folds the reports of a sim's runs (RunReport.h, one per seed) into one:
 //   { "runs": number of reports,
 //     "finalWallet", "customersSpawned", "customersServed",
-//     "cashNotesCollected": Spread (null where no run could observe it),
+//     "cashNotesCollected",
+//     "tutorialComplete": Spread (null where no run could observe it; the
+//                         tutorial's completion time over the runs that
+//                         completed it),
 //     "unlocks": [ { "key", "reached": runs that unlocked it, "price",
 //                    "time": Spread of its unlock times } ]
 //                ordered by median time, then key,

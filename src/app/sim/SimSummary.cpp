@@ -35,6 +35,10 @@ std::string SimSummaryText(const SimSummaryInput& sim, const Json& agg) {
     for (const Json& u : unlocks) width = std::max(width, ("unlock " + u["key"].get<std::string>()).size());
     text += "  " + Padded("final wallet", width) + "  " + SpreadText(agg["finalWallet"]) + "\n";
     text += "  " + Padded("customers served", width) + "  " + SpreadText(agg["customersServed"]) + "\n";
+    if (agg.contains("tutorialComplete") && agg["tutorialComplete"].is_object())
+        text += "  " + Padded("tutorial complete", width) + "  " +
+                std::to_string(agg["tutorialComplete"]["count"].get<int>()) + "/" + std::to_string(sim.runs) +
+                " runs, time " + SpreadText(agg["tutorialComplete"]) + " s\n";
     for (const Json& u : unlocks)
         text += "  " + Padded("unlock " + u["key"].get<std::string>(), width) + "  " +
                 std::to_string(u["reached"].get<int>()) + "/" + std::to_string(sim.runs) + " runs, time " +
