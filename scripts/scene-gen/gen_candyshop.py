@@ -809,7 +809,9 @@ SKATEBOARD = {
 }
 objects.append({"id": "pickups", "name": "Pickups", "components": [{
     "type": "PickupSpawner", "obj_cashbag": "#cashbag", "obj_skateboard": "#skateboard",
-    "t_spawnPoints": [f"#pickupPlace{i}" for i in range(len(PICKUP_PLACES))], "_timer": 10,
+    # A pickup a minute, a cash bag every two: the videos add to the shop's
+    # takings without outweighing them.
+    "t_spawnPoints": [f"#pickupPlace{i}" for i in range(len(PICKUP_PLACES))], "_timer": 30,
     "t_cashBag": "#cashbagModel", "t_skateboard": "#skateboardModel"}],
     "children": [pickup("cashbag", "CashBag", "CashBag", CASHBAG),
                  pickup("skateboard", "Skateboard", "Skateboard", SKATEBOARD),

@@ -355,7 +355,14 @@ TEST(BotFirstShop, SellsCollectsAndUnlocksTheFirstThreeBuyPointsInTenMinutes) {
     int allPaid = 0;
     for (const test::Json& u : unlocks) allPaid += u["price"].get<int>();
     EXPECT_GE(allPaid, paid);
-    EXPECT_LE(wallet + allPaid, 5 * notes + 5 * 6) << "no cash from nowhere (6 bundle notes)";
+    // Besides notes: the bundle's 10 notes, 100 a free-cash video, 200 a
+    // cash bag and 750 for the finished shop.
+    int freeCash = 0;
+    for (const std::string& line : test::Lines(o.err)) freeCash += line.find("free cash received") != std::string::npos;
+    const int bags = r["pickups"]["cashBag"]["rewarded"].get<int>();
+    const bool finished = unlocks.size() == chain.size();
+    EXPECT_LE(wallet + allPaid, 5 * notes + 5 * 10 + 100 * freeCash + 200 * bags + (finished ? 750 : 0))
+        << "no cash from nowhere";
 
     // One line per decision, the goals of the shop's loop among them.
     for (const char* goal : {"] take the money bundle", "] restock shelf CandyShelf from CandyMachine", "] serve at Desk1",

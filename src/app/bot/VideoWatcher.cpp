@@ -2,6 +2,7 @@
 
 #include "app/bot/BotActions.h"
 #include "app/bot/BotWorld.h"
+#include "platform/engine/World.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 
@@ -58,14 +59,16 @@ bool VideoWatcher::Step(Scene& scene, BotActions& actions, double now, std::stri
             }
             logLine = actions.Press(scene, offer_.watch) ? "watch the " + Hyphenated(offer_.name) + " video" : "";
             stage_ = Stage::AwaitReward;
-            stageSince_ = now;
+            stageSince_ = -1;  // taken at the next frame, on the game's clock
             break;
         case Stage::AwaitReward:
+            // Game time: it stands still while a video plays over the game.
+            if (stageSince_ < 0) stageSince_ = scene.world().time.time;
             if (!Shown(scene, offer_.panel)) {
                 logLine = offer_.name + " received";
                 ++rewards_;
                 stage_ = Stage::Idle;
-            } else if (now - stageSince_ >= kRewardWait) {
+            } else if (scene.world().time.time - stageSince_ >= kRewardWait) {
                 actions.Press(scene, offer_.close);
                 logLine = "no " + offer_.name + " this time: close the offer";
                 stage_ = Stage::Idle;

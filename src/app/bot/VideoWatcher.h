@@ -33,7 +33,9 @@ struct VideoOffer {
 class VideoWatcher {
 public:
     static constexpr double kPatience = 180;  // simulated seconds between two free-cash tries
-    static constexpr double kRewardWait = 1.5;  // after Watch: the reward, else close the offer
+    // After Watch, in game time (still while a video plays): the reward,
+    // else close the offer.
+    static constexpr double kRewardWait = 1.5;
 
     explicit VideoWatcher(VideoOffer offer) : offer_(std::move(offer)) {}
 

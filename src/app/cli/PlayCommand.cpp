@@ -6,6 +6,7 @@
 #include "app/cli/CommonOptions.h"
 #include "app/desktop/DesktopApp.h"
 #include "app/desktop/SdlRuntime.h"
+#include "app/headless/BotDriver.h"
 
 namespace sf::app {
 namespace {
@@ -29,7 +30,8 @@ std::vector<OptionSpec> PlayOptions() {
             AdsOption(),
             {"frames", true, false, "N", "play N frames on the fixed 1/60 s clock, then close"},
             {"screenshot", true, false, "FILE.png", "with --frames: save the last frame as PNG"},
-            {"frame-stats", false, false, "", "print the median and worst frame time at the end"}};
+            {"frame-stats", false, false, "", "print the median and worst frame time at the end"},
+            {"bot", false, false, "", "the autoplaying bot plays, in the window, through the same input"}};
 }
 
 }  // namespace
@@ -38,9 +40,10 @@ Command PlayCommand() {
     return {"play",
             "",
             "Plays the game in a window.",
-            "Drag anywhere to steer (a floating stick); WASD or the arrow keys steer too.\n"
-            "Keys: F11 full screen on/off, F3 frame time and counts, M adds 500 cash (debug),\n"
-            "Escape closes the window.\n"
+            "Drag anywhere to steer (a floating stick); the arrow keys steer too.\n"
+            "Keys: Escape opens and closes a shop's settings, S hides the tutorial's trail and\n"
+            "A draws it again, F11 full screen on/off, F3 frame time and counts, M adds 500\n"
+            "cash (debug). Close the window to quit.\n"
             "Without a display it says so and exits 2 (SDL_VIDEODRIVER=dummy draws off-screen).",
             PlayOptions(),
             RunPlayCommand};
@@ -78,7 +81,18 @@ int RunPlayCommand(const ParsedArgs& a) {
     }
     try {
         GameSession session(s);
-        return RunDesktop(session.engine(), desk);
+        std::unique_ptr<Driver> bot = a.Has("bot") ? MakeBotDriver({}) : nullptr;
+        long frames = 0;
+        if (bot)
+            desk.beforeTick = [&] {
+                Engine& engine = session.engine();
+                DriverContext context{engine, session.store(), session.services(), engine.world().time.unscaledTime,
+                                      frames++};
+                bot->Step(context);
+            };
+        const int code = RunDesktop(session.engine(), desk);
+        if (bot) bot->Stop();
+        return code;
     } catch (const SessionError& e) {
         std::cerr << "shopfloor: " << e.message << "\n";
         return e.exitCode;

@@ -13,6 +13,7 @@
 // frames on the engine's own clock (a fixed step keeps the picture the same
 // from run to run) and, with `screenshot`, writes the last one as PNG.
 // SDL_VIDEODRIVER=dummy draws off-screen, for machines with no display.
+#include <functional>
 #include <string>
 
 #include "platform/engine/Engine.h"
@@ -25,6 +26,10 @@ struct DesktopOptions {
     std::string screenshot;  // PNG path written after the frames
     bool fullscreen = false;
     bool frameStats = false;  // print median and worst frame time at the end
+    // Called once a frame just before the engine ticks, after the window's
+    // own input: another player's hands (the bot's), fed through the same
+    // input a person gives. None: only the person plays.
+    std::function<void()> beforeTick;
 };
 
 // 0 on success; 2 when there is no display; 1 when no window can be opened

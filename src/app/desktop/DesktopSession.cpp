@@ -97,6 +97,7 @@ bool DesktopSession::Step() {
     if (options_.frames < 0 || ticks_ < options_.frames) {
         adPause_.Update(ad_.Active(), engine_.world().time);
         input_.BeginFrame(engine_.ActiveScene());
+        if (options_.beforeTick) options_.beforeTick();
         engine_.Tick();
         ++ticks_;
     }

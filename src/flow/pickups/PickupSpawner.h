@@ -8,8 +8,10 @@
 // already gone makes the next countdown hide nothing, and the next pickup
 // comes 2 x _timer after it.
 //
-// Missing pieces do not stop the cycle: without places a pickup is shown
-// where it stands; an unset pickup object leaves its turn empty.
+// Shown out of turn (SpawnRandomPickup while one is out), the next pickup
+// replaces the shown one and is hidden _timer later, so there is never more
+// than one. Missing pieces do not stop the cycle: without places a pickup is
+// shown where it stands; an unset pickup object leaves its turn empty.
 #include <array>
 #include <vector>
 
