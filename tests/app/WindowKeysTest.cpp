@@ -2,6 +2,7 @@
 // open; Escape, the back key, belongs to the game and closes nothing.
 #include <gtest/gtest.h>
 
+#include "platform/ui/UiPress.h"
 #include "tests/app/DesktopTestKit.h"
 
 namespace sf::desktop_test {
@@ -38,6 +39,20 @@ TEST_F(WindowKeys, EscapeReachesTheGameAndKeepsTheWindowOpen) {
     PushKey(SDL_SCANCODE_ESCAPE, false);
     EXPECT_TRUE(session->Step());
     EXPECT_EQ(session->framesTicked(), ticked + 2);
+}
+
+// In a shop, Escape opens the settings panel and Escape closes it again.
+TEST_F(DesktopTest, EscapeOpensAndClosesAShopsSettings) {
+    Load("settings_key.json");
+    Open();
+    const SceneObject* panel = UiPress::FindByPath(scene(), "Canvas/SettingsPanel");
+    ASSERT_NE(panel, nullptr);
+    for (bool open : {true, false}) {
+        PressKey(SDL_SCANCODE_ESCAPE);
+        ASSERT_TRUE(session->Step());
+        EXPECT_EQ(panel->activeSelf(), open);
+        ASSERT_TRUE(session->Step());  // the key's release
+    }
 }
 
 }  // namespace
