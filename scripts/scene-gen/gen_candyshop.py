@@ -777,30 +777,35 @@ PICKUP_PLACES = [[0, 0, -4.5], [-7, 0, -6.5], [7.5, 0, -4.5]]
 
 
 def pickup(pid, name, kind, model):
+    """A pickup: its zone, its spinning model and a glow on the floor, both
+    taking the next look each time it shows."""
+    skins = dict(model["skins"], haveSpriteRend=True, _spriteRend=f"#{pid}/Glow:SpriteRenderer")
     return {"id": pid, "name": name, "active": False,
             "components": [trigger([1.6, 2, 1.6]), {"type": "PickupDetector", "_type": kind},
-                           {"type": "PickupSkinHandler", **model["skins"]}],
-            "children": [{"id": f"{pid}Model", "name": "Model", "children": model["parts"]}]}
+                           {"type": "PickupSkinHandler", **skins}],
+            "children": [{"id": f"{pid}Model", "name": "Model", "children": model["parts"]},
+                         {"name": "Glow", "position": [0, 0.03, 0], "rotation": [90, 0, 0],
+                          "components": [{"type": "SpriteRenderer", "sprite": "glow", "size": [2.2, 2.2]}]}]}
 
 
 CASHBAG = {
-    "skins": {"totalSkins": 2, "_materials": ["", ""], "_color": ["#f1c40f", "#2ecc71"],
-              "_mesh": "#cashbagModel/Sack:MeshRenderer", "haveSpriteRend": False},
+    "skins": {"totalSkins": 2, "_materials": ["material/SackBurlap", "material/SackGold"],
+              "_color": ["#f1c40f99", "#2ecc7199"], "_mesh": "#cashbagModel/Sack:MeshRenderer"},
     "parts": [
         {"name": "Sack", "position": [0, 0.6, 0],
-         "components": [mesh("Sphere", [1.0, 1.0, 1.0], "#c9a26b")]},
+         "components": [mesh("Sphere", [1.0, 1.0, 1.0], "#ffffff")]},
         {"name": "Knot", "position": [0, 1.2, 0], "components": [mesh("Cylinder", [0.35, 0.25, 0.35], "#8d6e4a")]},
         {"name": "Sign", "position": [0, 0.65, -0.52],
          "components": [{"type": "Text3D", "text": "$", "size": 0.7, "color": "#1e8449"}]},
     ],
 }
 SKATEBOARD = {
-    "skins": {"isSkateboard": True, "totalSkins": 2, "_materials": ["", ""], "_color": ["#e67e22", "#8e44ad"],
-              "_mesh": "#skateboardModel/Deck:MeshRenderer", "_meshSkateboard": "#skateboardModel/Stripe:MeshRenderer",
-              "haveSpriteRend": False},
+    "skins": {"isSkateboard": True, "totalSkins": 2, "_materials": ["material/DeckFlame", "material/DeckWave"],
+              "_color": ["#e67e2299", "#8e44ad99"], "_mesh": "#skateboardModel/Deck:MeshRenderer",
+              "_meshSkateboard": "#skateboardModel/Stripe:MeshRenderer"},
     "parts": [
         {"name": "Deck", "position": [0, 0.35, 0], "rotation": [0, 0, 0],
-         "components": [mesh("Box", [0.7, 0.1, 1.7], "#e67e22")]},
+         "components": [mesh("Box", [0.7, 0.1, 1.7], "#ffffff")]},
         {"name": "Stripe", "position": [0, 0.41, 0],
          "components": [mesh("Box", [0.2, 0.02, 1.5], "#fdfefe")]},
     ] + [{"name": f"Wheel{i}", "position": [x, 0.15, z], "rotation": [0, 0, 90],

@@ -2,7 +2,6 @@
 // On a pickup: the player walking into it tells the game manager, which
 // opens that pickup's offer. Only the player counts: helpers bear the same
 // tag but carry no Player. Every new entry tells it again.
-#include "flow/pickups/PickupTypeNames.h"
 #include "platform/scene/TypeRegistry.h"
 #include "state/EnumHandler.h"
 
