@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <utility>
 
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Text.h"
+#include "app/desktop/TextRenderer.h"
 #include "tests/app/DesktopTestKit.h"
 
 namespace sf::desktop_test {
@@ -210,4 +212,17 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+// A game text ending its lines with "\r\n" breaks once per line, as one
+// written with "\n" does.
+TEST(TextLines, EveryLineBreakIsOne) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"CONGRATULATIONS!\r\nYOU GOT 100 CASH.", "CONGRATULATIONS!\nYOU GOT 100 CASH."},
+        {"A\rB", "A\nB"},
+        {"A\n\nB", "A\n\nB"},
+        {"A\r\n\r\nB\r", "A\n\nB\n"},
+        {"no break", "no break"},
+    };
+    for (const auto& [text, lines] : cases) EXPECT_EQ(OneBreakPerLine(text), lines) << text;
+}
+
 }  // namespace sf::desktop_test

@@ -49,6 +49,20 @@ TTF_Font* TextRenderer::FontOfSize(int pixelSize) {
     return font;
 }
 
+std::string OneBreakPerLine(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r') {
+            out += text[i];
+            continue;
+        }
+        out += '\n';
+        if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    }
+    return out;
+}
+
 const TextRenderer::Texture* TextRenderer::Get(SDL_Renderer* renderer, const std::string& text, int pixelSize,
                                                int wrapWidth, LineAlign align) {
     if (text.empty() || !renderer || pixelSize < kMinPixelSize) return nullptr;
@@ -69,8 +83,9 @@ const TextRenderer::Texture* TextRenderer::Get(SDL_Renderer* renderer, const std
     TTF_SetFontWrappedAlign(font, align == LineAlign::Left     ? TTF_WRAPPED_ALIGN_LEFT
                                   : align == LineAlign::Center ? TTF_WRAPPED_ALIGN_CENTER
                                                                : TTF_WRAPPED_ALIGN_RIGHT);
-    SDL_Surface* surface =
-        TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(wrapWidth));
+    const std::string lines = OneBreakPerLine(text);
+    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, lines.c_str(), SDL_Color{255, 255, 255, 255},
+                                                          static_cast<Uint32>(wrapWidth));
     if (!surface) return nullptr;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
     const Texture made{texture, surface->w, surface->h};

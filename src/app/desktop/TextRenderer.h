@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 namespace sf {
@@ -17,6 +18,11 @@ namespace sf {
 inline constexpr const char* kDefaultFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 enum class LineAlign { Left, Center, Right };
+
+// The text with every line break as one "\n": game texts may end lines
+// with "\r\n" (or a lone "\r"), which the font's wrapping would otherwise
+// turn into two breaks.
+std::string OneBreakPerLine(std::string_view text);
 
 class TextRenderer {
 public:
