@@ -329,7 +329,8 @@ hud["children"].append({
 })
 
 
-# ---- the free-cash offer: a HUD button opens it, a video pays 100
+# ---- video offers: the free cash (a HUD button opens it, a video pays 100)
+# and, further down, the two pickups' (walking into one opens it)
 def ui_rect(anchor, pivot, pos, size):
     return {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor), "pivot": list(pivot),
             "anchoredPosition": list(pos), "sizeDelta": list(size)}
@@ -351,28 +352,34 @@ def gm_button(name, rect, color, call, caption, arg=None):
             "children": [ui_label("Label", caption, 52)]}
 
 
+def offer_panel(pid, name, title, message, watch_call, close_call, close_arg=None):
+    """A video offer: a title, what the video gives, WATCH and X."""
+    return {
+        "id": pid, "name": name, "active": False,
+        "components": [ui_fill(), {"type": "Panel", "sprite": "", "color": "#3b1f2b99"}],
+        "children": [{
+            "name": "Card", "components": [ui_rect((0.5, 0.5), (0.5, 0.5), (0, 0), (820, 560)),
+                                           {"type": "Image", "sprite": "", "color": "#fdf2e9"}],
+            "children": [
+                {"name": "Title", "components": [ui_rect((0.5, 1), (0.5, 1), (0, -40), (760, 120)),
+                                                 {"type": "Text", "text": title, "fontSize": 72,
+                                                  "color": "#c0392b"}]},
+                {"name": "Message", "components": [ui_rect((0.5, 0.5), (0.5, 0.5), (0, 40), (760, 120)),
+                                                   {"type": "Text", "text": message, "fontSize": 48,
+                                                    "color": "#6e2c00"}]},
+                gm_button("WatchButton", ui_rect((0.5, 0), (0.5, 0), (0, 50), (460, 130)), "#2ecc71",
+                          watch_call, "WATCH"),
+                gm_button("CloseButton", ui_rect((1, 1), (1, 1), (-20, -20), (90, 90)), "#e74c3c",
+                          close_call, "X", close_arg),
+            ],
+        }],
+    }
+
+
 hud["children"].append(gm_button("FreeCashButton", ui_rect((0, 1), (0, 1), (30, -160), (320, 110)), "#2ecc71",
                                     "Show150CoinsPanel", "FREE $100"))
-canvas["children"].append({
-    "id": "coins150", "name": "FreeCashPanel", "active": False,
-    "components": [ui_fill(), {"type": "Panel", "sprite": "", "color": "#3b1f2b99"}],
-    "children": [{
-        "name": "Card", "components": [ui_rect((0.5, 0.5), (0.5, 0.5), (0, 0), (820, 560)),
-                                       {"type": "Image", "sprite": "", "color": "#fdf2e9"}],
-        "children": [
-            {"name": "Title", "components": [ui_rect((0.5, 1), (0.5, 1), (0, -40), (760, 120)),
-                                             {"type": "Text", "text": "FREE CASH", "fontSize": 72,
-                                              "color": "#c0392b"}]},
-            {"name": "Message", "components": [ui_rect((0.5, 0.5), (0.5, 0.5), (0, 40), (760, 120)),
-                                               {"type": "Text", "text": "Watch a video for $100", "fontSize": 48,
-                                                "color": "#6e2c00"}]},
-            gm_button("WatchButton", ui_rect((0.5, 0), (0.5, 0), (0, 50), (460, 130)), "#2ecc71",
-                      "ShowRewardVideoFor150Coins", "WATCH"),
-            gm_button("CloseButton", ui_rect((1, 1), (1, 1), (-20, -20), (90, 90)), "#e74c3c",
-                      "Hide150CoinsPanel", "X"),
-        ],
-    }],
-})
+canvas["children"].append(offer_panel("coins150", "FreeCashPanel", "FREE CASH", "Watch a video for $100",
+                                      "ShowRewardVideoFor150Coins", "Hide150CoinsPanel"))
 canvas["children"].append({
     "id": "rewardSuccess", "name": "RewardSuccessPanel", "active": False,
     "components": [ui_rect((0.5, 0.5), (0.5, 0.5), (0, 200), (820, 300)),
@@ -429,35 +436,11 @@ canvas["children"].append({
 })
 
 
-def offer_panel(pid, name, title, message, watch_call, close_call):
-    """A video offer: a title, what the video gives, WATCH and X."""
-    return {
-        "id": pid, "name": name, "active": False,
-        "components": [ui_fill(), {"type": "Panel", "sprite": "", "color": "#3b1f2b99"}],
-        "children": [{
-            "name": "Card", "components": [ui_rect((0.5, 0.5), (0.5, 0.5), (0, 0), (820, 560)),
-                                           {"type": "Image", "sprite": "", "color": "#fdf2e9"}],
-            "children": [
-                {"name": "Title", "components": [ui_rect((0.5, 1), (0.5, 1), (0, -40), (760, 120)),
-                                                 {"type": "Text", "text": title, "fontSize": 72,
-                                                  "color": "#c0392b"}]},
-                {"name": "Message", "components": [ui_rect((0.5, 0.5), (0.5, 0.5), (0, 40), (760, 120)),
-                                                   {"type": "Text", "text": message, "fontSize": 48,
-                                                    "color": "#6e2c00"}]},
-                gm_button("WatchButton", ui_rect((0.5, 0), (0.5, 0), (0, 50), (460, 130)), "#2ecc71",
-                          watch_call, "WATCH"),
-                gm_button("CloseButton", ui_rect((1, 1), (1, 1), (-20, -20), (90, 90)), "#e74c3c",
-                          close_call, "X", False),
-            ],
-        }],
-    }
-
-
 canvas["children"].append(offer_panel("cashPickupPanel", "CashPickupPanel", "CASH BAG",
-                                      "Watch a video for $200", "ShowVideoForCashPickup", "ToggleCashPickup"))
+                                      "Watch a video for $200", "ShowVideoForCashPickup", "ToggleCashPickup", False))
 canvas["children"].append(offer_panel("skatePickupPanel", "SkatePickupPanel", "SKATEBOARD",
                                       "Watch a video to ride for 30 s", "ShowVideoForSkatePickup",
-                                      "ToggleSkatePickup"))
+                                      "ToggleSkatePickup", False))
 
 # ---- the next shop unlocked: shown once, when the last buy point is bought
 canvas["children"].append({

@@ -2,8 +2,7 @@
 
 #include <cstdio>
 
-#include "app/bot/IntroSkip.h"
-#include "app/bot/StartScreen.h"
+#include "app/bot/TapScreens.h"
 #include "app/bot/VideoWatcher.h"
 #include "app/headless/StickWalker.h"
 #include "platform/engine/Engine.h"

@@ -1,0 +1,30 @@
+#include "app/bot/TapScreens.h"
+
+#include "flow/GameManager.h"
+#include "flow/IntroHandler.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Button.h"
+
+namespace sf::app {
+namespace {
+
+std::string PathIfPressable(const SceneObject* o) {
+    if (!o || !o->activeInHierarchy()) return "";
+    const Button* button = o->GetComponent<Button>();
+    return button && button->CanClick() ? o->Path() : "";
+}
+
+}  // namespace
+
+std::string PressableIntroSkip(const Scene& scene) {
+    const IntroHandler* intro = scene.FindObjectOfType<IntroHandler>();
+    return PathIfPressable(intro ? intro->skipBtn.Get() : nullptr);
+}
+
+std::string PressableStartScreen(const Scene& scene) {
+    const GameManager* manager = scene.FindObjectOfType<GameManager>();
+    return PathIfPressable(manager ? manager->startPanel.Get() : nullptr);
+}
+
+}  // namespace sf::app
