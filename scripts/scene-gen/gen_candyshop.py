@@ -673,7 +673,8 @@ for i, (key, unlocks, price, pos) in enumerate(CHAIN):
     if i + 1 < len(CHAIN):
         complete.update({"showNextBuyPointOnPurchase": True, "buyPoint": f"#bp{i + 2}"})
     else:
-        complete["e_OnComplete"] = [{"target": "#sequence:CandyShopSequenceManager", "call": "ShopComplete"}]
+        complete.update({"shopComplete": True, "e_OnComplete": [
+            {"target": "#sequence:CandyShopSequenceManager", "call": "ShopComplete"}]})
     if i == 0:
         complete["updateTutorial"] = True
     buy_points["children"].append({

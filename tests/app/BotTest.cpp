@@ -363,6 +363,9 @@ TEST(BotFirstShop, SellsCollectsAndUnlocksTheFirstThreeBuyPointsInTenMinutes) {
     const bool finished = unlocks.size() == chain.size();
     EXPECT_LE(wallet + allPaid, 5 * notes + 5 * 10 + 100 * freeCash + 200 * bags + (finished ? 750 : 0))
         << "no cash from nowhere";
+    if (finished) {
+        EXPECT_THAT(o.err, HasSubstr("] close the next-shop panel")) << "the last unlock completes the shop";
+    }
 
     // One line per decision, the goals of the shop's loop among them.
     for (const char* goal : {"] take the money bundle", "] restock shelf CandyShelf from CandyMachine", "] serve at Desk1",

@@ -84,6 +84,10 @@ bool Bot::TapPastScreen(Scene& scene, double now) {
         screen = PressableStartScreen(scene);
         what = "leave the start screen";
     }
+    if (screen.empty()) {
+        screen = PressableNextShopButton(scene);
+        what = "close the next-shop panel";
+    }
     if (screen.empty()) return false;
     actions_.Hold();
     if (now < nextPress_) return true;

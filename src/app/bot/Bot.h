@@ -43,8 +43,8 @@ private:
     bool ScreenWork(Scene& scene, double now);
     // A pickup's offer opened by walking into it: watch its video.
     bool WatchPickupOffer(Scene& scene, double now);
-    // Taps the intro's skip button or the start screen once a tap would
-    // take it; true while one of them shows.
+    // Taps past a screen that covers the game (TapScreens.h) once a tap
+    // would take it; true while one shows.
     bool TapPastScreen(Scene& scene, double now);
     void Log(const std::string& line, double now) const;
 

@@ -2,6 +2,7 @@
 
 #include "flow/GameManager.h"
 #include "flow/IntroHandler.h"
+#include "flow/tutorial/CandyShopSequenceManager.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
@@ -25,6 +26,17 @@ std::string PressableIntroSkip(const Scene& scene) {
 std::string PressableStartScreen(const Scene& scene) {
     const GameManager* manager = scene.FindObjectOfType<GameManager>();
     return PathIfPressable(manager ? manager->startPanel.Get() : nullptr);
+}
+
+std::string PressableNextShopButton(const Scene& scene) {
+    const CandyShopSequenceManager* sequence = scene.FindObjectOfType<CandyShopSequenceManager>();
+    const SceneObject* panel = sequence ? sequence->panel_chocoShopUnlocked.Get() : nullptr;
+    if (!panel || !panel->activeInHierarchy()) return "";
+    for (const Button* button : panel->GetComponentsInChildren<Button>()) {
+        const std::string path = PathIfPressable(button->gameObject());
+        if (!path.empty()) return path;
+    }
+    return "";
 }
 
 }  // namespace sf::app
