@@ -8,7 +8,9 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev nlohmann-json3-dev librecast-dev
   libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core libstb-dev
+  libepoxy-dev libgl1-mesa-dri libegl1 libegl-dev libegl-mesa0
   libbullet-dev
+  libtinygltf-dev
   xvfb xauth
 )
 

@@ -4,7 +4,9 @@
 Run from the repository root: python3 scripts/scene-gen/gen_candyshop.py assets
 """
 import json
+import math
 import os
+import re
 
 from scene_files import ASSETS, mesh, write
 
@@ -28,6 +30,42 @@ def trigger(size, center=(0, 1, 0)):
 
 def r(v):
     return round(v, 3)
+
+
+# ---------------------------------------------------------------- camera
+# Perspective, tilted CAMERA_TILT degrees down; the follow keeps the player
+# on the view axis, CAMERA_REACH metres away. CameraBounds keeps the camera
+# over the shop near the walls (the framing tool measures the result).
+CAMERA_TILT = 50
+CAMERA_FOV = 42
+CAMERA_REACH = 17.0
+CAMERA_HEIGHT = round(CAMERA_REACH * math.sin(math.radians(CAMERA_TILT)), 2)
+CAMERA_DISTANCE = round(CAMERA_REACH * math.cos(math.radians(CAMERA_TILT)), 2)
+# The bounds: the ray CAMERA_EDGE_ROWS of the way in from the bottom of the
+# view clears the front wall's top, the one as far in from the top lands
+# before the back wall; sideways the camera keeps CAMERA_SIDE_MARGIN from
+# the side walls.
+SHOP_INNER = 14.75  # the walls' inner faces, |x| and |z|
+WALL_HEIGHT = 2.0
+CAMERA_EDGE_ROWS = 0.15
+CAMERA_SIDE_MARGIN = 3.2
+_edge = math.degrees(math.atan((1 - 2 * CAMERA_EDGE_ROWS) * math.tan(math.radians(CAMERA_FOV / 2))))
+CAMERA_BOUNDS_X = SHOP_INNER - CAMERA_SIDE_MARGIN
+CAMERA_BOUNDS_Z = (
+    r(-SHOP_INNER - (CAMERA_HEIGHT - WALL_HEIGHT) / math.tan(math.radians(CAMERA_TILT + _edge))),
+    r(SHOP_INNER - CAMERA_HEIGHT / math.tan(math.radians(CAMERA_TILT - _edge))),
+)
+
+
+def floating_label(name, pos, text, size, color, bob=None, active=True):
+    """A Text3D on its own object, optionally bobbing."""
+    comps = [{"type": "Text3D", "text": text, "size": size, "color": color}]
+    if bob:
+        comps.append({"type": "Bob", "amplitude": bob[0], "period": bob[1]})
+    o = {"name": name, "position": list(pos), "components": comps}
+    if not active:
+        o["active"] = False
+    return o
 
 
 # ---------------------------------------------------------------- products
@@ -114,6 +152,7 @@ write("templates/Production/Shelf.json", {
         trigger([3.8, 2, 4.4]),
         {"type": "FoodPlaceManager", "shelfTopTransform": "#shelf/Top", "HelperPos": "#shelf/HelperPos",
          "shelfPos": [f"#p{i}" for i in range(len(SHELF_PLACES))]},
+        {"type": "ShelfEmptyCue", "shelf": "#shelf:FoodPlaceManager", "cue": "#shelf/EmptyCue"},
     ],
     "children": [
         {"name": "Body", "position": [0, 0.5, 0],
@@ -122,14 +161,27 @@ write("templates/Production/Shelf.json", {
          "components": [mesh("Box", [1.4, 0.5, 0.06], "#ffffff")]},
         {"name": "Label", "position": [0, 2.0, 0.4],
          "components": [{"type": "Text3D", "text": "", "size": 0.45, "color": "#2c3e50"}]},
+        floating_label("EmptyCue", [0, 2.6, 0.4], "EMPTY!", 0.4, "#e74c3c", bob=(0.08, 1.2)),
         {"name": "Top", "position": [SHELF_PLACES[0][0], 1.2, SHELF_PLACES[0][1]]},
         {"name": "HelperPos", "position": [0, 0, 1.6]},
         {"name": "Places", "children": [
             {"id": f"p{i}", "name": f"P{i}", "position": [x, 1.2, z]} for i, (x, z) in enumerate(SHELF_PLACES)
         ]},
         {"name": "Points", "children": [
-            {"name": f"Point{i}", "tag": "CustomerPoint", "position": [x, 0, -1.5],
-             "components": [{"type": "CustomerPoints"}, trigger([0.6, 2, 0.6])]}
+            {"id": f"pt{i}", "name": f"Point{i}", "tag": "CustomerPoint", "position": [x, 0, -1.5],
+             "components": [{"type": "CustomerPoints"}, trigger([0.6, 2, 0.6]),
+                            {"type": "WishBubble", "point": f"#pt{i}:CustomerPoints", "bubble": f"#pt{i}/Wish",
+                             "label": f"#pt{i}/Wish/Name:Text3D"}],
+             # Over the waiting customer's head: a white bubble naming the product.
+             "children": [{"name": "Wish", "position": [0, 2.7, 0],
+                           "components": [{"type": "Bob", "amplitude": 0.08, "period": 1.4}],
+                           "children": [
+                               {"name": "Bubble", "components": [mesh("Sphere", [1.0, 0.55, 0.12], "#fdfefe")]},
+                               {"name": "Tail", "position": [0, -0.35, 0],
+                                "components": [mesh("Sphere", [0.18, 0.18, 0.1], "#fdfefe")]},
+                               {"name": "Name", "position": [0, 0, -0.1],
+                                "components": [{"type": "Text3D", "text": "", "size": 0.28, "color": "#2c3e50"}]},
+                           ]}]}
             for i, x in enumerate([-1.1, 0, 1.1])
         ]},
     ],
@@ -148,6 +200,7 @@ write("templates/Checkout/BillingDesk.json", {
          "packageBoxPos": "#desk/Counter/BoxPlace", "packageBoxPrefab": "templates/Checkout/PackageBox"},
         {"type": "AudioSource", "clip": "CashBilling", "playOnAwake": False},
         trigger([3.0, 2, 4.2]),
+        {"type": "CashierCue", "desk": "#desk:BillingDesk", "cue": "#desk/CashierCue"},
     ],
     "children": [
         {"name": "Counter", "position": [0, 0.5, 0],
@@ -159,6 +212,8 @@ write("templates/Checkout/BillingDesk.json", {
          ]},
         {"name": "CashierMat", "position": [0, 0.01, -1.4],
          "components": [mesh("Box", [1.2, 0.02, 1.0], "#f5b041")]},
+        # A customer waits at the counter and nobody serves.
+        floating_label("CashierCue", [0, 2.7, 0], "CASHIER!", 0.5, "#e67e22", bob=(0.15, 0.8), active=False),
         {"name": "Queue", "children": [
             {"id": f"q{i}", "name": f"Place{i}", "position": [0, 0, z], "rotation": [0, 180, 0]}
             for i, z in enumerate(QUEUE_Z)
@@ -167,9 +222,11 @@ write("templates/Checkout/BillingDesk.json", {
 })
 
 # ---------------------------------------------------------------- cash stack
-# Twelve places a layer: notes lie turned 90 degrees, so four columns along
-# x by three rows along z.
-STACK_PLACES = [(x, z) for z in (-0.5, 0.05, 0.6) for x in (-0.45, -0.15, 0.15, 0.45)]
+# Twelve places a layer: four piles (notes turned 90 degrees), three notes
+# high each, filled level by level; the stack raises the next layer by 0.3,
+# so the piles grow in even 0.1 steps.
+STACK_PILES = [(-0.35, -0.35), (0.35, -0.35), (-0.35, 0.35), (0.35, 0.35)]
+STACK_PLACES = [(x, r(0.05 + 0.1 * level), z) for level in range(3) for (x, z) in STACK_PILES]
 write("templates/Money/CashStack.json", {
     "id": "stack",
     "name": "CashStack",
@@ -182,7 +239,7 @@ write("templates/Money/CashStack.json", {
     "children": [
         {"name": "Mat", "position": [0, 0.01, 0], "components": [mesh("Box", [1.8, 0.02, 1.8], "#1e8449")]},
         {"name": "Places", "children": [
-            {"id": f"m{i}", "name": f"P{i}", "position": [x, 0.05, z]} for i, (x, z) in enumerate(STACK_PLACES)
+            {"id": f"m{i}", "name": f"P{i}", "position": [x, y, z]} for i, (x, y, z) in enumerate(STACK_PLACES)
         ]},
     ],
 })
@@ -194,17 +251,29 @@ write("templates/Progression/BuyPoint.json", {
     "tag": "BuyPoint",
     "components": [
         trigger([2, 1, 2], (0, 0.5, 0)),
-        {"type": "BuyPoint", "prefName": "Candy", "srNo": 0, "purchaseAmount": 5},
+        # The show flies the camera to where the follow would frame the pad.
+        {"type": "BuyPoint", "prefName": "Candy", "srNo": 0, "purchaseAmount": 5,
+         "haveCustomCamTarget": True, "t_target": "#bp/CamTarget"},
         {"type": "BuyPointComplete"},
+        {"type": "BuyPointFill", "buyPoint": "#bp:BuyPoint", "fill": "#bp/Fill", "depth": 1.6},
     ],
     "children": [
         {"name": "Pad", "position": [0, 0.02, 0], "components": [mesh("Box", [2, 0.04, 2], "#f1c40f")]},
         {"name": "Inner", "position": [0, 0.03, 0], "components": [mesh("Box", [1.6, 0.04, 1.6], "#2c3e50")]},
-        {"name": "Label", "position": [0, 0.4, 0],
-         "components": [{"type": "Text3D", "size": 0.6, "color": "#ffffff"}]},
-        {"name": "Burst", "position": [0, 0.5, 0],
-         "components": [{"type": "ParticleEffect", "duration": 1, "burstCount": 24,
-                         "color": "#f1c40f", "particleSize": 0.25}]},
+        # Paid / price of the inner square, from the edge nearest the camera.
+        {"name": "Fill", "active": False, "position": [0, 0.06, -0.8],
+         "components": [mesh("Box", [1.6, 0.04, 1.6], "#2ecc71")]},
+        # The price (the first label: the buy point writes it) stands above
+        # the player's head, so standing on the pad never hides it.
+        {"name": "Label", "position": [0, 3.4, -0.2],
+         "components": [{"type": "Text3D", "size": 0.7, "color": "#ffffff"}]},
+        # What it unlocks, on the pad's near edge.
+        {"name": "Unlocks", "position": [0, 0.35, -1.35],
+         "components": [{"type": "Text3D", "text": "", "size": 0.34, "color": "#fdfefe"}]},
+        {"name": "Burst", "position": [0, 0.8, 0],
+         "components": [{"type": "ParticleEffect", "duration": 1.4, "burstCount": 90,
+                         "color": "#ffd23f", "particleSize": 0.55}]},
+        {"name": "CamTarget", "position": [0, CAMERA_HEIGHT, -CAMERA_DISTANCE]},
     ],
 })
 
@@ -217,6 +286,16 @@ with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "skeleton.jso
 kept = {o.get("id"): o for o in skeleton["objects"] if o.get("id") in ("canvas", "camera")}
 canvas = kept["canvas"]
 camera = kept["camera"]
+camera["position"] = [0, CAMERA_HEIGHT, -6 - CAMERA_DISTANCE]
+camera["rotation"] = [CAMERA_TILT, 0, 0]
+for c in camera["components"]:
+    if c["type"] == "Camera":
+        c.pop("orthographicSize", None)
+        c.update({"orthographic": False, "fieldOfView": CAMERA_FOV})
+    elif c["type"] == "CameraFollow":
+        c.update({"distance": CAMERA_DISTANCE, "height": CAMERA_HEIGHT})
+camera["components"].append({"type": "CameraBounds", "min": [-CAMERA_BOUNDS_X, 0, CAMERA_BOUNDS_Z[0]],
+                             "max": [CAMERA_BOUNDS_X, 0, CAMERA_BOUNDS_Z[1]]})
 
 objects = []
 
@@ -285,13 +364,19 @@ objects.append({
          "itemCollectPos": "#player/StackMarker", "anim": "#player:Animator"},
         {"type": "Player", "_controller": "#player:PlayerController", "_PlayerManager": "#player:PlayerManager",
          "numberOfBundlesToCount": 1},
+        {"type": "StackMaxLabel", "stack": "#player:PlayerManager", "label": "#player/MaxLabel", "lift": 0.45},
+        {"type": "CashGainPopup", "wallet": "#wallet:CoinsManager", "popup": "#player/CashPopup",
+         "label": "#player/CashPopup:Text3D", "rise": 1.2, "seconds": 1.0, "mergeSeconds": 0.5},
         {"type": "GameZoneRules"},
         {"type": "Cashier"},
     ],
     "children": [
         {"name": "Body", "position": [0, 0.8, 0], "components": [mesh("Cylinder", [0.9, 1.6, 0.9], "#2e86de")]},
         {"name": "Head", "position": [0, 1.8, 0], "components": [mesh("Sphere", [0.6, 0.6, 0.6], "#f5cba7")]},
-        {"name": "StackMarker", "position": [0, 1.0, 0.75]},
+        # Held in front of the hands, the bottom item at hand height.
+        {"name": "StackMarker", "position": [0, 1.05, 0.85]},
+        floating_label("MaxLabel", [0, 3.6, 0.85], "MAX", 0.5, "#f4d03f", active=False),
+        floating_label("CashPopup", [0, 2.5, 0], "", 0.55, "#2ecc71", active=False),
         {"name": "Skateboard", "active": False, "position": [0, 0.1, 0],
          "components": [mesh("Box", [0.8, 0.1, 1.6], "#e67e22")]},
         # The tutorial's footprint trail, from the player to the next place.
@@ -600,7 +685,10 @@ checkout = {"name": "Checkout", "children": [
                      "moneyPrefab": "templates/Money/CashNote"}]},
     # Between the two counters: standing here serves both desks at once.
     {"id": "cashierSpot", "name": "CashierSpot", "position": [5.1, 0, -10.4],
-     "components": [mesh("Box", [0.9, 0.02, 0.9], "#f8c471")]},
+     "components": [mesh("Box", [1.3, 0.02, 1.3], "#fdfefe")],
+     "children": [{"name": "Inner", "position": [0, 0.01, 0],
+                   "components": [mesh("Box", [1.0, 0.02, 1.0], "#f39c12")]},
+                  floating_label("Serve", [0, 0.3, -0.85], "SERVE HERE", 0.3, "#fdfefe")]},
     {"id": "desk2Group", "name": "Desk2Group", "active": False, "children": [
         {"template": "templates/Checkout/BillingDesk", "id": "desk2", "name": "Desk2", "position": [6.7, 0, DESK_Z],
          "components": [{"type": "BillingDesk", "moneyStackManager": "#stack2:MoneyStackManager"}]},
@@ -622,7 +710,7 @@ objects.append({
          "moneyPrefab": "templates/Money/CashNote", "amount": 10},
     ],
 })
-bundle_places = [{"id": f"b{i}", "name": f"P{i}", "position": [x, 0.05, z]} for i, (x, z) in enumerate(STACK_PLACES)]
+bundle_places = [{"id": f"b{i}", "name": f"P{i}", "position": [x, y, z]} for i, (x, y, z) in enumerate(STACK_PLACES)]
 objects.append({
     "id": "bundleStack", "name": "MoneyBundleStack", "position": [-1.5, 0, -11.5],
     "components": [{"type": "MoneyStackManager", "moneyPos": [f"#b{i}" for i in range(12)],
@@ -677,9 +765,15 @@ for i, (key, unlocks, price, pos) in enumerate(CHAIN):
             {"target": "#sequence:CandyShopSequenceManager", "call": "ShopComplete"}]})
     if i == 0:
         complete["updateTutorial"] = True
+    product = next((n for n in PRODUCTS if n in key), None)
     buy_points["children"].append({
         "template": "templates/Progression/BuyPoint", "id": bid, "name": f"BuyPoint{i + 1} {key}",
         "active": i == 0, "position": pos,
+        "overrides": {
+            "Unlocks": {"components": [{"type": "Text3D", "text": re.sub(r"(?<!^)(?=[A-Z])", " ", key).upper()}]},
+            "Fill": {"components": [{"type": "MeshRenderer",
+                                     "color": PRODUCTS[product]["color"] if product else "#2ecc71"}]},
+        },
         "components": [
             {"type": "BuyPoint", "prefName": "Candy" + key, "srNo": i + 1, "purchaseAmount": price,
              "objectToUnlock": f"#{unlocks}"},

@@ -76,6 +76,8 @@ class BillingDesk : public PackingDesk {
     // As many customers queued as the desk has places.
     bool IsQueueFull() const;
     bool IsQueued(const Customer* c) const;
+    // A customer stands at the counter and its checkout has not begun.
+    bool CustomerWaiting() const { return checkout_ == Checkout::Waiting; }
     // A customer is being removed: it leaves the queue (which moves up) and,
     // if it stood at the counter, the counter is freed.
     void CustomerGone(Customer* gone);

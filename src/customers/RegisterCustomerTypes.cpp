@@ -2,10 +2,12 @@
 
 #include "customers/BillingDesk.h"
 #include "customers/Cashier.h"
+#include "customers/CashierCue.h"
 #include "customers/Customer.h"
 #include "customers/CustomerPoints.h"
 #include "customers/CustomerSpawner.h"
 #include "customers/MoneyBundleArea.h"
+#include "customers/WishBubble.h"
 #include "platform/scene/TypeRegistry.h"
 
 namespace sf {
@@ -17,6 +19,8 @@ void RegisterCustomerTypes() {
     TypeRegistry::Add<BillingDesk>();
     TypeRegistry::Add<Cashier>();
     TypeRegistry::Add<MoneyBundleArea>();
+    TypeRegistry::Add<CashierCue>();
+    TypeRegistry::Add<WishBubble>();
 }
 
 }  // namespace sf

@@ -1,6 +1,7 @@
 #include "player/RegisterPlayerMovementTypes.h"
 
 #include "platform/scene/TypeRegistry.h"
+#include "player/CameraBounds.h"
 #include "player/CameraFollow.h"
 #include "player/Joystick.h"
 #include "player/PlayerController.h"
@@ -11,6 +12,7 @@ void RegisterPlayerMovementTypes() {
     TypeRegistry::Add<Joystick>();
     TypeRegistry::Add<PlayerController>();
     TypeRegistry::Add<CameraFollow>();
+    TypeRegistry::Add<CameraBounds>();
 }
 
 }  // namespace sf

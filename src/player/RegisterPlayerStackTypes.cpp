@@ -1,8 +1,10 @@
 #include "player/RegisterPlayerStackTypes.h"
 
 #include "platform/scene/TypeRegistry.h"
+#include "player/CashGainPopup.h"
 #include "player/Player.h"
 #include "player/PlayerManager.h"
+#include "player/StackMaxLabel.h"
 #include "player/ZoneRules.h"
 
 namespace sf {
@@ -14,6 +16,8 @@ constexpr int kCollectCashOrder = 300;
 void RegisterPlayerStackTypes() {
     TypeRegistry::Add<PlayerManager>();
     TypeRegistry::Add<Player>();
+    TypeRegistry::Add<StackMaxLabel>();
+    TypeRegistry::Add<CashGainPopup>();
 }
 
 void RegisterPlayerZoneRules(ZoneRuleTable& table) {

@@ -5,6 +5,7 @@
 #include "production/Item.h"
 #include "production/ItemSpawner.h"
 #include "production/ItemSpawnerManager.h"
+#include "production/ShelfEmptyCue.h"
 #include "production/SpawnStoreItems.h"
 
 namespace sf {
@@ -15,6 +16,7 @@ void RegisterProductionTypes() {
     TypeRegistry::Add<ItemSpawnerManager>();
     TypeRegistry::Add<SpawnStoreItems>();
     TypeRegistry::Add<FoodPlaceManager>();
+    TypeRegistry::Add<ShelfEmptyCue>();
 }
 
 }  // namespace sf

@@ -31,6 +31,7 @@ constexpr float kUnlockPunchElasticity = 1;
 
 void BuyPoint::Awake() {
     coinsManager = gameObject()->scene()->FindObjectOfType<CoinsManager>();
+    price_ = purchaseAmount;
     purchaseAmount = BuyPointKeys::LoadPurchaseAmount(world().store(), prefName, srNo, purchaseAmount);
     moneyAmountText = gameObject()->GetComponentInChildren<Text3D>(true);
     ShowPurchaseAmount();

@@ -79,6 +79,8 @@ public:
     BuyPointComplete* BuyPointC();
 
     bool IsUnlocked() const { return unlocked_; }
+    // The full price as the scene set it, whatever is still to pay.
+    int price() const { return price_; }
     bool IsSpending() const { return IsInvoking("Spend"); }
     // Cash the next step takes for this remaining amount.
     static int StepAmount(int remaining);
@@ -103,6 +105,7 @@ private:
     Ref<BuyPointComplete> _buyPointComplete;
     bool companionLooked_ = false;
     bool unlocked_ = false;  // unlocked or restored: nothing more happens
+    int price_ = 0;
     TweenHandle swell_;
 };
 

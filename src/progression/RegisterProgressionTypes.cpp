@@ -4,6 +4,7 @@
 #include "player/ZoneRules.h"
 #include "progression/BuyPoint.h"
 #include "progression/BuyPointComplete.h"
+#include "progression/BuyPointFill.h"
 #include "progression/BuyPointZoneRule.h"
 #include "progression/CheckUnlockStatus.h"
 #include "progression/SetSceneName.h"
@@ -16,6 +17,7 @@ constexpr int kBuyPointOrder = 100;
 void RegisterProgressionTypes() {
     TypeRegistry::Add<BuyPoint>();
     TypeRegistry::Add<BuyPointComplete>();
+    TypeRegistry::Add<BuyPointFill>();
     TypeRegistry::Add<CheckUnlockStatus>();
     TypeRegistry::Add<SetSceneName>();
 }

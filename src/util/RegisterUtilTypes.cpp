@@ -2,9 +2,13 @@
 
 #include "platform/scene/TypeRegistry.h"
 #include "util/AutoClose.h"
+#include "util/Bob.h"
 
 namespace sf {
 
-void RegisterUtilTypes() { TypeRegistry::Add<AutoClose>(); }
+void RegisterUtilTypes() {
+    TypeRegistry::Add<AutoClose>();
+    TypeRegistry::Add<Bob>();
+}
 
 }  // namespace sf

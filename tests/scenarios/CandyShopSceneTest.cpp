@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "customers/CustomerSpawner.h"
+#include "player/CameraFollow.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
@@ -420,12 +421,14 @@ TEST_F(CandyShopScene, RelaunchWithThreeShelvesFillsThemAndOpensOnThePlayer) {
     Launch();
     ASSERT_EQ(scene().FindAllWithTag("Shelf").size(), 3u);
     const Vec3 player = PlayerObj().position();
-    const Vec3 framed{player.x, player.y + 10, player.z - 10};  // the scene's follow: 10 behind, 10 above
+    const CameraFollow& follow = *Obj("Main Camera").GetComponent<CameraFollow>();
+    const Vec3 framed{player.x, player.y + follow.height, player.z - follow.distance};
     EXPECT_TRUE(Vec3::Approx(Obj("Main Camera").position(), framed, 1e-3f));
 
     const bool& showing = game->shared().CameraFollow.showTargetPoint;
     ASSERT_TRUE(StandUntil([&] { return showing; }, 1));
-    const Vec3 next = Find("BuyPoints/BuyPoint4 SecondDesk")->position();
+    // Shown where the follow would frame the pad.
+    const Vec3 next = Find("BuyPoints/BuyPoint4 SecondDesk/CamTarget")->position();
     ASSERT_TRUE(StandUntil([&] { return Vec3::Approx(Obj("Main Camera").position(), next, 1e-3f); }, 1.5));
     ASSERT_TRUE(StandUntil([&] { return !showing; }, 2.5));
     EXPECT_TRUE(Vec3::Approx(Obj("Main Camera").position(), framed, 1e-3f));

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "platform/render/ModelLoader.h"
 #include "platform/scene/AssetLibrary.h"
 #include "platform/scene/SceneFile.h"
 #include "shell/Game.h"
@@ -29,6 +30,62 @@ std::vector<fs::path> FilesUnder(const fs::path& root) {
     return files;
 }
 
+// Every ModelRenderer's model must load: the scene builder only checks that
+// the field is text, so the files are read here.
+class ModelCheck {
+public:
+    ModelCheck(AssetLibrary& assets, const fs::path& file, std::vector<std::string>& problems)
+        : assets_(assets), file_(file.string()), problems_(problems) {}
+
+    void Object(const Json& o, const std::string& path) {
+        if (!o.is_object()) return;
+        const std::string here = Join(path, o.contains("name") && o["name"].is_string() ? o["name"].get<std::string>() : "");
+        if (auto c = o.find("components"); c != o.end() && c->is_array())
+            for (const Json& component : *c) Component(component, here, true);
+        if (auto c = o.find("children"); c != o.end() && c->is_array())
+            for (const Json& child : *c) Object(child, here);
+        if (auto ov = o.find("overrides"); ov != o.end() && ov->is_object())
+            for (auto it = ov->begin(); it != ov->end(); ++it)
+                if (auto c = it->find("components"); it->is_object() && c != it->end() && c->is_array())
+                    for (const Json& component : *c) Component(component, Join(here, it.key()), false);
+    }
+
+private:
+    static std::string Join(const std::string& a, const std::string& b) {
+        return a.empty() ? b : b.empty() ? a : a + "/" + b;
+    }
+
+    // `complete`: a component of its own, not an override of a template's.
+    void Component(const Json& c, const std::string& path, bool complete) {
+        if (!c.is_object() || c.value("type", std::string()) != "ModelRenderer") return;
+        auto m = c.find("model");
+        std::string error;
+        if (m == c.end() && complete) error = "no model named";
+        if (m != c.end() && m->is_string()) LoadModel(assets_, m->get<std::string>(), &error);
+        if (!error.empty()) problems_.push_back(file_ + ": " + path + ": ModelRenderer.model: " + error);
+    }
+
+    AssetLibrary& assets_;
+    std::string file_;
+    std::vector<std::string>& problems_;
+};
+
+std::vector<std::string> ModelProblems(AssetLibrary& assets, const fs::path& file) {
+    std::vector<std::string> problems;
+    Json doc;
+    try {
+        doc = SceneFile::ParseFile(file);
+    } catch (const LoadError&) {
+        return problems;  // the scene check reports the file itself
+    }
+    ModelCheck check(assets, file, problems);
+    if (auto objects = doc.find("objects"); doc.is_object() && objects != doc.end() && objects->is_array())
+        for (const Json& o : *objects) check.Object(o, "");
+    else
+        check.Object(doc, "");
+    return problems;
+}
+
 }  // namespace
 
 int RunValidateCommand(const ParsedArgs& args, std::ostream& out, std::ostream& err) {
@@ -48,7 +105,9 @@ int RunValidateCommand(const ParsedArgs& args, std::ostream& out, std::ostream& 
     size_t problems = 0, files = 0;
     for (const fs::path& f : FilesUnder(root)) {
         ++files;
-        for (const std::string& p : SceneFile::Validate(game.world(), f, KindOf(f))) {
+        std::vector<std::string> found = SceneFile::Validate(game.world(), f, KindOf(f));
+        for (std::string& p : ModelProblems(game.world().assets, f)) found.push_back(std::move(p));
+        for (const std::string& p : found) {
             err << p << "\n";
             ++problems;
         }

@@ -25,9 +25,21 @@ std::string DesktopSession::Open() {
     sdl_ = std::make_unique<SdlRuntime>();
     if (!sdl_->ok()) return sdl_->error();
     std::string error;
-    window_ = Window::Open({options_.width, options_.height, options_.fullscreen, Title()}, &error);
+    Window::Options spec{options_.width, options_.height, options_.fullscreen, Title()};
+    window_ = Window::Open(spec, &error);
     if (!window_) return error;
-    renderer_ = std::make_unique<FrameRenderer>(window_->renderer(), fontPath_);
+    if (window_->gl()) {
+        std::string why;
+        if (auto gl = gl::GlRenderer::Create(*window_->gl(), fontPath_, &why)) {
+            renderer_ = std::make_unique<FrameRenderer>(std::move(gl));
+        } else {
+            Log::Info("desktop: OpenGL cannot draw here (" + why + "); drawing with the software painter");
+            spec.allowGl = false;
+            window_ = Window::Open(spec, &error);
+            if (!window_) return error;
+        }
+    }
+    if (!renderer_) renderer_ = std::make_unique<FrameRenderer>(window_->renderer(), fontPath_);
     audio_ = std::make_unique<AudioBridge>(engine_.ActiveScene());
     input_.SetCapture(&ad_);
     const bool interactive = options_.frames < 0;
@@ -82,6 +94,7 @@ void DesktopSession::Render() {
     renderer_->DrawScene(scene);
     ad_.Draw(renderer_->painter());
     debug_.Draw(scene, renderer_->painter());
+    renderer_->CompleteFrame();
 }
 
 bool DesktopSession::Step() {
@@ -104,7 +117,7 @@ bool DesktopSession::Step() {
     window_->SetTitle(Title());
     Render();
     if (options_.frames >= 0 && ticks_ >= options_.frames) return Finish(false);
-    window_->Present();
+    renderer_->Present(*window_);
     renderer_->EndFrame();
     if (pace_) pacer_.Wait(FramePacer::RateFor(engine_.world().time.targetFrameRate));
     return true;
@@ -122,12 +135,12 @@ bool DesktopSession::Finish(bool drawFirst) {
             result_ = 1;
         }
     }
-    window_->Present();
+    renderer_->Present(*window_);
     return false;
 }
 
 std::optional<FrameImage> DesktopSession::Capture() const {
-    return window_ ? Screenshot::Capture(window_->renderer()) : std::nullopt;
+    return renderer_ ? renderer_->Capture() : std::nullopt;
 }
 
 }  // namespace sf

@@ -42,9 +42,11 @@ public:
     // Open failed because there is no display to open a window on.
     bool displayMissing() const { return sdl_ && sdl_->noDisplay(); }
 
-    // The frame drawn last. Off-screen it stays readable after Step.
+    // The frame drawn last. Off-screen, and with GL, it stays readable after Step.
     std::optional<FrameImage> Capture() const;
     Window* window() const { return window_.get(); }
+    // Drawing with OpenGL (else the software painter).
+    bool usesGl() const { return renderer_ && renderer_->usesGl(); }
     const InputBridge& input() const { return input_; }
     const DebugOverlay& debug() const { return debug_; }
 

@@ -1,35 +1,51 @@
 #pragma once
-// Draws one frame of a scene on an SDL_Renderer: the world through the
-// scene's camera, then the UI canvases on top. Overlays (the ad, the debug
-// read-out) draw through painter() afterwards. Owns the text cache, so it
-// must go before the renderer it draws on.
+// Draws one frame of a scene: the world through the scene's camera, then
+// the UI canvases on top. With a GL context (gl/GlRenderer.h) the world is
+// 3D; otherwise the software painter draws it on an SDL_Renderer. Overlays
+// (the ad, the debug read-out) draw through painter() afterwards, then
+// CompleteFrame. Owns the text cache, so it must go before the renderer it
+// draws on.
 #include <SDL.h>
 
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "app/desktop/Painter.h"
+#include "app/desktop/Screenshot.h"
 #include "app/desktop/TextRenderer.h"
+#include "app/desktop/gl/GlRenderer.h"
 
 namespace sf {
 
 class Scene;
+class Window;
 
 class FrameRenderer {
 public:
+    // The software painter on `renderer`.
     explicit FrameRenderer(SDL_Renderer* renderer, std::string fontPath = kDefaultFontPath);
+    // OpenGL.
+    explicit FrameRenderer(std::unique_ptr<gl::GlRenderer> gl);
 
     // The window replaced its renderer (cached textures belong to the old one).
-    void SetRenderer(SDL_Renderer* renderer) { painter_.SetRenderer(renderer); }
+    void SetRenderer(SDL_Renderer* renderer);
     // Draws the scene filling the output; also sets the scene's world's
     // screen to the output size, so UI layout and the picture agree.
     void DrawScene(const Scene& scene);
-    Painter& painter() { return painter_; }
+    Painter& painter() { return gl_ ? gl_->painter() : painter_; }
+    // After the overlays: the frame is whole and can be read back.
+    void CompleteFrame();
+    std::optional<FrameImage> Capture() const;
+    void Present(Window& window);
     // After the frame is shown.
-    void EndFrame() { text_.EndFrame(); }
+    void EndFrame();
+    bool usesGl() const { return gl_ != nullptr; }
 
 private:
     TextRenderer text_;
     Painter painter_;
+    std::unique_ptr<gl::GlRenderer> gl_;
 };
 
 }  // namespace sf

@@ -1,20 +1,56 @@
 #include "app/desktop/Window.h"
 
+#include <cstdlib>
+#include <cstring>
+
 #include "app/desktop/SdlRuntime.h"
+#include "platform/log/Log.h"
 
 namespace sf {
 
+bool Window::SoftwareForced() {
+    const char* r = std::getenv("SHOPFLOOR_RENDERER");
+    return r && std::strcmp(r, "software") == 0;
+}
+
+SDL_Window* Window::Create(const Options& spec, Uint32 extraFlags) {
+    const Uint32 flags =
+        SDL_WINDOW_RESIZABLE | extraFlags | (spec.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    return SDL_CreateWindow(spec.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                            spec.width > 0 ? spec.width : 540, spec.height > 0 ? spec.height : 960, flags);
+}
+
+bool Window::OpenGl(const Options& spec, std::string* why) {
+    gl::GlContext::PrepareWindowAttributes();
+    window_ = Create(spec, SDL_WINDOW_OPENGL);
+    if (!window_) {
+        *why = std::string("no OpenGL window: ") + SDL_GetError();
+        return false;
+    }
+    gl_ = gl::GlContext::Create(window_, why);
+    if (gl_) return true;
+    SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    return false;
+}
+
 std::unique_ptr<Window> Window::Open(const Options& spec, std::string* error) {
     std::unique_ptr<Window> w(new Window());
-    const Uint32 flags = SDL_WINDOW_RESIZABLE | (spec.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    w->window_ = SDL_CreateWindow(spec.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  spec.width > 0 ? spec.width : 540, spec.height > 0 ? spec.height : 960, flags);
+    w->title_ = spec.title;
+    const std::string driver = SdlRuntime::VideoDriver();
+    w->offscreen_ = driver == "dummy" || driver == "offscreen";
+    // The dummy driver has no GL at all: it is the software path's own.
+    if (spec.allowGl && driver != "dummy" && !SoftwareForced()) {
+        std::string why;
+        if (w->OpenGl(spec, &why)) return w;
+        Log::Info("desktop: " + why + "; drawing with the software painter");
+    }
+    w->window_ = Create(spec, 0);
     if (!w->window_) {
         if (error) *error = std::string("cannot create a window: ") + SDL_GetError();
         return nullptr;
     }
-    w->title_ = spec.title;
-    if (SdlRuntime::VideoDriver() == "dummy") {
+    if (w->offscreen_) {
         int ww = 0, wh = 0;
         SDL_GetWindowSize(w->window_, &ww, &wh);
         if (!w->MakeOffscreen(ww, wh, error)) return nullptr;
@@ -46,6 +82,7 @@ bool Window::MakeOffscreen(int width, int height, std::string* error) {
 }
 
 Window::~Window() {
+    gl_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
     if (window_) SDL_DestroyWindow(window_);
@@ -53,6 +90,10 @@ Window::~Window() {
 
 void Window::Sizes(int& windowW, int& windowH, int& outputW, int& outputH) const {
     SDL_GetWindowSize(window_, &windowW, &windowH);
+    if (gl_) {
+        gl_->DrawableSize(outputW, outputH);
+        return;
+    }
     if (SDL_GetRendererOutputSize(renderer_, &outputW, &outputH) != 0) outputW = windowW, outputH = windowH;
 }
 
@@ -75,6 +116,8 @@ bool Window::FitSurfaceToWindow() {
     return MakeOffscreen(w, h, nullptr);
 }
 
-void Window::Present() { SDL_RenderPresent(renderer_); }
+void Window::Present() {
+    if (renderer_) SDL_RenderPresent(renderer_);
+}
 
 }  // namespace sf

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <optional>
 
 #include "app/desktop/ParticleBurst.h"
 #include "app/desktop/ShapeMesh.h"
 #include "app/desktop/SpriteStyle.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ModelRenderer.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Scene.h"
@@ -152,6 +155,70 @@ void AddMesh(const MeshRenderer& mesh, const ViewProjection& view, std::vector<W
     Finish(item, b, sb, view, out);
 }
 
+// A model is not convex. Its parts (primitives) are painted far to near by
+// their centres, so a thin part lying on a bigger one (a mat on a counter)
+// stays on top, and each part's front faces far to near, each lit by its
+// own normal.
+struct ModelFace {
+    float depth;
+    std::vector<Vec3> corners;
+    Rgba color;
+};
+
+struct ModelPart {
+    float depth;
+    std::vector<ModelFace> faces;
+};
+
+std::optional<ModelFace> FaceOf(const ModelPrimitive& prim, size_t t, const Placement& at, bool mirrored,
+                                Color tint, const ViewProjection& view) {
+    const uint32_t i[3] = {prim.indices[t], prim.indices[t + 1], prim.indices[t + 2]};
+    std::vector<Vec3> w{at.Apply(prim.positions[i[0]]), at.Apply(prim.positions[i[1]]), at.Apply(prim.positions[i[2]])};
+    Vec3 n = Vec3::Cross(w[1] - w[0], w[2] - w[0]).Normalized();
+    if (n == Vec3::Zero()) return std::nullopt;
+    if (mirrored) n = -n;  // a mirroring scale turned the winding inside out
+    const Vec3 c = (w[0] + w[1] + w[2]) / 3.0f;
+    if (Vec3::Dot(n, view.RayDirection(c)) >= 0) return std::nullopt;  // faces away
+    Color base = prim.VertexColor(i[0]);
+    if (prim.HasVertexColors()) {
+        const Color b = prim.colors[i[1]], d = prim.colors[i[2]];
+        base = {(base.r + b.r + d.r) / 3, (base.g + b.g + d.g) / 3, (base.b + b.b + d.b) / 3, (base.a + b.a + d.a) / 3};
+    }
+    return ModelFace{view.Depth(c), std::move(w), ToRgba(Lit(Multiply(base, tint), n))};
+}
+
+ModelPart PartOf(const ModelPrimitive& prim, const Placement& at, bool mirrored, Color tint,
+                 const ViewProjection& view, Bounds& all) {
+    ModelPart part;
+    Bounds own;
+    for (const Vec3& p : prim.positions) own.Add(at.Apply(p));
+    for (size_t t = 0; t + 2 < prim.indices.size(); t += 3)
+        if (auto face = FaceOf(prim, t, at, mirrored, tint, view)) part.faces.push_back(std::move(*face));
+    std::stable_sort(part.faces.begin(), part.faces.end(),
+                     [](const ModelFace& x, const ModelFace& y) { return x.depth > y.depth; });
+    part.depth = own.empty() ? 0 : view.Depth(own.center());
+    if (!own.empty()) all.Add(own.min()), all.Add(own.max());
+    return part;
+}
+
+void AddModel(const ModelRenderer& renderer, const ViewProjection& view, std::vector<WorldItem>& out) {
+    const std::shared_ptr<const ModelAsset> model = renderer.Resolve();
+    if (!model) return;  // `shopfloor validate` names what does not load
+    const Placement at = PlacementOf(*renderer.gameObject());
+    const bool mirrored = at.scale.x * at.scale.y * at.scale.z < 0;
+    Bounds b;
+    std::vector<ModelPart> parts;
+    parts.reserve(model->primitives.size());
+    for (const ModelPrimitive& prim : model->primitives) parts.push_back(PartOf(prim, at, mirrored, renderer.color, view, b));
+    std::stable_sort(parts.begin(), parts.end(), [](const ModelPart& x, const ModelPart& y) { return x.depth > y.depth; });
+    WorldItem item;
+    ScreenBounds sb;
+    for (const ModelPart& part : parts)
+        for (const ModelFace& f : part.faces) AddPolygon(item, sb, view, f.corners, f.color);
+    item.ground = IsFlatOnGround(b);
+    Finish(item, b, sb, view, out);
+}
+
 void AddSprite(const SpriteRenderer& sprite, const ViewProjection& view, std::vector<WorldItem>& out) {
     const Placement at = PlacementOf(*sprite.gameObject());
     const SpriteStyle style = StyleOfSprite(sprite.sprite);
@@ -256,6 +323,7 @@ Color Lit(Color base, Vec3 normal) {
 std::vector<WorldItem> WorldDrawList::Build(const Scene& scene, const ViewProjection& view) {
     std::vector<WorldItem> items;
     for (const MeshRenderer* m : Drawn<MeshRenderer>(scene)) AddMesh(*m, view, items);
+    for (const ModelRenderer* m : Drawn<ModelRenderer>(scene)) AddModel(*m, view, items);
     for (const SpriteRenderer* s : Drawn<SpriteRenderer>(scene)) AddSprite(*s, view, items);
     for (const LineRenderer* l : Drawn<LineRenderer>(scene)) AddLine(*l, view, items);
     for (const ParticleEffect* p : Drawn<ParticleEffect>(scene)) AddParticles(*p, view, items);

@@ -3,6 +3,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ModelRenderer.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/SpriteRenderer.h"
 
@@ -10,6 +11,7 @@ namespace sf {
 
 void RegisterRenderTypes() {
     TypeRegistry::Add<MeshRenderer>();
+    TypeRegistry::Add<ModelRenderer>();
     TypeRegistry::Add<SpriteRenderer>();
     TypeRegistry::Add<LineRenderer>();
     TypeRegistry::Add<ParticleEffect>();

@@ -28,7 +28,21 @@ std::filesystem::path AssetLibrary::DefaultRoot() {
 
 void AssetLibrary::SetRoot(std::filesystem::path root) {
     root_ = std::move(root);
-    cache_.clear();
+    ClearCache();
+}
+
+std::filesystem::path AssetLibrary::ExistingFile(std::string_view assetPath, std::string* error) const {
+    if (!SafeAssetPath(assetPath)) {
+        if (error) *error = "\"" + std::string(assetPath) + "\" is not a path inside the assets folder";
+        return {};
+    }
+    auto file = root_ / std::string(assetPath);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        if (error) *error = "no file \"" + std::string(assetPath) + "\" (" + file.string() + ")";
+        return {};
+    }
+    return file;
 }
 
 std::filesystem::path AssetLibrary::JsonFile(std::string_view assetPath) const {

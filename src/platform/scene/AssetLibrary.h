@@ -1,7 +1,8 @@
 #pragma once
 // Where one world finds its scene files, templates and resources on disk
 //   <root>/scenes/NAME.json, <root>/templates/..., <root>/resources/...
-// and the templates it has read so far. Loaded templates are immutable.
+// other files such as <root>/models/..., and the templates and files it has
+// read so far. Loaded assets are immutable.
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -39,11 +40,43 @@ public:
     Prefab LoadResource(std::string_view path);
     // Number of templates directly in a resources folder.
     int CountResources(std::string_view folder) const;
-    void ClearCache() { cache_.clear(); }
+    // A file asset of any kind (a model...) by its path under the root, read
+    // by `read(file, error)` on first use and cached, failures included, so a
+    // broken file is reported once per root and never re-read per frame.
+    // The reader owns the format; callers use one T per path.
+    template <class T, class Read>
+    std::shared_ptr<const T> LoadFile(std::string_view assetPath, Read&& read, std::string* error);
+    // The absolute file of an asset path, or empty with `error` filled when
+    // the path leaves the assets folder or names no file.
+    std::filesystem::path ExistingFile(std::string_view assetPath, std::string* error) const;
+
+    void ClearCache() {
+        cache_.clear();
+        files_.clear();
+    }
 
 private:
+    struct FileEntry {
+        std::shared_ptr<const void> asset;  // null when it failed
+        std::string error;
+    };
+
     std::filesystem::path root_;
     std::map<std::string, Prefab, std::less<>> cache_;
+    std::map<std::string, FileEntry, std::less<>> files_;
 };
+
+template <class T, class Read>
+std::shared_ptr<const T> AssetLibrary::LoadFile(std::string_view assetPath, Read&& read, std::string* error) {
+    auto it = files_.find(assetPath);
+    if (it == files_.end()) {
+        FileEntry entry;
+        auto file = ExistingFile(assetPath, &entry.error);
+        if (!file.empty()) entry.asset = read(file, &entry.error);
+        it = files_.emplace(std::string(assetPath), std::move(entry)).first;
+    }
+    if (!it->second.asset && error) *error = it->second.error;
+    return std::static_pointer_cast<const T>(it->second.asset);
+}
 
 }  // namespace sf

@@ -1,0 +1,97 @@
+#include "app/desktop/gl/GlRenderer.h"
+
+#include <cmath>
+
+#include "app/desktop/UiDrawer.h"
+#include "app/desktop/WorldDrawer.h"
+#include "platform/engine/World.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Scene.h"
+
+namespace sf::gl {
+namespace {
+
+void ClearTo(Color c) {
+    glClearColor(c.r, c.g, c.b, 1);
+    glClearDepth(1);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+}  // namespace
+
+GlRenderer::GlRenderer(GlContext& context, const std::string& fontPath)
+    : context_(context), labels_(fontPath), overlay_(fontPath) {}
+
+std::unique_ptr<GlRenderer> GlRenderer::Create(GlContext& context, const std::string& fontPath, std::string* error) {
+    std::unique_ptr<GlRenderer> r(new GlRenderer(context, fontPath));
+    for (const std::string& e : {r->world_.error(), r->labels_.error(), r->overlay_.error()})
+        if (!e.empty()) {
+            if (error) *error = e;
+            return nullptr;
+        }
+    return r;
+}
+
+std::optional<CameraView> GlRenderer::ViewOf(const Camera* camera, float aspect) {
+    if (!camera || !(aspect > 0)) return std::nullopt;
+    const float nearClip = std::max(camera->nearClipPlane, 0.01f);
+    const float farClip = std::max(camera->farClipPlane, nearClip * 2);
+    CameraView v;
+    v.eye = camera->transform()->position();
+    v.rotation = camera->transform()->rotation();
+    v.view = gl::ViewOf(v.eye, v.rotation);
+    v.orthographic = camera->orthographic;
+    v.nearClip = nearClip;
+    if (v.orthographic) {
+        if (!(camera->orthographicSize > 0)) return std::nullopt;
+        v.orthographicSize = camera->orthographicSize;
+        // Near and far as the perspective lens has them; the orthographic
+        // camera's view box also reaches behind the eye, as the software
+        // drawer draws what is there.
+        v.projection = Orthographic(v.orthographicSize * aspect, v.orthographicSize, -farClip, farClip);
+    } else {
+        if (!(camera->fieldOfView > 0 && camera->fieldOfView < 180)) return std::nullopt;
+        v.halfHeightPerDepth = std::tan(camera->fieldOfView * 0.5f * 3.14159265f / 180.0f);
+        v.projection = Perspective(camera->fieldOfView, aspect, nearClip, farClip);
+    }
+    return v;
+}
+
+void GlRenderer::DrawScene(const Scene& scene) {
+    context_.DrawableSize(width_, height_);
+    scene.world().screen.SetSize(width_, height_);
+    target_.Begin(width_, height_);
+    const Camera* camera = Camera::main(scene.world());
+    const float aspect = height_ > 0 ? static_cast<float>(width_) / static_cast<float>(height_) : 1;
+    const std::optional<CameraView> view = ViewOf(camera, aspect);
+    const Rgba none = WorldDrawer::kNoCameraBackground;
+    ClearTo(camera ? camera->backgroundColor : Color{none.r / 255.0f, none.g / 255.0f, none.b / 255.0f, 1});
+    if (view) {
+        const WorldFrame frame = WorldFrame::Gather(scene, *view);
+        GLint drawFbo = 0;
+        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawFbo);
+        world_.Draw(frame, *view, aspect, static_cast<GLuint>(drawFbo), width_, height_);
+        labels_.Draw(frame.labels, *view, height_);
+    }
+    overlay_.Begin(width_, height_);
+    UiDrawer::Draw(scene, overlay_.painter());
+}
+
+void GlRenderer::CompleteFrame() {
+    target_.Begin(width_, height_);
+    overlay_.Composite();
+    target_.Resolve();
+}
+
+void GlRenderer::Present() {
+    target_.BlitToWindow();
+    context_.Swap();
+}
+
+void GlRenderer::EndFrame() {
+    overlay_.EndFrame();
+    labels_.EndFrame();
+}
+
+}  // namespace sf::gl

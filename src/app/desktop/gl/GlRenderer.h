@@ -1,0 +1,52 @@
+#pragma once
+// A frame drawn with OpenGL: the world in 3D through the scene's camera
+// (depth buffer, one shadowed directional light plus ambient, multisampled
+// where possible, meshes and models instanced), its labels, then the UI
+// composited on top. Overlays draw through painter() before CompleteFrame.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/desktop/Screenshot.h"
+#include "app/desktop/gl/FrameTarget.h"
+#include "app/desktop/gl/GlContext.h"
+#include "app/desktop/gl/LabelPass.h"
+#include "app/desktop/gl/UiOverlay.h"
+#include "app/desktop/gl/WorldPass.h"
+
+namespace sf {
+class Camera;
+class Scene;
+}  // namespace sf
+
+namespace sf::gl {
+
+class GlRenderer {
+public:
+    // Null, with `error` set, when the shaders do not build on this driver.
+    static std::unique_ptr<GlRenderer> Create(GlContext& context, const std::string& fontPath, std::string* error);
+
+    void DrawScene(const Scene& scene);
+    Painter& painter() { return overlay_.painter(); }
+    // The UI over the world; the frame becomes readable.
+    void CompleteFrame();
+    std::optional<FrameImage> Capture() const { return target_.Read(); }
+    void Present();
+    void EndFrame();
+    int samples() const { return target_.samples(); }
+
+    // The camera as the passes take it; null without a usable lens.
+    static std::optional<CameraView> ViewOf(const Camera* camera, float aspect);
+
+private:
+    GlRenderer(GlContext& context, const std::string& fontPath);
+
+    GlContext& context_;
+    FrameTarget target_;
+    WorldPass world_;
+    LabelPass labels_;
+    UiOverlay overlay_;
+    int width_ = 0, height_ = 0;
+};
+
+}  // namespace sf::gl

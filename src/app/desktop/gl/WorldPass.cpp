@@ -1,0 +1,188 @@
+#include "app/desktop/gl/WorldPass.h"
+
+#include <cstddef>
+
+#include "app/desktop/WorldDrawList.h"
+
+namespace sf::gl {
+namespace {
+
+constexpr const char* kInstancedVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in mat4 iModel;
+layout(location = 7) in vec4 iTint;
+uniform mat4 uViewProjection;
+uniform mat4 uLightViewProjection;
+out vec3 vNormal;
+out vec4 vColor;
+out vec4 vLightPosition;
+void main() {
+    vec4 world = iModel * vec4(aPosition, 1.0);
+    // Inverse transpose of rotation times scale: divide by the scale twice.
+    vec3 s2 = vec3(dot(iModel[0].xyz, iModel[0].xyz), dot(iModel[1].xyz, iModel[1].xyz),
+                   dot(iModel[2].xyz, iModel[2].xyz));
+    vNormal = mat3(iModel) * (aNormal / max(s2, vec3(1e-8)));
+    vColor = aColor * iTint;
+    vLightPosition = uLightViewProjection * world;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+constexpr const char* kLitFragment = R"(#version 330 core
+in vec3 vNormal;
+in vec4 vColor;
+in vec4 vLightPosition;
+uniform vec3 uTowardLight;
+uniform float uAmbient;
+uniform sampler2DShadow uShadow;
+out vec4 fragColor;
+float Lit() {
+    vec3 p = vLightPosition.xyz / vLightPosition.w * 0.5 + 0.5;
+    if (p.z > 1.0) return 1.0;
+    vec2 texel = 1.0 / vec2(textureSize(uShadow, 0));
+    float sum = 0.0;
+    for (int x = -1; x <= 1; ++x)
+        for (int y = -1; y <= 1; ++y) sum += texture(uShadow, vec3(p.xy + vec2(x, y) * texel, p.z - 0.0015));
+    return sum / 9.0;
+}
+void main() {
+    float len = length(vNormal);
+    vec3 n = len > 1e-6 ? vNormal / len : vec3(0.0, 1.0, 0.0);
+    float diffuse = max(dot(n, uTowardLight), 0.0);
+    float light = uAmbient + (1.0 - uAmbient) * diffuse * (diffuse > 0.0 ? Lit() : 0.0);
+    fragColor = vec4(vColor.rgb * light, vColor.a);
+}
+)";
+
+constexpr const char* kDepthFragment = R"(#version 330 core
+void main() {}
+)";
+
+constexpr const char* kFlatVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec4 vColor;
+void main() {
+    vColor = aColor;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+constexpr const char* kFlatFragment = R"(#version 330 core
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
+)";
+
+std::vector<MeshVertex> ModelTriangles(const ModelAsset& model) {
+    std::vector<MeshVertex> out;
+    for (const ModelPrimitive& p : model.primitives)
+        for (uint32_t i : p.indices) {
+            if (i >= p.positions.size()) continue;
+            const Vec3 n = i < p.normals.size() ? p.normals[i] : Vec3::Up();
+            out.push_back({p.positions[i], n, p.VertexColor(i)});
+        }
+    return out;
+}
+
+}  // namespace
+
+WorldPass::WorldPass()
+    : lit_(kInstancedVertex, kLitFragment), depth_(kInstancedVertex, kDepthFragment), flat_(kFlatVertex, kFlatFragment) {
+    for (MeshShape s : {MeshShape::Box, MeshShape::Cylinder, MeshShape::Sphere})
+        shapes_[s] = std::make_unique<InstancedMesh>(ShapeTriangles(s));
+    glGenVertexArrays(1, &flatVao_);
+    glGenBuffers(1, &flatVbo_);
+    glBindVertexArray(flatVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, flatVbo_);
+    const auto stride = static_cast<GLsizei>(sizeof(FlatVertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(FlatVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(FlatVertex, color)));
+    glBindVertexArray(0);
+}
+
+WorldPass::~WorldPass() {
+    glDeleteBuffers(1, &flatVbo_);
+    glDeleteVertexArrays(1, &flatVao_);
+}
+
+std::string WorldPass::error() const {
+    for (const ShaderProgram* p : {&lit_, &depth_, &flat_})
+        if (!p->valid()) return "a shader did not build: " + p->error();
+    return "";
+}
+
+InstancedMesh& WorldPass::ModelMesh(const ModelInstances& m) {
+    CachedModel& slot = models_[m.model.get()];
+    // The address may be reused by a model loaded after another was freed.
+    if (!slot.mesh || slot.source.lock() != m.model) {
+        slot.source = m.model;
+        slot.mesh = std::make_unique<InstancedMesh>(ModelTriangles(*m.model));
+    }
+    return *slot.mesh;
+}
+
+void WorldPass::DrawCasters(const WorldFrame& frame) {
+    for (const auto& [shape, instances] : frame.shapes) shapes_.at(shape)->Draw(instances);
+    for (const auto& [key, m] : frame.models) ModelMesh(m).Draw(m.instances);
+}
+
+void WorldPass::DrawFlat(const std::vector<FlatVertex>& triangles) {
+    if (triangles.empty()) return;
+    glBindVertexArray(flatVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, flatVbo_);
+    const size_t bytes = triangles.size() * sizeof(FlatVertex);
+    if (bytes > flatCapacity_) {
+        flatCapacity_ = bytes * 2;
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(flatCapacity_), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), triangles.data());
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(triangles.size()));
+    glBindVertexArray(0);
+}
+
+void WorldPass::Draw(const WorldFrame& frame, const CameraView& camera, float aspect, GLuint target, int width,
+                     int height) {
+    const Vec3 towardLight = LightDirection();
+    glDisable(GL_CULL_FACE);  // mirroring scales flip windings; depth decides
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+
+    shadow_.Begin(camera, towardLight, aspect);
+    depth_.Use();
+    glUniformMatrix4fv(depth_.Uniform("uViewProjection"), 1, GL_FALSE, shadow_.lightViewProjection().data());
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2.0f, 4.0f);
+    DrawCasters(frame);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glViewport(0, 0, width, height);
+    const Mat4 viewProjection = camera.projection * camera.view;
+    lit_.Use();
+    glUniformMatrix4fv(lit_.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.data());
+    glUniformMatrix4fv(lit_.Uniform("uLightViewProjection"), 1, GL_FALSE, shadow_.lightViewProjection().data());
+    glUniform3f(lit_.Uniform("uTowardLight"), towardLight.x, towardLight.y, towardLight.z);
+    glUniform1f(lit_.Uniform("uAmbient"), kAmbientLight);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, shadow_.texture());
+    glUniform1i(lit_.Uniform("uShadow"), 0);
+    DrawCasters(frame);
+
+    // Flat things may be see-through: blended, and they hide nothing.
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    flat_.Use();
+    glUniformMatrix4fv(flat_.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.data());
+    DrawFlat(frame.flat);
+    glDepthMask(GL_TRUE);
+}
+
+}  // namespace sf::gl

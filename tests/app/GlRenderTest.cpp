@@ -1,0 +1,127 @@
+// The OpenGL picture (Mesa's software GL through SDL's offscreen driver, so
+// no GPU or display is needed), read back from the frame: depth decides
+// what is in front, the light casts shadows, labels stay readable over
+// what stands just before them, and the UI lands over the world.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/render/MeshRenderer.h"
+#include "tests/app/DesktopTestKit.h"
+
+namespace sf::desktop_test {
+namespace {
+
+int Brightness(Rgba c) { return c.r + c.g + c.b; }
+
+class GlRenderTest : public DesktopTest {
+protected:
+    void SetUp() override {
+        Load("shop.json");
+        Open();
+        ASSERT_TRUE(session->usesGl()) << "no GL context through the offscreen driver";
+    }
+    Vec3 PositionOf(const char* name) { return scene().FindObject(name)->position(); }
+    SceneObject* AddBox(const char* name, Vec3 at, Vec3 size, Color color) {
+        SceneObject* o = scene().CreateObject(name);
+        o->SetPosition(at);
+        auto* mesh = o->AddComponent<MeshRenderer>();
+        mesh->shape = MeshShape::Box;
+        mesh->size = size;
+        mesh->color = color;
+        return o;
+    }
+    // Gold pixels of the "250" label floating over the player.
+    int GoldAroundPrice(const FrameImage& image) {
+        auto gold = [](Rgba c) { return c.r > 200 && c.g > 160 && c.b < 80; };
+        const Vec3 s = MainCamera()->WorldToScreen(PositionOf("Price"), {540, 960});
+        return CountIn(image, s.x - 40, s.y, s.x + 40, s.y + 40, gold);
+    }
+
+    ScopedEnv offscreen{"SDL_VIDEODRIVER", "offscreen"};
+};
+
+TEST_F(GlRenderTest, NearerBoxHidesTheBoxBehindIt) {
+    const FrameImage image = Frame();
+    ASSERT_EQ(image.width, 540);
+    ASSERT_EQ(image.height, 960);
+    const Vec3 hidden = PositionOf("HiddenCrate");
+    for (float dx : {-0.35f, 0.0f, 0.35f})
+        for (float dy : {-0.35f, 0.0f, 0.35f}) {
+            const Rgba c = AtWorld(image, hidden + Vec3{dx, dy, 0});
+            EXPECT_FALSE(Greenish(c)) << "hidden crate shows at " << dx << "," << dy;
+            EXPECT_TRUE(Reddish(c)) << "the front crate should be there";
+        }
+    // The floor does not paint over what stands on it.
+    EXPECT_TRUE(Purplish(AtWorld(image, PositionOf("BackShelf"))));
+}
+
+TEST_F(GlRenderTest, RaisedBoxCastsAShadowOnTheFloorAwayFromTheLight) {
+    // A small box 3 m up: the light comes from above, front left, so its
+    // shadow falls behind it and to the right, clear of the box itself.
+    const Vec3 box{-2, 3, -4};
+    AddBox("Raised", box, {0.8f, 0.8f, 0.8f}, Color{0.9f, 0.9f, 0.9f, 1});
+    const FrameImage image = Frame();
+    const Vec3 towardLight = Vec3{-0.35f, 1.0f, -0.55f}.Normalized();
+    const Vec3 shadow = box - towardLight * (box.y / towardLight.y);
+    const Vec3 beside = shadow + Vec3{1.5f, 0, 0};
+    const int dark = Brightness(AtWorld(image, shadow));
+    const int lit = Brightness(AtWorld(image, beside));
+    EXPECT_LT(dark, lit * 0.8) << "floor under the raised box " << dark << ", beside it " << lit;
+}
+
+TEST_F(GlRenderTest, UiIsDrawnOverTheWorld) {
+    const FrameImage image = Frame();
+    // The "Buy" button (yellow, x 170..370, y 100..180 on screen) lies over
+    // the grey floor; the "Coins 125" text is white over the world too.
+    auto yellow = [](Rgba c) { return c.r > 200 && c.g > 160 && c.b < 60; };
+    EXPECT_GT(CountIn(image, 175, 105, 365, 175, yellow), 190 * 70 * 9 / 10);
+    auto white = [](Rgba c) { return c.r > 230 && c.g > 230 && c.b > 230; };
+    EXPECT_GT(CountIn(image, 20, 900, 270, 950, white), 50);
+}
+
+TEST_F(GlRenderTest, LabelStaysReadableOverWhatStandsJustInFrontOfItButNotBehindAWall) {
+    ASSERT_GT(GoldAroundPrice(Frame()), 20);
+    // A character-sized block half a metre nearer the camera than the label
+    // covers its pixels; the label is pulled in front of it and still reads.
+    const Vec3 price = PositionOf("Price");
+    const Vec3 towardEye = (MainCamera()->transform()->position() - price).Normalized();
+    SceneObject* block = AddBox("Passer", price + towardEye * 0.5f, {2, 2, 2}, Color{0.1f, 0.6f, 0.1f, 1});
+    EXPECT_GT(GoldAroundPrice(Frame()), 20);
+    // Far enough in front, the same block is a wall: the label is hidden.
+    block->SetPosition(price + towardEye * (gl::LabelPass::kPull + 2.0f));
+    EXPECT_EQ(GoldAroundPrice(Frame()), 0);
+}
+
+TEST_F(GlRenderTest, ScreenshotIsTheGlFrameTopRowFirst) {
+    const std::string png = std::string(::testing::TempDir()) + "/gl_shot.png";
+    std::filesystem::remove(png);
+    session.reset();
+    DesktopOptions options;
+    options.frames = 2;
+    options.screenshot = png;
+    Open(options);
+    ASSERT_TRUE(session->usesGl());
+    while (session->Step()) {
+    }
+    EXPECT_EQ(session->result(), 0);
+    EXPECT_TRUE(std::filesystem::exists(png));
+    // Rows run top to bottom: the Coins text is at the top, the button low.
+    const FrameImage image = *session->Capture();
+    auto yellow = [](Rgba c) { return c.r > 200 && c.g > 160 && c.b < 60; };
+    EXPECT_TRUE(yellow(image.At(270, 960 - 140)));
+    EXPECT_FALSE(yellow(image.At(270, 140)));
+}
+
+TEST_F(DesktopTest, SoftwareRendererCanBeForcedWhereGlWouldWork) {
+    ScopedEnv offscreen{"SDL_VIDEODRIVER", "offscreen"};
+    ScopedEnv software{"SHOPFLOOR_RENDERER", "software"};
+    Load("shop.json");
+    Open();
+    EXPECT_FALSE(session->usesGl());
+    const FrameImage image = Frame();
+    EXPECT_TRUE(Bluish(AtWorld(image, scene().FindObject("Player")->position())));
+}
+
+}  // namespace
+}  // namespace sf::desktop_test
