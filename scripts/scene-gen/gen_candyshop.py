@@ -32,6 +32,17 @@ def r(v):
     return round(v, 3)
 
 
+def model(path, color=None, name="Model", position=None):
+    """A child drawing a glTF model of assets/models (scripts/model-gen)."""
+    c = {"type": "ModelRenderer", "model": f"models/{path}.gltf"}
+    if color:
+        c["color"] = color
+    o = {"name": name, "components": [c]}
+    if position:
+        o["position"] = position
+    return o
+
+
 # ---------------------------------------------------------------- camera
 # Perspective, tilted CAMERA_TILT degrees down; the follow keeps the player
 # on the view axis, CAMERA_REACH metres away. CameraBounds keeps the camera
@@ -69,43 +80,13 @@ def floating_label(name, pos, text, size, color, bob=None, active=True):
 
 
 # ---------------------------------------------------------------- products
-# Told apart by shape and colour: a wrapped ball, a disc on a stick, a flat
-# bar, a lidded cup.
+# Each has its own model (a wrapped sweet, a disc on a stick, a segmented
+# bar, a lidded cup); the colour marks its machine's hopper and its shelf.
 PRODUCTS = {
-    "Candy": {
-        "color": "#ff5fa2",
-        "parts": [
-            {"name": "Ball", "components": [mesh("Sphere", [0.4, 0.4, 0.4], "#ff5fa2")]},
-            {"name": "WrapLeft", "position": [-0.26, 0, 0],
-             "components": [mesh("Box", [0.14, 0.24, 0.24], "#ffd1e6")]},
-            {"name": "WrapRight", "position": [0.26, 0, 0],
-             "components": [mesh("Box", [0.14, 0.24, 0.24], "#ffd1e6")]},
-        ],
-    },
-    "Lollipop": {
-        "color": "#ff8c1a",
-        "parts": [
-            {"name": "Stick", "position": [0, -0.1, 0],
-             "components": [mesh("Cylinder", [0.06, 0.4, 0.06], "#fdfefe")]},
-            {"name": "Head", "position": [0, 0.15, 0], "rotation": [90, 0, 0],
-             "components": [mesh("Cylinder", [0.4, 0.1, 0.4], "#ff8c1a")]},
-        ],
-    },
-    "Chocolate": {
-        "color": "#6b3e26",
-        "parts": [
-            {"name": "Bar", "components": [mesh("Box", [0.55, 0.14, 0.32], "#6b3e26")]},
-            {"name": "Foil", "components": [mesh("Box", [0.2, 0.16, 0.34], "#d4af37")]},
-        ],
-    },
-    "Jelly": {
-        "color": "#2ecc71",
-        "parts": [
-            {"name": "Cup", "components": [mesh("Cylinder", [0.36, 0.34, 0.36], "#2ecc71")]},
-            {"name": "Lid", "position": [0, 0.19, 0],
-             "components": [mesh("Cylinder", [0.4, 0.05, 0.4], "#fdfefe")]},
-        ],
-    },
+    "Candy": {"color": "#ff5fa2"},
+    "Lollipop": {"color": "#ff8c1a"},
+    "Chocolate": {"color": "#6b3e26"},
+    "Jelly": {"color": "#2ecc71"},
 }
 
 for name, p in PRODUCTS.items():
@@ -117,7 +98,7 @@ for name, p in PRODUCTS.items():
             {"type": "Item", "itemName": name, "notSpawnAuto": True, "speed": 0.3,
              "jumpPower": 1.5, "itemCollectPlayerYVal": 0.45},
         ],
-        "children": p["parts"],
+        "children": [model(f"products/{name}")],
     })
 
 # ---------------------------------------------------------------- machine
@@ -127,12 +108,11 @@ write("templates/Production/Machine.json", {
     "name": "Machine",
     "components": [{"type": "ItemSpawnerManager"}],
     "children": [
-        {"name": "Body", "position": [0, 0.8, 0.6],
-         "components": [mesh("Box", [3, 1.6, 1.6], "#95a5a6")] + solid([3, 1.6, 1.6])},
-        {"name": "Hopper", "position": [0, 1.9, 0.6],
-         "components": [mesh("Cylinder", [1.2, 0.6, 1.2], "#ffffff")]},
-        {"name": "Belt", "position": [0, 0.15, -1.1],
-         "components": [mesh("Box", [3.2, 0.3, 0.8], "#4a4a4a")]},
+        model("furniture/Machine"),
+        {"name": "Body", "position": [0, 0.8, 0.6], "components": solid([3, 1.6, 1.6])},
+        # The product's colour on a cap over the model's hopper.
+        {"name": "Hopper", "position": [0, 2.22, 0.6],
+         "components": [mesh("Cylinder", [1.1, 0.06, 1.1], "#ffffff")]},
         {"name": "Slot0", "position": [-1, 0.55, -1.1], "components": [{"type": "ItemSpawner"}]},
         {"name": "Slot1", "position": [0, 0.55, -1.1], "components": [{"type": "ItemSpawner"}]},
         {"name": "Slot2", "position": [1, 0.55, -1.1], "components": [{"type": "ItemSpawner"}]},
@@ -155,8 +135,8 @@ write("templates/Production/Shelf.json", {
         {"type": "ShelfEmptyCue", "shelf": "#shelf:FoodPlaceManager", "cue": "#shelf/EmptyCue"},
     ],
     "children": [
-        {"name": "Body", "position": [0, 0.5, 0],
-         "components": [mesh("Box", [3.4, 1, 1], "#c98b5a")] + solid([3.4, 1, 1])},
+        model("furniture/Shelf"),
+        {"name": "Body", "position": [0, 0.5, 0], "components": solid([3.4, 1, 1])},
         {"name": "Sign", "position": [0, 1.45, 0.48],
          "components": [mesh("Box", [1.4, 0.5, 0.06], "#ffffff")]},
         {"name": "Label", "position": [0, 2.0, 0.4],
@@ -203,15 +183,10 @@ write("templates/Checkout/BillingDesk.json", {
         {"type": "CashierCue", "desk": "#desk:BillingDesk", "cue": "#desk/CashierCue"},
     ],
     "children": [
-        {"name": "Counter", "position": [0, 0.5, 0],
-         "components": [mesh("Box", [2.4, 1, 0.8], "#8e5b3a")] + solid([2.4, 1, 0.8]),
-         "children": [
-             {"name": "Register", "position": [0.75, 0.65, 0],
-              "components": [mesh("Box", [0.5, 0.3, 0.4], "#34495e")]},
-             {"name": "BoxPlace", "position": [-0.3, 0.7, 0]},
-         ]},
-        {"name": "CashierMat", "position": [0, 0.01, -1.4],
-         "components": [mesh("Box", [1.2, 0.02, 1.0], "#f5b041")]},
+        model("furniture/BillingDesk"),  # counter, till and the cashier's mat
+        {"name": "Counter", "position": [0, 0.5, 0], "components": solid([2.4, 1, 0.8]),
+         "children": [{"name": "BoxPlace", "position": [-0.3, 0.7, 0]}]},
+        {"name": "CashierMat", "position": [0, 0.01, -1.4]},
         # A customer waits at the counter and nobody serves.
         floating_label("CashierCue", [0, 2.7, 0], "CASHIER!", 0.5, "#e67e22", bob=(0.15, 0.8), active=False),
         {"name": "Queue", "children": [
@@ -371,8 +346,7 @@ objects.append({
         {"type": "Cashier"},
     ],
     "children": [
-        {"name": "Body", "position": [0, 0.8, 0], "components": [mesh("Cylinder", [0.9, 1.6, 0.9], "#2e86de")]},
-        {"name": "Head", "position": [0, 1.8, 0], "components": [mesh("Sphere", [0.6, 0.6, 0.6], "#f5cba7")]},
+        model("characters/Character", "#5dade2", name="Body"),
         # Held in front of the hands, the bottom item at hand height.
         {"name": "StackMarker", "position": [0, 1.05, 0.85]},
         floating_label("MaxLabel", [0, 3.6, 0.85], "MAX", 0.5, "#f4d03f", active=False),
