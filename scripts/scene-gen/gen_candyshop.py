@@ -101,6 +101,29 @@ for name, p in PRODUCTS.items():
         "children": [model(f"products/{name}")],
     })
 
+# ---------------------------------------------------------------- customers
+# Four looks the spawner picks from: the one character model, tinted and
+# sized apart; the hand is where the model's hands meet.
+CUSTOMERS = [("#e74c3c", 1.0), ("#27ae60", 0.92), ("#8e44ad", 1.06), ("#f1c40f", 0.96)]
+for i, (color, scale) in enumerate(CUSTOMERS):
+    write(f"resources/Customers_New/Customer {i}.json", {
+        "id": "customer",
+        "name": "Customer",
+        "tag": "Customer",
+        "components": [
+            {"type": "SphereCollider", "radius": 0.4, "center": [0, 1, 0], "isTrigger": True},
+            {"type": "NavAgent", "speed": 3, "acceleration": 12, "angularSpeed": 540, "stoppingDistance": 0.1,
+             "radius": 0.4, "height": 2},
+            {"type": "Animator", "bools": ["Run", "Carry", "Dressing", "Drinking"]},
+            {"type": "Customer", "handPos": "#hand", "moneyPrefab": "templates/Money/CashNote",
+             "anim": "#customer:Animator"},
+        ],
+        "children": [
+            dict(model("characters/Character", color, name="Body"), scale=[scale] * 3),
+            {"id": "hand", "name": "Hand", "position": [0, r(1.0 * scale), r(0.55 * scale)]},
+        ],
+    })
+
 # ---------------------------------------------------------------- machine
 # Three slots along the front of the body; the player walks past them.
 write("templates/Production/Machine.json", {

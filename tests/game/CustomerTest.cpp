@@ -13,6 +13,7 @@
 #include "customers/StudyChair.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ModelRenderer.h"
 #include "tests/game/CustomerTestSupport.h"
 
 namespace sf {
@@ -345,7 +346,7 @@ TEST_F(CustomerTest, TheGamesCustomerTemplatesAreCompleteAndLookDifferent) {
     world().assets.SetRoot(std::filesystem::path(SHOPFLOOR_SOURCE_DIR) / "assets");
     const int count = world().assets.CountResources(CustomerSpawner::kTemplateFolder);
     ASSERT_GE(count, 3);
-    std::set<std::tuple<float, float, float>> bodies;
+    std::set<std::tuple<float, float, float, float>> looks;
     for (int i = 0; i < count; ++i) {
         SCOPED_TRACE("Customer " + std::to_string(i));
         Prefab p = world().assets.LoadResource("Customers_New/Customer " + std::to_string(i));
@@ -365,16 +366,16 @@ TEST_F(CustomerTest, TheGamesCustomerTemplatesAreCompleteAndLookDifferent) {
         EXPECT_TRUE(c->anim->GetBool("Run") && c->anim->GetBool("Carry"));
         EXPECT_TRUE(c->handPos && c->handPos->IsChildOf(o));
         EXPECT_TRUE(c->moneyPrefab);
-        std::set<MeshShape> shapes;
-        for (MeshRenderer* r : o->GetComponentsInChildren<MeshRenderer>()) {
-            shapes.insert(r->shape);
-            if (r->shape == MeshShape::Cylinder)
-                bodies.insert({r->color.r, r->color.g, r->color.b});
-        }
-        EXPECT_EQ(shapes, (std::set<MeshShape>{MeshShape::Cylinder, MeshShape::Sphere}))
-            << "a body and a head";
+        // One character model, tinted and sized per template; it loads.
+        const std::vector<ModelRenderer*> models = o->GetComponentsInChildren<ModelRenderer>();
+        ASSERT_EQ(models.size(), 1u);
+        EXPECT_EQ(models[0]->model, "models/characters/Character.gltf");
+        std::string error;
+        EXPECT_TRUE(models[0]->Resolve(&error)) << error;
+        const Color tint = models[0]->color;
+        looks.insert({tint.r, tint.g, tint.b, models[0]->gameObject()->localScale().y});
     }
-    EXPECT_EQ(static_cast<int>(bodies.size()), count) << "each template has its own colour";
+    EXPECT_EQ(static_cast<int>(looks.size()), count) << "each template has its own colour and size";
     EXPECT_TRUE(ErrorLines().empty());
 }
 
