@@ -291,7 +291,9 @@ for c in camera["components"]:
         c.pop("orthographicSize", None)
         c.update({"orthographic": False, "fieldOfView": CAMERA_FOV})
     elif c["type"] == "CameraFollow":
-        c.update({"distance": CAMERA_DISTANCE, "height": CAMERA_HEIGHT})
+        # A show narrows the view by a fifth and widens it back.
+        c.update({"distance": CAMERA_DISTANCE, "height": CAMERA_HEIGHT, "defaultFov": CAMERA_FOV,
+                  "targetFov": round(CAMERA_FOV * 0.8, 2)})
 camera["components"].append({"type": "CameraBounds", "min": [-CAMERA_BOUNDS_X, 0, CAMERA_BOUNDS_Z[0]],
                              "max": [CAMERA_BOUNDS_X, 0, CAMERA_BOUNDS_Z[1]]})
 

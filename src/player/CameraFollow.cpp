@@ -90,12 +90,18 @@ void CameraFollow::EndShow() {
     velocity = Vec3::Zero();
 }
 
+// What a zoom changes: the orthographic size, or a perspective camera's
+// field of view (degrees).
+float& CameraFollow::Zoom(Camera& camera) {
+    return camera.orthographic ? camera.orthographicSize : camera.fieldOfView;
+}
+
 void CameraFollow::AbortShow() {
     // Without this the flag would stay set (hiding the stick for good, also
     // in the next scene), and the tweens' callbacks would outlive us.
     KillShowTweens();
     transform()->SetPosition(currentPosition);
-    if (Camera* camera = _camera.Get()) camera->orthographicSize = defaultFov;
+    if (Camera* camera = _camera.Get()) Zoom(*camera) = defaultFov;
     EndShow();
 }
 
@@ -110,9 +116,9 @@ void CameraFollow::ZoomTo(float size, float delay) {
     zoom_.Kill();
     Ref<Camera> cam = camera;
     zoom_ = Tweens::Float(
-                camera, [cam] { return cam ? cam->orthographicSize : 0.0f; },
+                camera, [cam] { return cam ? Zoom(*cam.Get()) : 0.0f; },
                 [cam](float v) {
-                    if (Camera* c = cam.Get()) c->orthographicSize = v;
+                    if (Camera* c = cam.Get()) Zoom(*c) = v;
                 },
                 size, kZoomSeconds)
                 ->SetDelay(delay);

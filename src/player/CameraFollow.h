@@ -33,8 +33,10 @@ public:
     float height = 0;    // above the target
     Vec3 offset;         // only x is used: a sideways shift
     float smoothness = 0;  // follow smoothing time, seconds
-    float defaultFov = 9.5f;  // orthographic size in normal play
-    float targetFov = 6.5f;   // orthographic size while showing a point
+    // The zoom in normal play and while showing a point: the orthographic
+    // size, or for a perspective camera its field of view in degrees.
+    float defaultFov = 9.5f;
+    float targetFov = 6.5f;
     Ref<Camera> _camera;
     bool haveCustomTarget = false;
     Ref<SceneObject> _customTarget;
@@ -75,6 +77,7 @@ private:
     void AbortShow();
     void KillShowTweens();
     void ZoomTo(float size, float delay);
+    static float& Zoom(Camera& camera);
 
     Ref<SceneObject> camTarget;
     Vec3 velocity;         // follow smoothing state

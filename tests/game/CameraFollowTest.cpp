@@ -88,6 +88,22 @@ TEST_F(CameraFollowTest, ShowFliesToThePointHoldsAndComesBack) {
     EXPECT_NEAR(camera()->orthographicSize, 9.5f, 1e-4f);
 }
 
+// A perspective camera zooms by its field of view, and leaves the unused
+// orthographic size alone.
+TEST_F(CameraFollowTest, APerspectiveCameraZoomsItsFieldOfView) {
+    camera()->orthographic = false;
+    camera()->fieldOfView = 42;
+    follow()->defaultFov = 42;
+    follow()->targetFov = 34;
+    const float size = camera()->orthographicSize;
+    shared().CameraFollow.a_OnMoveToTarget.Raise(kPoint);
+    engine().RunFor(0.6);
+    EXPECT_NEAR(camera()->fieldOfView, 34, 1e-3f);
+    RunUntilShowEnds();
+    EXPECT_NEAR(camera()->fieldOfView, 42, 1e-3f);
+    EXPECT_EQ(camera()->orthographicSize, size);
+}
+
 TEST_F(CameraFollowTest, DuringAShowTheCameraIgnoresTheTargetThenResumes) {
     const Vec3 home = CameraPos();
     shared().CameraFollow.a_OnMoveToTarget.Raise(kPoint);
