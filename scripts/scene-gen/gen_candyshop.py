@@ -101,6 +101,13 @@ for name, p in PRODUCTS.items():
         "children": [model(f"products/{name}")],
     })
 
+# ---------------------------------------------------------------- cash note
+write("templates/Money/CashNote.json", {
+    "name": "CashNote",
+    "tag": "Money",
+    "components": [{"type": "ModelRenderer", "model": "models/money/CashNote.gltf"}],
+})
+
 # ---------------------------------------------------------------- customers
 # Four looks the spawner picks from: the one character model, tinted and
 # sized apart; the hand is where the model's hands meet.
