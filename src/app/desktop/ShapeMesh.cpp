@@ -86,4 +86,14 @@ Polygon3 UnitDisc(int sides) {
     return disc;
 }
 
+Vec3 PolygonNormal(const Polygon3& poly) {
+    Vec3 n;
+    for (size_t i = 0; i < poly.size(); ++i) {
+        const Vec3& a = poly[i];
+        const Vec3& b = poly[(i + 1) % poly.size()];
+        n += Vec3{(a.y - b.y) * (a.z + b.z), (a.z - b.z) * (a.x + b.x), (a.x - b.x) * (a.y + b.y)};
+    }
+    return n.Normalized();
+}
+
 }  // namespace sf

@@ -13,6 +13,9 @@ namespace sf {
 
 using Polygon3 = std::vector<Vec3>;
 
+// Newell's normal: robust for any planar polygon, whatever its winding.
+Vec3 PolygonNormal(const Polygon3& poly);
+
 // Built once per shape; the reference stays valid for the process.
 const std::vector<Polygon3>& UnitShapeFaces(MeshShape shape);
 

@@ -70,17 +70,6 @@ private:
     float x0_ = kInf, y0_ = kInf, x1_ = -kInf, y1_ = -kInf;
 };
 
-// Newell's normal: robust for any planar polygon, whatever its winding.
-Vec3 NormalOf(const std::vector<Vec3>& poly) {
-    Vec3 n;
-    for (size_t i = 0; i < poly.size(); ++i) {
-        const Vec3& a = poly[i];
-        const Vec3& b = poly[(i + 1) % poly.size()];
-        n += Vec3{(a.y - b.y) * (a.z + b.z), (a.z - b.z) * (a.x + b.x), (a.x - b.x) * (a.y + b.y)};
-    }
-    return n.Normalized();
-}
-
 Vec3 CentroidOf(const std::vector<Vec3>& poly) {
     Vec3 c;
     for (const Vec3& p : poly) c += p;
@@ -142,7 +131,7 @@ void AddMesh(const MeshRenderer& mesh, const ViewProjection& view, std::vector<W
             world.push_back(at.Apply(Vec3::Scale(localScale, p)));
             b.Add(world.back());
         }
-        Vec3 n = NormalOf(world);
+        Vec3 n = PolygonNormal(world);
         if (n == Vec3::Zero()) continue;  // squashed flat by a zero scale
         const Vec3 c = CentroidOf(world);
         // The shapes are convex and centred: outward is away from the centre,

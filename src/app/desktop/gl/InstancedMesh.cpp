@@ -5,25 +5,12 @@
 #include "app/desktop/ShapeMesh.h"
 
 namespace sf::gl {
-namespace {
-
-Vec3 NewellNormal(const Polygon3& poly) {
-    Vec3 n;
-    for (size_t i = 0; i < poly.size(); ++i) {
-        const Vec3& a = poly[i];
-        const Vec3& b = poly[(i + 1) % poly.size()];
-        n += Vec3{(a.y - b.y) * (a.z + b.z), (a.z - b.z) * (a.x + b.x), (a.x - b.x) * (a.y + b.y)};
-    }
-    return n.Normalized();
-}
-
-}  // namespace
 
 std::vector<MeshVertex> ShapeTriangles(MeshShape shape) {
     std::vector<MeshVertex> out;
     for (const Polygon3& face : UnitShapeFaces(shape)) {
         if (face.size() < 3) continue;
-        Vec3 n = NewellNormal(face);
+        Vec3 n = PolygonNormal(face);
         Vec3 centre;
         for (const Vec3& p : face) centre += p;
         // Convex and centred on the origin: outward is away from it.
