@@ -443,28 +443,37 @@ def gm_button(name, rect, color, call, caption, arg=None):
             "children": [ui_label("Label", caption, 52)]}
 
 
-def offer_panel(pid, name, title, message, watch_call, close_call, close_arg=None):
-    """A video offer: a title, what the video gives, WATCH and X."""
+def card_panel(pid, name, title, height, children, components=()):
+    """A panel dimming the screen, with a card under a title: offers,
+    settings, the next shop."""
     return {
         "id": pid, "name": name, "active": False,
-        "components": [ui_fill(), {"type": "Panel", "sprite": "", "color": "#3b1f2b99"}],
+        "components": [ui_fill(), {"type": "Panel", "sprite": "", "color": "#3b1f2b99"}, *components],
         "children": [{
-            "name": "Card", "components": [ui_rect((0.5, 0.5), (0.5, 0.5), (0, 0), (820, 560)),
+            "name": "Card", "components": [ui_rect((0.5, 0.5), (0.5, 0.5), (0, 0), (820, height)),
                                            {"type": "Image", "sprite": "", "color": "#fdf2e9"}],
             "children": [
                 {"name": "Title", "components": [ui_rect((0.5, 1), (0.5, 1), (0, -40), (760, 120)),
                                                  {"type": "Text", "text": title, "fontSize": 72,
                                                   "color": "#c0392b"}]},
-                {"name": "Message", "components": [ui_rect((0.5, 0.5), (0.5, 0.5), (0, 40), (760, 120)),
-                                                   {"type": "Text", "text": message, "fontSize": 48,
-                                                    "color": "#6e2c00"}]},
-                gm_button("WatchButton", ui_rect((0.5, 0), (0.5, 0), (0, 50), (460, 130)), "#2ecc71",
-                          watch_call, "WATCH"),
-                gm_button("CloseButton", ui_rect((1, 1), (1, 1), (-20, -20), (90, 90)), "#e74c3c",
-                          close_call, "X", close_arg),
-            ],
+            ] + children,
         }],
     }
+
+
+def card_message(text, height=120):
+    return {"name": "Message", "components": [ui_rect((0.5, 0.5), (0.5, 0.5), (0, 40), (760, height)),
+                                              {"type": "Text", "text": text, "fontSize": 48, "color": "#6e2c00"}]}
+
+
+def offer_panel(pid, name, title, message, watch_call, close_call, close_arg=None):
+    """A video offer: a title, what the video gives, WATCH and X."""
+    return card_panel(pid, name, title, 560, [
+        card_message(message),
+        gm_button("WatchButton", ui_rect((0.5, 0), (0.5, 0), (0, 50), (460, 130)), "#2ecc71", watch_call, "WATCH"),
+        gm_button("CloseButton", ui_rect((1, 1), (1, 1), (-20, -20), (90, 90)), "#e74c3c", close_call, "X",
+                  close_arg),
+    ])
 
 
 hud["children"].append(gm_button("FreeCashButton", ui_rect((0, 1), (0, 1), (30, -160), (320, 110)), "#2ecc71",
@@ -507,24 +516,13 @@ def switch_ref(key):
             "rect_handle": f"#{key}Knob:RectTransform"}
 
 
-canvas["children"].append({
-    "id": "settings", "name": "SettingsPanel", "active": False,
-    "components": [ui_fill(), {"type": "Panel", "sprite": "", "color": "#3b1f2b99"},
-                   {"type": "SettingsHandler", "sprite_On": "switch_on", "sprite_Off": "switch_off",
-                    "_music": switch_ref("music"), "_sound": switch_ref("sound"), "_haptic": switch_ref("haptic")}],
-    "children": [{
-        "name": "Card", "components": [ui_rect((0.5, 0.5), (0.5, 0.5), (0, 0), (820, 760)),
-                                       {"type": "Image", "sprite": "", "color": "#fdf2e9"}],
-        "children": [
-            {"name": "Title", "components": [ui_rect((0.5, 1), (0.5, 1), (0, -40), (760, 120)),
-                                             {"type": "Text", "text": "SETTINGS", "fontSize": 72,
-                                              "color": "#c0392b"}]},
-            switch("music", "Music", 130), switch("sound", "Sound", -20), switch("haptic", "Haptic", -170),
-            gm_button("CloseButton", ui_rect((1, 1), (1, 1), (-20, -20), (90, 90)), "#e74c3c",
-                      "ToggeSettingsPanel", "X", False),
-        ],
-    }],
-})
+canvas["children"].append(card_panel(
+    "settings", "SettingsPanel", "SETTINGS", 760,
+    [switch("music", "Music", 130), switch("sound", "Sound", -20), switch("haptic", "Haptic", -170),
+     gm_button("CloseButton", ui_rect((1, 1), (1, 1), (-20, -20), (90, 90)), "#e74c3c", "ToggeSettingsPanel", "X",
+               False)],
+    components=[{"type": "SettingsHandler", "sprite_On": "switch_on", "sprite_Off": "switch_off",
+                 "_music": switch_ref("music"), "_sound": switch_ref("sound"), "_haptic": switch_ref("haptic")}]))
 
 
 canvas["children"].append(offer_panel("cashPickupPanel", "CashPickupPanel", "CASH BAG",
@@ -534,27 +532,14 @@ canvas["children"].append(offer_panel("skatePickupPanel", "SkatePickupPanel", "S
                                       "ToggleSkatePickup", False))
 
 # ---- the next shop unlocked: shown once, when the last buy point is bought
-canvas["children"].append({
-    "id": "nextShopPanel", "name": "NextShopPanel", "active": False,
-    "components": [ui_fill(), {"type": "Panel", "sprite": "", "color": "#3b1f2b99"}],
-    "children": [{
-        "name": "Card", "components": [ui_rect((0.5, 0.5), (0.5, 0.5), (0, 0), (820, 560)),
-                                       {"type": "Image", "sprite": "", "color": "#fdf2e9"}],
-        "children": [
-            {"name": "Title", "components": [ui_rect((0.5, 1), (0.5, 1), (0, -40), (760, 120)),
-                                             {"type": "Text", "text": "SHOP COMPLETE!", "fontSize": 72,
-                                              "color": "#c0392b"}]},
-            {"name": "Message", "components": [ui_rect((0.5, 0.5), (0.5, 0.5), (0, 40), (760, 160)),
-                                               {"type": "Text", "text": "+$750\nTHE CHOCOLATE SHOP IS UNLOCKED",
-                                                "fontSize": 48, "color": "#6e2c00"}]},
-            {"name": "OkButton",
-             "components": [ui_rect((0.5, 0), (0.5, 0), (0, 50), (460, 130)),
-                            {"type": "Button", "color": "#2ecc71",
-                             "onClick": [{"target": "#sequence:CandyShopSequenceManager", "call": "CompleteOkBtn"}]}],
-             "children": [ui_label("Label", "OK", 52)]},
-        ],
-    }],
-})
+canvas["children"].append(card_panel("nextShopPanel", "NextShopPanel", "SHOP COMPLETE!", 560, [
+    card_message("+$750\nTHE CHOCOLATE SHOP IS UNLOCKED", 160),
+    {"name": "OkButton",
+     "components": [ui_rect((0.5, 0), (0.5, 0), (0, 50), (460, 130)),
+                    {"type": "Button", "color": "#2ecc71",
+                     "onClick": [{"target": "#sequence:CandyShopSequenceManager", "call": "CompleteOkBtn"}]}],
+     "children": [ui_label("Label", "OK", 52)]},
+]))
 
 # ---- the start screen: one tap anywhere leaves it
 START_SCREEN = {
