@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "app/headless/PerkStats.h"
 #include "app/headless/RunStats.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/Scene.h"
@@ -169,6 +170,26 @@ TEST_F(RunStatsTest, NotesCollectedAreTheDropsOfAStacksCount) {
     Write("ShopNameCandy1", Type::Deleted, "", 7);  // a reset is no collection
     Write("ShopNameCandy1", Type::Int, "0", 8);
     EXPECT_EQ(stats.notesCollected(), 5);
+}
+
+// Each write of a perk's price key is one purchase; other keys that end
+// alike (the player's walking speed, a buy point's price) are not.
+TEST(PerkStats, CountsEveryPriceWriteOfAPerk) {
+    PerkStats perks;
+    perks.OnWrite(Entry{"CandyStaff1HelperBuyVal", Type::Int, "100"}, 10);
+    perks.OnWrite(Entry{"CandyStaff1HelperBuyVal", Type::Int, "150"}, 40);
+    perks.OnWrite(Entry{"CandyShop-GameplayPlayerSpeedBuyAmount", Type::Int, "200"}, 55);
+    perks.OnWrite(Entry{"CandyStaff1SpeedBuyVal", Type::Deleted, ""}, 60);
+    perks.OnWrite(Entry{"CandyShop-GameplaySpeed", Type::Float, "6"}, 55);
+    perks.OnWrite(Entry{"CandyLollipopMachine1PurchaseAmount", Type::Int, "20"}, 5);
+    perks.OnWrite(Entry{"1SpeedVal", Type::Float, "3"}, 70);
+    const Json j = perks.ToJson();
+    EXPECT_EQ(j["count"], 3);
+    EXPECT_EQ(j["lastTime"], 55.0);
+    ASSERT_EQ(j["purchases"].size(), 2u);
+    EXPECT_EQ(j["purchases"][0]["key"], "CandyShop-GameplayPlayerSpeedBuyAmount");
+    EXPECT_EQ(j["purchases"][1]["times"], Json::parse("[10.0, 40.0]"));
+    EXPECT_TRUE(PerkStats().ToJson()["lastTime"].is_null());
 }
 
 }  // namespace

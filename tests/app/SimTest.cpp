@@ -84,6 +84,18 @@ TEST(SimAggregate, UnlockTimesSpreadAcrossTheRunsThatReachedThem) {
     EXPECT_EQ(agg["reports"].size(), 3u);
 }
 
+// The last purchase of a run is its last unlock or its last perk,
+// whichever came later; a run that bought nothing has none.
+TEST(SimAggregate, LastPurchaseTakesUnlocksAndPerksTogether) {
+    std::vector<Json> runs = ThreeRuns();
+    runs[0]["perks"] = Json::parse(R"({"count":2,"lastTime":120})");  // after its last unlock (90)
+    runs[1]["perks"] = Json::parse(R"({"count":1,"lastTime":30})");   // before it (70)
+    runs.push_back(Report(4, 0, Json::array()));
+    const Json agg = AggregateRuns(runs);
+    EXPECT_EQ(agg["lastPurchase"], Json::parse(R"({"count":3,"median":80.0,"min":70.0,"max":120.0,"p25":75.0,"p75":100.0})"));
+    EXPECT_DOUBLE_EQ(agg["perkPurchases"]["median"].get<double>(), 1.5);
+}
+
 TEST(SimAggregate, OrdersUnlocksByMedianTime) {
     std::vector<Json> runs = {Report(1, 0, Json::parse(R"([{"key":"Late","time":300},{"key":"Early","time":10}])"))};
     const Json agg = AggregateRuns(runs);

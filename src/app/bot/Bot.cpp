@@ -12,15 +12,23 @@
 
 namespace sf::app {
 
-Bot::Bot(std::function<void(const std::string&)> log) : log_(std::move(log)) {}
+Bot::Bot(std::function<void(const std::string&)> log) : log_(std::move(log)) {
+    planner_.Insert(
+        BotGoal::Upgrade,
+        [this](const BotWorld& world, const BotMemory& memory) {
+            return rules::Upgrade(world, memory, perks_,
+                                  [this](const std::string& line, double now) { Log(line, now); });
+        },
+        BotGoal::TakePickup);
+}
 
 DriverState Bot::Step(DriverContext& context) {
     Scene& scene = context.engine.ActiveScene();
     const double now = context.elapsed;
     if (ScreenWork(scene, now) || TapPastScreen(scene, now) || WatchPickupOffer(scene, now))
         return DriverState::Running;
-    const bool review =
-        !deciding_ && (!current_.task || current_.task->Interruptible()) && now >= nextReview_ - 1e-9;
+    const bool review = !deciding_ && (!current_.task || current_.task->Interruptible()) &&
+                        now >= nextReview_ - 1e-9;
     if ((deciding_ || review) && !LookAndDecide(scene, now)) {
         actions_.Hold();  // nothing to steer (yet): a scene between loads
         return DriverState::Running;
@@ -93,11 +101,12 @@ bool Bot::TapPastScreen(Scene& scene, double now) {
     if (now < nextPress_) return true;
     nextPress_ = now + kPressPause;
     const UiPressResult pressed = actions_.Press(scene, screen);
-    Log(pressed ? std::string(what) : "could not " + std::string(what) + ": " + pressed.reason, now);
+    Log(pressed ? std::string(what) : "could not " + std::string(what) + ": " + pressed.reason,
+        now);
     return true;
 }
 
-void Bot::RunTask(const Scene& scene, double now) {
+void Bot::RunTask(Scene& scene, double now) {
     SceneObject* player = player_.Get();
     PlayerManager* stack = player ? player->GetComponent<PlayerManager>() : nullptr;
     if (!current_.task || !stack) {
@@ -113,7 +122,9 @@ void Bot::RunTask(const Scene& scene, double now) {
     deciding_ = true;
 }
 
-void Bot::Stop() { actions_.Hold(); }
+void Bot::Stop() {
+    actions_.Hold();
+}
 
 void Bot::Adopt(BotDecision decision, double now) {
     actions_.Hold();

@@ -11,6 +11,7 @@
 #include "app/bot/BotActions.h"
 #include "app/bot/BotPlanner.h"
 #include "app/bot/SettingsCheck.h"
+#include "app/bot/UpgradeRule.h"
 #include "app/bot/VideoWatcher.h"
 #include "app/headless/Driver.h"
 
@@ -36,7 +37,7 @@ private:
     // false when there is no player to steer.
     bool LookAndDecide(const Scene& scene, double now);
     // One frame of the current task; a task that ended is reported to the planner.
-    void RunTask(const Scene& scene, double now);
+    void RunTask(Scene& scene, double now);
     void Adopt(BotDecision decision, double now);
     // One frame of the screen work under way (a video, the settings); false
     // when there is none.
@@ -49,6 +50,7 @@ private:
     void Log(const std::string& line, double now) const;
 
     std::function<void(const std::string&)> log_;
+    PerkBook perks_;  // before the planner, whose upgrade rule holds it
     BotPlanner planner_;
     BotActions actions_;
     VideoWatcher freeCash_{VideoOffer::FreeCash()};

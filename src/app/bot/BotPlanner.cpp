@@ -14,6 +14,7 @@ std::string_view GoalName(BotGoal goal) {
         case BotGoal::FollowTutorial: return "follow-tutorial";
         case BotGoal::Serve: return "serve";
         case BotGoal::Buy: return "buy";
+        case BotGoal::Upgrade: return "upgrade";
         case BotGoal::TakeBundle: return "take-bundle";
         case BotGoal::CollectCash: return "collect-cash";
         case BotGoal::StockCarried: return "stock-carried";

@@ -31,6 +31,7 @@ enum class BotGoal {
     FollowTutorial,  // the tutorial's pointer shows a place: do what it asks there
     Serve,         // a customer queues at a desk: stand at its counter
     Buy,           // a buy point the wallet can pay: stand on it until unlocked
+    Upgrade,       // a perk station's row that pays off: buy it there (UpgradeRule.h)
     TakePickup,    // a cash bag or skateboard on the floor: walk into it (its offer opens)
     TakeBundle,    // the starting money bundle
     CollectCash,   // a cash stack worth walking to now

@@ -14,7 +14,7 @@ class SceneObject;
 namespace sf::app {
 
 struct BotTaskContext {
-    const Scene& scene;
+    Scene& scene;
     SceneObject& player;
     PlayerManager& stack;
     BotActions& actions;

@@ -185,6 +185,8 @@ BotWorld BotWorld::Observe(const Scene& scene) {
     w.trashBins = scene.FindAllWithTag(kTrashBinTag);
     w.tutorial = ObserveTutorial(scene);
     w.pickups = ObservePickups(scene);
+    for (const PerkStation& station : {PerkStation::StaffRoom(), PerkStation::Upgrades()})
+        for (SceneObject* zone : scene.FindAllWithTag(station.zoneTag)) w.stations.push_back({zone, station});
     return w;
 }
 

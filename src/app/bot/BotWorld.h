@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/bot/PerkWindow.h"
 #include "platform/math/Vec3.h"
 
 namespace sf {
@@ -102,6 +103,12 @@ struct TutorialView {
     bool shown() const { return pointer != nullptr; }
 };
 
+// A perk station's pad, shown (bought): standing on it opens its window.
+struct StationView {
+    SceneObject* zone = nullptr;
+    PerkStation station;
+};
+
 struct PickupView {
     SceneObject* object = nullptr;  // a cash bag or a skateboard lying on the floor
 };
@@ -119,6 +126,7 @@ struct BotWorld {
     std::vector<SceneObject*> trashBins;  // zones that take a whole stack
     TutorialView tutorial;
     std::vector<PickupView> pickups;  // shown ones
+    std::vector<StationView> stations;  // shown perk pads
 
     // A world without a player means there is nothing to play (a scene loading).
     static BotWorld Observe(const Scene& scene);

@@ -8,6 +8,7 @@
 
 #include "app/headless/AdCounts.h"
 #include "app/headless/FlowStats.h"
+#include "app/headless/PerkStats.h"
 #include "state/SharedState.h"
 #include "app/headless/BotDriver.h"
 #include "app/headless/PrefTrace.h"
@@ -81,6 +82,7 @@ public:
             store.SetWriteObserver([this](const PrefStore::Entry& e) {
                 stats_.OnWrite(e, Elapsed(engine_));
                 flow_.OnWrite(e, Elapsed(engine_));
+                perks_.OnWrite(e, Elapsed(engine_));
                 trace_.OnWrite(e);
             });
         };
@@ -162,6 +164,7 @@ private:
         s.adCounts = AdCountsJson(session.services().ads().events());
         s.tutorial = flow_.TutorialJson();
         s.pickups = flow_.PickupsJson();
+        s.perks = perks_.ToJson();
         if (failure) {
             s.exitCode = failure->exitCode;
             s.failure = failure->message;
@@ -194,6 +197,7 @@ private:
     // Declared before the session they observe, so they outlive its last write.
     RunStats stats_;
     FlowStats flow_;
+    PerkStats perks_;
     PrefTrace trace_;
 };
 

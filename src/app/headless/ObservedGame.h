@@ -15,6 +15,11 @@ inline constexpr std::string_view kUnlockedSuffix = "Unlocked";
 // "ShopName" + shop + stack id holds the number of cash notes on a stack.
 inline constexpr std::string_view kNoteCountPrefix = PrefKeys::shopName;
 
+// Each purchase of a perk (a helper, a capacity or speed step, the
+// player's or the helpers') writes its price key once: the next price.
+inline constexpr std::string_view kPerkPriceSuffixes[] = {"HelperBuyVal", "CapacityBuyVal", "SpeedBuyVal",
+                                                          "PlayerCapacityBuyAmount", "PlayerSpeedBuyAmount"};
+
 // Scene objects.
 inline constexpr std::string_view kPlayerTag = "Player";
 inline constexpr std::string_view kCustomerTag = "Customer";

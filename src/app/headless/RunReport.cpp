@@ -23,6 +23,7 @@ Json RunReportJson(const RunSummary& s, const RunStats& stats) {
     report["adCounts"] = s.adCounts;
     report["tutorial"] = s.tutorial;
     report["pickups"] = s.pickups;
+    report["perks"] = s.perks;
     return report;
 }
 

@@ -32,6 +32,7 @@ struct RunSummary {
     Json adCounts;        // AdCountsJson of the run's ads
     Json tutorial;        // FlowStats::TutorialJson
     Json pickups;         // FlowStats::PickupsJson
+    Json perks;           // PerkStats::ToJson
 
     double speed() const { return wallSeconds > 0 ? simulatedSeconds / wallSeconds : 0.0; }
 };

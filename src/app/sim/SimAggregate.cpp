@@ -22,6 +22,22 @@ struct UnlockTimes {
     Json price;  // the first price any run reported
 };
 
+// Per run, the time of its last purchase of any kind (an unlock or a perk):
+// when the bot had bought everything, in a run that bought it all.
+std::vector<double> LastPurchases(const std::vector<Json>& reports) {
+    std::vector<double> out;
+    for (const Json& r : reports) {
+        double last = -1;
+        if (r.contains("unlocks") && r["unlocks"].is_array())
+            for (const Json& u : r["unlocks"])
+                if (u.contains("time") && u["time"].is_number()) last = std::max(last, u["time"].get<double>());
+        const Json::json_pointer perk("/perks/lastTime");
+        if (r.contains(perk) && r.at(perk).is_number()) last = std::max(last, r.at(perk).get<double>());
+        if (last >= 0) out.push_back(last);
+    }
+    return out;
+}
+
 }  // namespace
 
 Json AggregateRuns(const std::vector<Json>& reports) {
@@ -58,6 +74,8 @@ Json AggregateRuns(const std::vector<Json>& reports) {
     out["customersServed"] = SpreadOfField(reports, Json::json_pointer("/customers/served")).ToJson();
     out["cashNotesCollected"] = SpreadOfField(reports, Json::json_pointer("/cashNotesCollected")).ToJson();
     out["tutorialComplete"] = SpreadOfField(reports, Json::json_pointer("/tutorial/completeTime")).ToJson();
+    out["perkPurchases"] = SpreadOfField(reports, Json::json_pointer("/perks/count")).ToJson();
+    out["lastPurchase"] = SpreadOf(LastPurchases(reports)).ToJson();
     out["unlocks"] = unlockJson;
     out["reports"] = reports;
     return out;

@@ -39,6 +39,10 @@ std::string SimSummaryText(const SimSummaryInput& sim, const Json& agg) {
         text += "  " + Padded("tutorial complete", width) + "  " +
                 std::to_string(agg["tutorialComplete"]["count"].get<int>()) + "/" + std::to_string(sim.runs) +
                 " runs, time " + SpreadText(agg["tutorialComplete"]) + " s\n";
+    if (agg.contains("perkPurchases") && agg["perkPurchases"].is_object())
+        text += "  " + Padded("perk purchases", width) + "  " + SpreadText(agg["perkPurchases"]) + "\n";
+    if (agg.contains("lastPurchase") && agg["lastPurchase"].is_object())
+        text += "  " + Padded("last purchase", width) + "  " + SpreadText(agg["lastPurchase"]) + " s\n";
     for (const Json& u : unlocks)
         text += "  " + Padded("unlock " + u["key"].get<std::string>(), width) + "  " +
                 std::to_string(u["reached"].get<int>()) + "/" + std::to_string(sim.runs) + " runs, time " +
