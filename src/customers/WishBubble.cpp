@@ -1,9 +1,6 @@
 #include "customers/WishBubble.h"
 
-#include "customers/Customer.h"
-#include "customers/CustomerPoints.h"
 #include "platform/scene/Scene.h"
-#include "platform/ui/Text3D.h"
 #include "production/FoodPlaceManager.h"
 #include "production/Item.h"
 
@@ -20,21 +17,27 @@ void WishBubble::Start() {
 void WishBubble::Update() {
     SceneObject* b = bubble.Get();
     if (!b) return;
-    const bool waits = CustomerWaits();
-    if (b->activeSelf() != waits) b->SetActive(waits);
+    const Customer* waiting = WaitingCustomer();
+    if (b->activeSelf() != (waiting != nullptr)) b->SetActive(waiting != nullptr);
+    if (waiting) b->SetPosition(waiting->transform()->position() + Vec3{0, height, 0});
 }
 
-bool WishBubble::CustomerWaits() const {
+const Customer* WishBubble::WaitingCustomer() {
     const CustomerPoints* p = point.Get();
-    if (!p || !p->fill) return false;
-    const Vec3 at = p->transform()->position();
-    for (SceneObject* o : gameObject()->scene()->FindAllWithTag("Customer")) {
-        const Customer* c = o->GetComponent<Customer>();
-        if (!c || c->customerPoints.Get() != p || !c->canCollect || c->collectedFood) continue;
-        const Vec3 d = o->position() - at;
-        if (d.x * d.x + d.z * d.z <= kStandingReach * kStandingReach) return true;
+    if (!p || !p->fill) {
+        claimer_.Reset();
+        return nullptr;
     }
-    return false;
+    const Customer* c = claimer_.Get();
+    if (!c || c->customerPoints.Get() != p) {
+        claimer_.Reset();
+        for (Customer* other : gameObject()->scene()->FindObjectsOfType<Customer>())
+            if (other->customerPoints.Get() == p) claimer_ = other;
+        c = claimer_.Get();
+    }
+    if (!c || !c->canCollect || c->collectedFood) return nullptr;
+    const Vec3 d = c->transform()->position() - p->transform()->position();
+    return d.x * d.x + d.z * d.z <= kStandingReach * kStandingReach ? c : nullptr;
 }
 
 }  // namespace sf

@@ -1,8 +1,11 @@
 #pragma once
-// A customer waiting at a shelf shows what it wants: `bubble` (over the
-// standing point `point`) shows while a customer that claimed the point
-// stands on it still wanting a product, and `label` names the product of
-// the shelf the point belongs to.
+// A customer waiting at a shelf shows what it wants: `bubble` floats
+// `height` above the head of the customer that claimed the standing point
+// `point` while it stands there still wanting a product, and `label` names
+// the product of the shelf the point belongs to. The bubble follows the
+// customer (who may stand a little off the point while others jostle), so
+// it is placed in world space every frame it shows.
+#include "customers/Customer.h"
 #include "customers/CustomerPoints.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/SceneObject.h"
@@ -18,6 +21,7 @@ public:
     Ref<CustomerPoints> point;
     Ref<SceneObject> bubble;
     Ref<Text3D> label;
+    float height = 2.7f;  // above the customer's feet
 
     void Start() override;
     void Update() override;
@@ -26,11 +30,16 @@ public:
         t.Name("WishBubble")
             .Field("point", &WishBubble::point)
             .Field("bubble", &WishBubble::bubble)
-            .Field("label", &WishBubble::label);
+            .Field("label", &WishBubble::label)
+            .Field("height", &WishBubble::height);
     }
 
 private:
-    bool CustomerWaits() const;
+    // The customer that claimed the point and waits on it, or null. The
+    // claimer is looked up once per claim, not every frame.
+    const Customer* WaitingCustomer();
+
+    Ref<Customer> claimer_;
 };
 
 }  // namespace sf

@@ -225,6 +225,11 @@ TEST_F(ShopCuesTest, CashierCueShowsOnlyWhileACustomerWaitsWithNobodyAtTheDesk) 
         ++shown;
         EXPECT_EQ(b->GetComponent<Text3D>()->text, "Candy");
         EXPECT_EQ(b->parent(), c->customerPoints->gameObject());
+        // Over the customer's head, also where it stands a little off the point.
+        const Vec3 head = c->transform()->position();
+        EXPECT_NEAR(b->position().x, head.x, 1e-4);
+        EXPECT_NEAR(b->position().z, head.z, 1e-4);
+        EXPECT_GT(b->position().y, head.y + 2);
     }
     EXPECT_EQ(shown, 1) << "one bubble, over the waiting customer";
 

@@ -59,6 +59,8 @@ SpriteStyle StyleOfSprite(std::string_view name) {
     style.color = ColorOfName(name);
     std::string lower(name);
     for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    // A locked or disabled look reads as unavailable whatever its name hashes to.
+    if (Mentions(lower, {"locked", "disabled"}) && !Mentions(lower, {"unlocked"})) style.color = {0.62f, 0.62f, 0.62f, 1};
     style.rays = Mentions(lower, {"sun_ray", "rays", "sunburst"});
     style.disc = !style.rays && Mentions(lower, {"coin", "circle", "round", "knob", "dot", "joystick", "stick", "ring"});
     if (Mentions(lower, {"close", "exit", "cancel", "cross"}))

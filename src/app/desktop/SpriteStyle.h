@@ -3,7 +3,8 @@
 // the name so that every sprite keeps one recognisable colour from run to
 // run, and for a few kinds of name a simple shape or icon ("coin", "knob"
 // and the like are discs; "sun_ray" and "rays" a wheel of spokes that turns
-// with its object; "close" a cross; "play" a triangle; "add" a plus).
+// with its object; "close" a cross; "play" a triangle; "add" a plus). A
+// "locked" or "disabled" sprite is grey, whatever its name.
 // An empty name is plain white, so the element's own colour shows as is.
 #include <string_view>
 
