@@ -22,6 +22,7 @@ SceneObject* ZoneOf(Collider* other) { return other ? other->gameObject() : null
 }  // namespace
 
 void Player::Start() {
+    LoadUpgrades();
     coinsManager = gameObject()->scene()->FindObjectOfType<CoinsManager>();
     // A scene built without the table would leave the player walking
     // through shelves and cash stacks with no sign of why.
@@ -108,6 +109,7 @@ void Player::Describe(TypeBuilder<Player>& t) {
         .Field("removedAnyFood", &Player::removedAnyFood)
         .Field("numberOfBundlesToCount", &Player::numberOfBundlesToCount)
         .Field("cashRegisterCollection", &Player::cashRegisterCollection);
+    DescribeUpgrades(t);
 }
 
 }  // namespace sf

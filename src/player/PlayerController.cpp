@@ -124,6 +124,15 @@ void PlayerController::DisableSkateboard() {
     SetSkateLook(false);
 }
 
+void PlayerController::RaiseWalkingSpeed(float amount) {
+    if (isUsingSkateboard) {
+        tempSpeed += amount;  // DisableSkateboard walks on at this speed
+    } else {
+        speed += amount;
+        tempSpeed = speed;
+    }
+}
+
 void PlayerController::SetSkateLook(bool riding) {
     if (SceneObject* board = obj_skateboard.Get()) board->SetActive(riding);
     if (SceneObject* panel = panel_skateboardTime.Get()) panel->SetActive(riding);

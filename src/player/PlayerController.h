@@ -56,6 +56,13 @@ public:
     // Ends the ride and restores the walking speed; nothing without a ride.
     void DisableSkateboard();
 
+    // The speed the character walks at: tempSpeed during a ride (speed
+    // then holds the ride's), speed otherwise.
+    float WalkingSpeed() const { return isUsingSkateboard ? tempSpeed : speed; }
+    // Raises the walking speed by `amount`. During a ride only the speed
+    // kept for its end rises: the ride goes on at its own speed.
+    void RaiseWalkingSpeed(float amount);
+
     static void Describe(TypeBuilder<PlayerController>& t) {
         t.Name("PlayerController")
             .Field("joystick", &PlayerController::joystick)
