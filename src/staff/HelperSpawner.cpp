@@ -189,39 +189,40 @@ void HelperSpawner::LightBars(const Staff& row, int count) {
 
 // ---- paying ----
 
-CoinsManager* HelperSpawner::WalletWith(int price) {
+void HelperSpawner::BuyWithCash(int price, Purchase purchase) {
     if (!coinsManager) coinsManager = gameObject()->scene()->FindObjectOfType<CoinsManager>();
     CoinsManager* wallet = coinsManager.Get();
-    return wallet && wallet->collectedMoney >= price ? wallet : nullptr;
+    if (!wallet || wallet->collectedMoney < price) return;
+    wallet->collectedMoney -= price;
+    wallet->ShowAndSave();
+    (this->*purchase)();
 }
 
-void HelperSpawner::Pay(CoinsManager& wallet, int price) {
-    wallet.collectedMoney -= price;
-    wallet.ShowAndSave();
+// The reward comes in a later frame (RewardedVideoGate), only while the
+// station lives; the prices are read again then.
+void HelperSpawner::BuyWithVideo(Purchase purchase) {
+    RewardedVideoGate(*this, [this, purchase] {
+        LoadPrices();
+        (this->*purchase)();
+    });
 }
 
 // ---- hiring ----
 
 void HelperSpawner::BuyHelper() {
     LoadPrices();
-    if (!CanHire()) return;
-    CoinsManager* wallet = WalletWith(helperBuyValue);
-    if (!wallet) return;
-    AudioManager::PlaySound(*this, "Upgrade");
-    Pay(*wallet, helperBuyValue);
-    Hire();
+    if (CanHire()) BuyWithCash(helperBuyValue, &HelperSpawner::Hire);
 }
 
 // Checked before the video too: nobody watches a video for a helper that
 // cannot come.
 void HelperSpawner::BuyHelperOnVideo() {
-    if (!CanHire()) return;
-    RewardedVideoGate(*this, [this] {
-        LoadPrices();
-        if (!CanHire()) return;  // the last place went while the video played
-        AudioManager::PlaySound(*this, "Upgrade");
-        Hire();
-    });
+    if (CanHire()) BuyWithVideo(&HelperSpawner::HireIfRoom);
+}
+
+// The last place may have gone while the video played.
+void HelperSpawner::HireIfRoom() {
+    if (CanHire()) Hire();
 }
 
 bool HelperSpawner::CanHire() {
@@ -238,6 +239,7 @@ bool HelperSpawner::CanCreateHelper() {
 }
 
 void HelperSpawner::Hire() {
+    AudioManager::PlaySound(*this, "Upgrade");
     helperBuyValue += moneyIncreaseVal;
     SavePrice(HelperKeys::HelperBuyVal, helperBuyValue);
     CreateHelper(true);
@@ -278,27 +280,21 @@ Helper* HelperSpawner::CreateHelper(bool withBurst) {
 
 void HelperSpawner::BuyCapacity() {
     LoadPrices();
-    CoinsManager* wallet = WalletWith(capacityBuyVal);
-    if (!wallet) return;
-    AudioManager::PlaySound(*this, "Upgrade");
-    Pay(*wallet, capacityBuyVal);
-    UpgradeCapacity();
+    BuyWithCash(capacityBuyVal, &HelperSpawner::UpgradeCapacity);
 }
 
 void HelperSpawner::BuyCapacityOnVideo() {
-    RewardedVideoGate(*this, [this] {
-        LoadPrices();
-        AudioManager::PlaySound(*this, "Upgrade");
-        UpgradeCapacity();
-    });
+    BuyWithVideo(&HelperSpawner::UpgradeCapacity);
 }
 
 void HelperSpawner::UpgradeCapacity() {
+    AudioManager::PlaySound(*this, "Upgrade");
     capacityBuyVal += moneyIncreaseVal;
     SavePrice(HelperKeys::CapacityBuyVal, capacityBuyVal);
     const int capacity = HelperCapacity();
     if (capacity == kCapacityFullAt)
         MarkFull(HelperKeys::CapacityFull, capacityFullText, helperCapacityBtn);
+    // No helper to hear it (none back yet): saved for the helpers to come.
     auto& upgrade = Shared(*this).HelperBuy_UpgradePoint.a_OnBuyCapacity;
     if (upgrade.Empty())
         world().store().SetInt(HelperKeys::CapacityVal(srNo), capacity + increaseCapacityVal);
@@ -309,22 +305,15 @@ void HelperSpawner::UpgradeCapacity() {
 
 void HelperSpawner::BuySpeed() {
     LoadPrices();
-    CoinsManager* wallet = WalletWith(speedBuyValue);
-    if (!wallet) return;
-    AudioManager::PlaySound(*this, "Upgrade");
-    Pay(*wallet, speedBuyValue);
-    UpgradeSpeed();
+    BuyWithCash(speedBuyValue, &HelperSpawner::UpgradeSpeed);
 }
 
 void HelperSpawner::BuySpeedOnVideo() {
-    RewardedVideoGate(*this, [this] {
-        LoadPrices();
-        AudioManager::PlaySound(*this, "Upgrade");
-        UpgradeSpeed();
-    });
+    BuyWithVideo(&HelperSpawner::UpgradeSpeed);
 }
 
 void HelperSpawner::UpgradeSpeed() {
+    AudioManager::PlaySound(*this, "Upgrade");
     speedBuyValue += moneyIncreaseVal;
     SavePrice(HelperKeys::SpeedBuyVal, speedBuyValue);
     const int level = SpeedLevel();
@@ -335,6 +324,7 @@ void HelperSpawner::UpgradeSpeed() {
     } else if (speed >= kTopWalkingSpeed) {
         SaveSpeedLevel(level + 1);  // the helpers walk no faster
     } else if (auto& upgrade = Shared(*this).HelperBuy_UpgradePoint.a_OnBuySpeed; upgrade.Empty()) {
+        // As every helper would: its speed, and the whole part as the level.
         const float faster = speed + static_cast<float>(increaseSpeedVal);
         world().store().SetFloat(HelperKeys::SpeedVal(srNo), faster);
         SaveSpeedLevel(static_cast<int>(std::trunc(faster)));

@@ -123,17 +123,21 @@ class HelperSpawner : public Component {
     void ShowFull(const Staff& row) const;
     static void LightBars(const Staff& row, int count);
 
-    // The wallet when it holds `price` (looked up if the window never opened).
-    CoinsManager* WalletWith(int price);
-    static void Pay(CoinsManager& wallet, int price);
+    // What a purchase does once paid for or rewarded ("Upgrade", the price
+    // raised, the effect, the row refreshed).
+    using Purchase = void (HelperSpawner::*)();
+    void Hire();
+    void HireIfRoom();
+    void UpgradeCapacity();
+    void UpgradeSpeed();
+    // Pays `price` from the wallet (looked up if the window never opened)
+    // and makes the purchase; too little cash does nothing.
+    void BuyWithCash(int price, Purchase purchase);
+    void BuyWithVideo(Purchase purchase);
 
     bool CanHire();
     bool CanCreateHelper();
     Helper* CreateHelper(bool withBurst);
-    // What every hire does once paid (or rewarded).
-    void Hire();
-    void UpgradeCapacity();
-    void UpgradeSpeed();
     void SaveSpeedLevel(int level) const;
     void MarkFull(std::string_view suffix, const Ref<SceneObject>& fullText,
                   const Ref<Button>& button) const;
