@@ -18,11 +18,13 @@ void PlayerManager::Start() {
 void PlayerManager::Update() { SetAnimation(); }
 
 // The flag of the mode the carrier is in follows the stack; the other
-// mode's flag keeps its value until that mode comes back.
+// mode's flag keeps its value until that mode comes back. The skateboard
+// is the player's: a helper always walks.
 void PlayerManager::SetAnimation() {
     Animator* animator = anim.Get();
     if (!animator) return;
-    const char* flag = Shared(*this).EnumHandler._playerState == PlayerState::Idle ? "Carry" : "SkateCarry";
+    const bool skating = Shared(*this).EnumHandler._playerState != PlayerState::Idle && !IsHelper();
+    const char* flag = skating ? "SkateCarry" : "Carry";
     const bool carrying = !collectedItem.empty();
     if (animator->GetBool(flag) != carrying) animator->SetBool(flag, carrying);
 }

@@ -10,8 +10,8 @@
 // then Restack. Entering a zone tagged "TrashBin" or "StorageTrashBin"
 // throws the whole stack into that bin, one "ItemPlace" per item. Every
 // frame the animation flag of the current mode ("Carry" walking,
-// "SkateCarry" on the skateboard) follows whether the stack holds anything;
-// the other mode's flag keeps its value.
+// "SkateCarry" on the skateboard; a helper always walks) follows whether
+// the stack holds anything; the other mode's flag keeps its value.
 // The stack is not saved; capacity is restored by the upgrade code.
 #include <string>
 #include <vector>

@@ -9,6 +9,7 @@
 #include "production/RegisterProductionTypes.h"
 #include "progression/RegisterProgressionTypes.h"
 #include "shell/GameZoneRules.h"
+#include "staff/RegisterStaffTypes.h"
 #include "state/RegisterStateTypes.h"
 #include "util/RegisterUtilTypes.h"
 
@@ -22,6 +23,7 @@ void RegisterGameTypes() {
     RegisterProductionTypes();
     RegisterCustomerTypes();
     RegisterProgressionTypes();
+    RegisterStaffTypes();
     RegisterFlowTypes();
     RegisterUtilTypes();
     TypeRegistry::Add<GameZoneRules>();
@@ -30,6 +32,7 @@ void RegisterGameTypes() {
 void RegisterGameZoneRules(ZoneRuleTable& table) {
     RegisterPlayerZoneRules(table);
     RegisterProgressionZoneRules(table);
+    RegisterStaffZoneRules(table);
 }
 
 void RegisterGameStartup(World& world) { RegisterStateStartup(world); }
