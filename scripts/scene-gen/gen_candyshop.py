@@ -181,17 +181,18 @@ write("templates/Production/Shelf.json", {
             {"id": f"pt{i}", "name": f"Point{i}", "tag": "CustomerPoint", "position": [x, 0, -1.5],
              "components": [{"type": "CustomerPoints"}, trigger([0.6, 2, 0.6]),
                             {"type": "WishBubble", "point": f"#pt{i}:CustomerPoints", "bubble": f"#pt{i}/Wish",
-                             "label": f"#pt{i}/Wish/Name:Text3D"}],
-             # Over the waiting customer's head: a white bubble naming the product.
-             "children": [{"name": "Wish", "position": [0, 2.7, 0],
-                           "components": [{"type": "Bob", "amplitude": 0.08, "period": 1.4}],
-                           "children": [
-                               {"name": "Bubble", "components": [mesh("Sphere", [1.0, 0.55, 0.12], "#fdfefe")]},
-                               {"name": "Tail", "position": [0, -0.35, 0],
-                                "components": [mesh("Sphere", [0.18, 0.18, 0.1], "#fdfefe")]},
-                               {"name": "Name", "position": [0, 0, -0.1],
-                                "components": [{"type": "Text3D", "text": "", "size": 0.28, "color": "#2c3e50"}]},
-                           ]}]}
+                             "label": f"#pt{i}/Wish/Float/Name:Text3D"}],
+             # Over the waiting customer's head (placed there each frame): a
+             # white bubble naming the product, floating gently.
+             "children": [{"name": "Wish", "position": [0, 2.7, 0], "children": [{
+                 "name": "Float", "components": [{"type": "Bob", "amplitude": 0.08, "period": 1.4}],
+                 "children": [
+                     {"name": "Bubble", "components": [mesh("Sphere", [1.0, 0.55, 0.12], "#fdfefe")]},
+                     {"name": "Tail", "position": [0, -0.35, 0],
+                      "components": [mesh("Sphere", [0.18, 0.18, 0.1], "#fdfefe")]},
+                     {"name": "Name", "position": [0, 0, -0.1],
+                      "components": [{"type": "Text3D", "text": "", "size": 0.28, "color": "#2c3e50"}]},
+                 ]}]}]}
             for i, x in enumerate([-1.1, 0, 1.1])
         ]},
     ],
@@ -731,22 +732,234 @@ objects.append({
     ],
 })
 
+# ---- staff and upgrades: two floor pads, each opening a window of perk
+# rows while the player stands on it. A row: its name and level bars on the
+# left; on the right the cash button with the price, the video button and
+# the MAX marker that replaces the cash button once the perk is full.
+PERK_ROW_HEIGHT = 190
+PERK_SPRITES = {"sprite_buyUnlocked": "buy_unlocked", "sprite_videoUnlocked": "video_unlocked",
+                "sprite_videoLocked": "video_locked"}
+
+
+def perk_row(rid, heading, bars, target, cash_call, video_call, y):
+    """One perk row; its parts get ids rid + "Cash", "Video", "Price", "Full",
+    "Bar<i>"."""
+    def call(name):
+        return [{"target": target, "call": name}]
+
+    bar_w, bar_gap = 52, 62
+    return {"id": rid, "name": heading.title().replace(" ", ""),
+            "components": [ui_rect((0.5, 1), (0.5, 1), (0, y), (920, PERK_ROW_HEIGHT - 20)),
+                           {"type": "Image", "sprite": "", "color": "#f6ddccff", "raycastTarget": False}],
+            "children": [
+                {"name": "Heading", "components": [ui_rect((0, 1), (0, 1), (30, -14), (460, 64)),
+                                                   {"type": "Text", "text": heading, "fontSize": 46,
+                                                    "color": "#6e2c00", "alignment": "Left"}]},
+                {"name": "BarSlots", "components": [ui_rect((0, 0), (0, 0), (30, 26), (bar_gap * bars, 44))],
+                 "children": [{"name": f"Slot{i}",
+                               "components": [ui_rect((0, 0.5), (0, 0.5), (i * bar_gap, 0), (bar_w, 40)),
+                                              {"type": "Image", "sprite": "", "color": "#00000022",
+                                               "raycastTarget": False}]} for i in range(bars)]},
+                {"name": "Bars", "components": [ui_rect((0, 0), (0, 0), (30, 26), (bar_gap * bars, 44))],
+                 "children": [{"id": f"{rid}Bar{i}", "name": f"Bar{i}", "active": False,
+                               "components": [ui_rect((0, 0.5), (0, 0.5), (i * bar_gap, 0), (bar_w, 40)),
+                                              {"type": "Image", "sprite": "", "color": "#27ae60",
+                                               "raycastTarget": False}]} for i in range(bars)]},
+                {"id": f"{rid}Cash", "name": "CashButton",
+                 "components": [ui_rect((1, 0.5), (1, 0.5), (-220, 0), (250, 120)),
+                                {"type": "Button", "sprite": PERK_SPRITES["sprite_buyUnlocked"], "color": "#2ecc71",
+                                 "onClick": call(cash_call)}],
+                 "children": [{"id": f"{rid}Price", "name": "Price",
+                               "components": [ui_fill(), {"type": "Text", "text": "", "fontSize": 52,
+                                                          "color": "#ffffff"}]}]},
+                {"id": f"{rid}Full", "name": "Full", "active": False,
+                 "components": [ui_rect((1, 0.5), (1, 0.5), (-220, 0), (250, 120)),
+                                {"type": "Text", "text": "MAX", "fontSize": 60, "color": "#c0392b"}]},
+                {"id": f"{rid}Video", "name": "VideoButton",
+                 "components": [ui_rect((1, 0.5), (1, 0.5), (-25, 0), (170, 120)),
+                                {"type": "Button", "sprite": PERK_SPRITES["sprite_videoUnlocked"], "color": "#f39c12",
+                                 "onClick": call(video_call)}],
+                 "children": [ui_label("Label", "AD", 48)]},
+            ]}
+
+
+def perk_refs(rid, bars):
+    return {"cashBuyBtn": f"#{rid}Cash:Button", "videoBuyBtn": f"#{rid}Video:Button",
+            "text_buyValText": f"#{rid}Price:Text", "perkFull": f"#{rid}Full",
+            "fillBars": [f"#{rid}Bar{i}" for i in range(bars)]}
+
+
+def perk_window(wid, name, title, rows, component):
+    """A window over the upper half of the screen (the stick stays free
+    below); it shows while the player stands on its pad."""
+    height = 150 + PERK_ROW_HEIGHT * len(rows)
+    children = [{"name": "Title", "components": [ui_rect((0.5, 1), (0.5, 1), (0, -20), (900, 100)),
+                                                 {"type": "Text", "text": title, "fontSize": 66,
+                                                  "color": "#c0392b"}]}]
+    children += [perk_row(*row, y=-130 - i * PERK_ROW_HEIGHT) for i, row in enumerate(rows)]
+    return {"id": wid, "name": name, "active": False,
+            "components": [ui_rect((0.5, 1), (0.5, 1), (0, -190), (980, height)),
+                           {"type": "Image", "sprite": "", "color": "#fdf2e9f2"}, component],
+            "children": [{"name": "Card", "components": [ui_fill()], "children": children}]}
+
+
+def perk_row_args(rid, heading, bars, target, cash_call, video_call):
+    return (rid, heading, bars, target, cash_call, video_call)
+
+
+# The helper station: hire up to three helpers, then make them all carry
+# more and walk faster. A helper template walks at 2 and carries 3: the
+# capacity row marks full on the purchase made at 8 (six purchases, six
+# bars), the speed row after four (speed 3, 4, then levels only).
+MAX_HELPERS = 3
+STAFF_PRICE_STEP = 90
+HELPER_CAPACITY_BARS = 6
+HELPER_SPEED_BARS = 4
+STAFF = "#helperWindow:HelperSpawner"
+canvas["children"].insert(canvas["children"].index(START_SCREEN), perk_window(
+    "helperWindow", "HelperWindow", "STAFF ROOM", [
+        perk_row_args("hireRow", "HIRE HELPER", MAX_HELPERS, STAFF, "BuyHelper", "BuyHelperOnVideo"),
+        perk_row_args("helperCapacityRow", "HELPER CAPACITY", HELPER_CAPACITY_BARS, STAFF, "BuyCapacity",
+                      "BuyCapacityOnVideo"),
+        perk_row_args("helperSpeedRow", "HELPER SPEED", HELPER_SPEED_BARS, STAFF, "BuySpeed", "BuySpeedOnVideo"),
+    ], dict({
+        "type": "HelperSpawner",
+        "staffHelpers": dict(perk_refs("hireRow", MAX_HELPERS), heading="HIRE HELPER"),
+        "staffCapacity": dict(perk_refs("helperCapacityRow", HELPER_CAPACITY_BARS), heading="HELPER CAPACITY"),
+        "staffSpeed": dict(perk_refs("helperSpeedRow", HELPER_SPEED_BARS), heading="HELPER SPEED"),
+        "maxHelper": MAX_HELPERS,
+        "helperCapacityBtn": "#helperCapacityRowCash:Button", "capacityFullText": "#helperCapacityRowFull",
+        "helperSpeedBtn": "#helperSpeedRowCash:Button", "speedFullText": "#helperSpeedRowFull",
+        "moneyIncreaseVal": STAFF_PRICE_STEP, "increaseCapacityVal": 1, "increaseSpeedVal": 1,
+        "helperPrefab": "templates/Staff/Helper", "helperSpawnPoint": "#helperSpawn",
+        "prefName": "CandyStaff", "srNo": 1,
+    }, **PERK_SPRITES)))
+
+# The player's upgrades: from 5 to 8 carrying places, from walking speed 5
+# to 8, three purchases each.
+PLAYER_SPEED_MAX = 8
+PLAYER_PRICE = 150
+player = next(o for o in objects if o.get("id") == "player")
+PLAYER_BARS = 3
+canvas["children"].insert(canvas["children"].index(START_SCREEN), perk_window(
+    "upgradeWindow", "UpgradeWindow", "UPGRADES", [
+        perk_row_args("playerCapacityRow", "CARRY MORE", PLAYER_BARS, "#player:Player", "IncreasePlayerCapacity",
+                      "BuyCapacityOnVideo"),
+        perk_row_args("playerSpeedRow", "WALK FASTER", PLAYER_BARS, "#player:Player", "BuySpeed", "BuySpeedOnVideo"),
+    ], dict({
+        "type": "PlayerUpgradeHandler",
+        "_playerCapacity": perk_refs("playerCapacityRow", PLAYER_BARS),
+        "_playerSpeed": perk_refs("playerSpeedRow", PLAYER_BARS),
+        "_player": "#player:Player", "_controller": "#player:PlayerController", "maxSpeed": PLAYER_SPEED_MAX,
+    }, **PERK_SPRITES)))
+for c in player["components"]:
+    if c["type"] == "Player":
+        c.update({"playerCapacityBuyAmount": PLAYER_PRICE, "playerSpeedBuyAmount": PLAYER_PRICE,
+                  "playerCapaciyText": "#playerCapacityRowPrice:Text", "playerSpeedText": "#playerSpeedRowPrice:Text"})
+
+
+def station_pad(oid, name, pos, tag, color, caption, component, extra=()):
+    """A floor pad of a station (inactive until bought) whose zone opens
+    the station's window."""
+    return {"id": oid, "name": name, "active": False, "position": pos, "children": [
+        {"id": f"{oid}Zone", "name": "Zone", "tag": tag, "components": [trigger([2, 2, 2]), component]},
+        {"name": "Mat", "position": [0, 0.01, 0], "components": [mesh("Box", [2, 0.02, 2], "#fdfefe")]},
+        {"name": "Inner", "position": [0, 0.02, 0], "components": [mesh("Box", [1.7, 0.02, 1.7], color)]},
+        floating_label("Caption", [0, 0.3, -1.25], caption, 0.32, "#fdfefe"),
+        *extra,
+    ]}
+
+
+objects.append(station_pad(
+    "staffRoom", "StaffRoom", [-12.3, 0, -7.0], "HelperSpawner", "#3498db", "STAFF",
+    {"type": "HelperBuy_UpgradePoint", "window": "#helperWindow", "_delay": [1, 2, 3, 4]},
+    extra=[
+        {"name": "Desk", "position": [-1.9, 0, 0],
+         "components": solid([0.9, 1, 1.8], [0, 0.5, 0]) + [mesh("Box", [0.9, 1, 1.8], "#5d6d7e")],
+         "children": [floating_label("Sign", [0, 1.9, 0], "HIRE", 0.45, "#3498db", bob=(0.06, 1.6))]},
+        {"id": "helperSpawn", "name": "HelperSpawn", "position": [0.2, 0, 1.9],
+         "children": [{"name": "Puff", "position": [0, 0.8, 0],
+                       "components": [{"type": "ParticleEffect", "duration": 1.0, "burstCount": 40,
+                                       "playOnAwake": False, "color": "#85c1e9", "particleSize": 0.15}]}]},
+    ]))
+objects.append(station_pad(
+    "upgradeZone", "UpgradeZone", [12.3, 0, -8.0], "PlayerUpgrade", "#8e44ad", "UPGRADES",
+    {"type": "PlayerUpgrade", "window": "#upgradeWindow"},
+    extra=[
+        {"name": "Rack", "position": [1.9, 0, 0],
+         "components": solid([0.9, 1, 1.8], [0, 0.5, 0]) + [mesh("Box", [0.9, 1, 1.8], "#5d6d7e")],
+         "children": [floating_label("Sign", [0, 1.9, 0], "BOOST", 0.45, "#a569bd", bob=(0.06, 1.6))]},
+    ]))
+
+# ---- a helper: carries through its own stack like the player, walks the
+# navigation mesh among the customers; tagged "Helper", so nothing meant for
+# the player (cash, pickups, the cashier's place, tutorial zones) takes it.
+write("templates/Staff/Helper.json", {
+    "id": "helper", "name": "Helper", "tag": "Helper",
+    "components": [
+        trigger([1, 2, 1]),
+        {"type": "NavAgent", "speed": 2, "acceleration": 12, "angularSpeed": 540, "stoppingDistance": 0.3,
+         "radius": 0.4, "height": 2},
+        {"type": "Animator", "bools": ["Run", "Carry", "SkateCarry"]},
+        {"type": "PlayerManager", "maxItemPlayerCarry": 3, "minimumItemPlayerCarry": 3,
+         "itemCollectPos": "#helper/StackMarker", "anim": "#helper:Animator"},
+        {"type": "Helper", "itemCollectPos": "#helper/StackMarker", "anim": "#helper:Animator",
+         "agent": "#helper:NavAgent", "_PlayerManager": "#helper:PlayerManager"},
+    ],
+    "children": [
+        dict(model("characters/Character", "#e67e22", name="Body"), scale=[0.95] * 3),
+        {"name": "StackMarker", "position": [0, 1.05, 0.85]},
+    ],
+})
+
+
 # ---- the chain of buy points: what each unlocks, its price, its spot
-CHAIN = [  # key, unlocks, price, pad position
-    ("LollipopMachine", "lollipopMachine", 50, [-3.5, 0, 9.6]),
-    ("LollipopShelf", "lollipopShelf", 60, [-3.5, 0, 7.6]),
-    ("SecondCandyShelf", "candyShelf2", 80, [-10.5, 0, 1.8]),
-    ("SecondDesk", "desk2Group", 100, [9.0, 0, -10.5]),
-    ("ChocolateMachine", "chocolateMachine", 125, [3.5, 0, 9.6]),
-    ("ChocolateShelf", "chocolateShelf", 150, [3.5, 0, 7.6]),
-    ("SecondLollipopShelf", "lollipopShelf2", 200, [-3.5, 0, 1.8]),
-    ("JellyMachine", "jellyMachine", 250, [10.5, 0, 9.6]),
-    ("JellyShelf", "jellyShelf", 300, [10.5, 0, 7.6]),
-    ("Decor", "decor", 350, [11.0, 0, -3.5]),
+# Each buy point keeps its serial number, which names its saved keys: a
+# buy point added later takes the next free number wherever it stands in
+# the chain, so saved games keep what they bought.
+CHAIN = [  # key, serial, unlocks, price, pad position
+    ("LollipopMachine", 1, "lollipopMachine", 50, [-3.5, 0, 9.6]),
+    ("LollipopShelf", 2, "lollipopShelf", 60, [-3.5, 0, 7.6]),
+    ("Upgrades", 11, "upgradeZone", 80, [12.3, 0, -11.0]),
+    ("SecondCandyShelf", 3, "candyShelf2", 120, [-10.5, 0, 1.8]),
+    ("SecondDesk", 4, "desk2Group", 160, [9.0, 0, -10.5]),
+    ("StaffRoom", 12, "staffRoom", 200, [-12.3, 0, -10.0]),
+    ("ChocolateMachine", 5, "chocolateMachine", 260, [3.5, 0, 9.6]),
+    ("ChocolateShelf", 6, "chocolateShelf", 320, [3.5, 0, 7.6]),
+    ("SecondLollipopShelf", 7, "lollipopShelf2", 400, [-3.5, 0, 1.8]),
+    ("JellyMachine", 8, "jellyMachine", 480, [10.5, 0, 9.6]),
+    ("JellyShelf", 9, "jellyShelf", 500, [10.5, 0, 7.6]),
+    ("Decor", 10, "decor", 600, [11.0, 0, -3.5]),
 ]
+def unlock_icon(key, product):
+    """What a buy point unlocks, as a small model floating over the pad's
+    far half: the machine or shelf with its product on top, the desk, a
+    helper, the player's boost, the candy trees."""
+    def sized(path, color, scale, pos):
+        return dict(model(path, color, name="Model", position=pos), scale=[scale] * 3)
+
+    parts = []
+    if product and ("Machine" in key or "Shelf" in key):
+        furniture = "furniture/Machine" if "Machine" in key else "furniture/Shelf"
+        parts = [sized(furniture, None, 0.28, [0, 0, 0]),
+                 dict(model(f"products/{product}", name="Product", position=[0, 0.75, 0]), scale=[1.4] * 3)]
+    elif "Desk" in key:
+        parts = [sized("furniture/BillingDesk", None, 0.35, [0, 0, 0])]
+    elif key == "StaffRoom":
+        parts = [sized("characters/Character", "#e67e22", 0.5, [0, 0, 0])]
+    elif key == "Upgrades":
+        parts = [sized("characters/Character", "#8e44ad", 0.5, [0, 0, 0]),
+                 floating_label("Plus", [0, 1.3, 0], "+", 0.6, "#a569bd")]
+    else:
+        parts = [{"name": "Trunk", "position": [0, 0.3, 0], "components": [mesh("Cylinder", [0.08, 0.6, 0.08], "#fdfefe")]},
+                 {"name": "Crown", "position": [0, 0.75, 0], "components": [mesh("Sphere", [0.45, 0.45, 0.45], "#ff5fa2")]}]
+    return {"name": "Icon", "position": [0, 0.6, 0.45], "components": [{"type": "Bob", "amplitude": 0.1, "period": 1.8}],
+            "children": parts}
+
+
 buy_points = {"name": "BuyPoints", "children": []}
 restore = {"name": "UnlockRestore", "children": []}
-for i, (key, unlocks, price, pos) in enumerate(CHAIN):
+for i, (key, serial, unlocks, price, pos) in enumerate(CHAIN):
     bid = f"bp{i + 1}"
     complete = {"type": "BuyPointComplete"}
     if i + 1 < len(CHAIN):
@@ -758,7 +971,7 @@ for i, (key, unlocks, price, pos) in enumerate(CHAIN):
         complete["updateTutorial"] = True
     product = next((n for n in PRODUCTS if n in key), None)
     buy_points["children"].append({
-        "template": "templates/Progression/BuyPoint", "id": bid, "name": f"BuyPoint{i + 1} {key}",
+        "template": "templates/Progression/BuyPoint", "id": bid, "name": f"BuyPoint{serial} {key}",
         "active": i == 0, "position": pos,
         "overrides": {
             "Unlocks": {"components": [{"type": "Text3D", "text": re.sub(r"(?<!^)(?=[A-Z])", " ", key).upper()}]},
@@ -766,10 +979,11 @@ for i, (key, unlocks, price, pos) in enumerate(CHAIN):
                                      "color": PRODUCTS[product]["color"] if product else "#2ecc71"}]},
         },
         "components": [
-            {"type": "BuyPoint", "prefName": "Candy" + key, "srNo": i + 1, "purchaseAmount": price,
+            {"type": "BuyPoint", "prefName": "Candy" + key, "srNo": serial, "purchaseAmount": price,
              "objectToUnlock": f"#{unlocks}"},
             complete,
         ],
+        "children": [unlock_icon(key, product)],
     })
     restore["children"].append({"name": f"Restore{i + 1}",
                                 "components": [{"type": "CheckUnlockStatus", "_buyPoint": f"#{bid}:BuyPoint"}]})
@@ -781,7 +995,7 @@ PLACES = {  # name: where the pointer stands (and the trail leads)
     "CandyMachine": [-10.5, 0, 10.2],
     "CandyShelf": [-10.5, 0, 6.9],
     "StartingCash": [-1.5, 0, -11.5],
-    "FirstBuyPoint": CHAIN[0][3],
+    "FirstBuyPoint": CHAIN[0][4],
     "Desk": [5.1, 0, -10.4],
 }
 tutorial = {"name": "Tutorial", "children": [

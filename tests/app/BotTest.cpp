@@ -43,7 +43,7 @@ using ::testing::HasSubstr;
 // ---- the fixture shop, in process ----
 
 class BotShop : public ::testing::Test {
-public:
+  public:
     BotShop() : session_(Options(dir_)) {
         Tick(1.0);  // every Start; the machine's first fill
     }
@@ -91,7 +91,8 @@ public:
     // ---- state set by hand (the planner only reads it) ----
     void Wallet(int amount) { wallet()->collectedMoney = amount; }
     Item* MakeItem(const std::string& product) {
-        SceneObject* o = Instantiate(world().assets.LoadTemplate("templates/Items/" + product), scene(), {0, -50, 0}, Quat());
+        SceneObject* o = Instantiate(world().assets.LoadTemplate("templates/Items/" + product),
+                                     scene(), {0, -50, 0}, Quat());
         return o ? o->GetComponent<Item>() : nullptr;
     }
     void Carry(const std::string& product, int n) {
@@ -113,7 +114,7 @@ public:
         desk()->customersForBilling.push_back(c);
     }
 
-protected:
+  protected:
     test::TempDir dir_;
     GameSession session_;
     BotPlanner planner_;
@@ -127,7 +128,9 @@ struct PlannerCase {
     BotGoal goal;
     std::string says;
 };
-void PrintTo(const PlannerCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PlannerCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BotPlannerTest : public BotShop, public ::testing::WithParamInterface<PlannerCase> {};
 
@@ -144,19 +147,20 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PlannerCase{"EmptyShelfFromItsMachine", [](BotShop&) {}, BotGoal::Restock,
                     "restock shelf Shelf from Machine (0 carried)"},
-        PlannerCase{"AffordableBuyPointBeforeRestocking", [](BotShop& t) { t.Wallet(20); }, BotGoal::Buy,
-                    "buy BuyPoint Prize for 20 (wallet 20)"},
-        PlannerCase{"BuyPointTooDearWaits", [](BotShop& t) { t.Wallet(15); }, BotGoal::Restock, "restock shelf Shelf"},
-        PlannerCase{"BigCashStackBeforeRestocking", [](BotShop& t) { t.Notes(6); }, BotGoal::CollectCash,
-                    "collect cash at CashStack (6 notes, wallet 0)"},
+        PlannerCase{"AffordableBuyPointBeforeRestocking", [](BotShop& t) { t.Wallet(20); },
+                    BotGoal::Buy, "buy BuyPoint Prize for 20 (wallet 20)"},
+        PlannerCase{"BuyPointTooDearWaits", [](BotShop& t) { t.Wallet(15); }, BotGoal::Restock,
+                    "restock shelf Shelf"},
+        PlannerCase{"BigCashStackBeforeRestocking", [](BotShop& t) { t.Notes(6); },
+                    BotGoal::CollectCash, "collect cash at CashStack (6 notes, wallet 0)"},
         PlannerCase{"CashThatPaysTheBuyPoint",
                     [](BotShop& t) {
                         t.Wallet(10);
                         t.Notes(2);
                     },
                     BotGoal::CollectCash, "collect cash at CashStack (2 notes, wallet 10)"},
-        PlannerCase{"SmallStackAfterTheEmptyShelf", [](BotShop& t) { t.Notes(2); }, BotGoal::Restock,
-                    "restock shelf Shelf"},
+        PlannerCase{"SmallStackAfterTheEmptyShelf", [](BotShop& t) { t.Notes(2); },
+                    BotGoal::Restock, "restock shelf Shelf"},
         PlannerCase{"SmallStackBeforeIdling",
                     [](BotShop& t) {
                         t.Notes(2);
@@ -172,8 +176,9 @@ INSTANTIATE_TEST_SUITE_P(
                     BotGoal::Serve, "serve at Desk (1 in the queue)"},
         PlannerCase{"CustomerStillOnItsWayDoesNotCallTheCashier", [](BotShop& t) { t.Queue(14); },
                     BotGoal::Restock, "restock shelf Shelf"},
-        PlannerCase{"CarriedProductsToTheirShelfFetchingMore", [](BotShop& t) { t.Carry("Candy", 2); },
-                    BotGoal::StockCarried, "restock shelf Shelf from Machine (2 carried)"},
+        PlannerCase{"CarriedProductsToTheirShelfFetchingMore",
+                    [](BotShop& t) { t.Carry("Candy", 2); }, BotGoal::StockCarried,
+                    "restock shelf Shelf from Machine (2 carried)"},
         PlannerCase{"CarriedProductsFillTheShelf",
                     [](BotShop& t) {
                         t.Shelve(4);
@@ -184,7 +189,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BotGoal::ClearStack, "throw the stack into TrashBin (5 carried"},
         PlannerCase{"HalfFullShelfIsToppedUp", [](BotShop& t) { t.Shelve(3); }, BotGoal::TopUp,
                     "restock shelf Shelf from Machine (0 carried)"},
-        PlannerCase{"NothingToDoWaitsAtTheDesk", [](BotShop& t) { t.Shelve(6); }, BotGoal::Idle, "wait at Desk"}),
+        PlannerCase{"NothingToDoWaitsAtTheDesk", [](BotShop& t) { t.Shelve(6); }, BotGoal::Idle,
+                    "wait at Desk"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BotShop, ANewGoalRanksWhereItIsInserted) {
@@ -208,7 +214,8 @@ TEST_F(BotShop, ANewGoalRanksWhereItIsInserted) {
 TEST_F(BotShop, StocksTheShelfFromTheMachine) {
     Bot bot;
     Play(bot, 15);
-    EXPECT_EQ(shelf()->collectedItems.size(), 6u) << "five on the first trip, the last one on the second";
+    EXPECT_EQ(shelf()->collectedItems.size(), 6u)
+        << "five on the first trip, the last one on the second";
     // Walking past the slots picks up whatever it touches, so a product or
     // two may be left over; never a full stack.
     EXPECT_LT(stack()->collectedItem.size(), 5u);
@@ -225,7 +232,8 @@ TEST_F(BotShop, PaysTheBuyPointByStandingOnIt) {
 }
 
 TEST_F(BotShop, ServesARealCustomerAndCollectsItsCash) {
-    Customer* c = Instantiate(world().assets.LoadResource("Customers_New/Customer 0"), scene(), {-5, 0, -10}, Quat())
+    Customer* c = Instantiate(world().assets.LoadResource("Customers_New/Customer 0"), scene(),
+                              {-5, 0, -10}, Quat())
                       ->GetComponent<Customer>();
     ASSERT_NE(c, nullptr);
     std::vector<std::string> lines;
@@ -243,7 +251,8 @@ TEST_F(BotShop, ServesARealCustomerAndCollectsItsCash) {
 }
 
 TEST_F(BotShop, GivesUpOnABuyPointOutOfReachAndTriesAgainLater) {
-    Find("BuyPoint Prize")->SetPosition(Find("Vault")->position() - Vec3{0, 1, 0});  // inside the wall
+    Find("BuyPoint Prize")
+        ->SetPosition(Find("Vault")->position() - Vec3{0, 1, 0});  // inside the wall
     wallet()->collectedMoney = 20;
     std::vector<std::pair<double, std::string>> lines;
     Bot bot([&](const std::string& line) { lines.emplace_back(Now(), line); });
@@ -289,7 +298,8 @@ std::vector<ChainPoint> BuyPointChain(const std::string& sceneFile) {
                 point.p.key = c.value("prefName", "") + std::to_string(c.value("srNo", 0));
                 point.p.price = c.value("purchaseAmount", 0);
             }
-            if (c.value("type", "") == "BuyPointComplete" && c.value("showNextBuyPointOnPurchase", false))
+            if (c.value("type", "") == "BuyPointComplete" &&
+                c.value("showNextBuyPointOnPurchase", false))
                 point.next = c.value("buyPoint", "").substr(1);  // "#id"
         }
         point.active = o.value("active", true);
@@ -310,13 +320,24 @@ std::vector<ChainPoint> BuyPointChain(const std::string& sceneFile) {
     return chain;
 }
 
-const std::string kFirstShop = std::string(SHOPFLOOR_SOURCE_DIR) + "/assets/scenes/CandyShop-Gameplay.json";
+const std::string kFirstShop =
+    std::string(SHOPFLOOR_SOURCE_DIR) + "/assets/scenes/CandyShop-Gameplay.json";
 
 test::Outcome RunBot(const test::TempDir& dir, const std::string& seconds, const std::string& seed,
                      std::vector<std::string> more = {}) {
-    std::vector<std::string> args = {"run",    "--headless", "--bot",    "--scene",    "CandyShop-Gameplay",
-                                     "--seconds", seconds,   "--seed",   seed,         "--data-dir",
-                                     dir / "data", "--report", dir / "report.json"};
+    std::vector<std::string> args = {"run",
+                                     "--headless",
+                                     "--bot",
+                                     "--scene",
+                                     "CandyShop-Gameplay",
+                                     "--seconds",
+                                     seconds,
+                                     "--seed",
+                                     seed,
+                                     "--data-dir",
+                                     dir / "data",
+                                     "--report",
+                                     dir / "report.json"};
     args.insert(args.end(), more.begin(), more.end());
     return test::RunShopfloor(args);
 }
@@ -358,18 +379,27 @@ TEST(BotFirstShop, SellsCollectsAndUnlocksTheFirstThreeBuyPointsInTenMinutes) {
     // Besides notes: the bundle's 10 notes, 100 a free-cash video, 200 a
     // cash bag and 750 for the finished shop.
     int freeCash = 0;
-    for (const std::string& line : test::Lines(o.err)) freeCash += line.find("free cash received") != std::string::npos;
+    for (const std::string& line : test::Lines(o.err))
+        freeCash += line.find("free cash received") != std::string::npos;
     const int bags = r["pickups"]["cashBag"]["rewarded"].get<int>();
     const bool finished = unlocks.size() == chain.size();
-    EXPECT_LE(wallet + allPaid, 5 * notes + 5 * 10 + 100 * freeCash + 200 * bags + (finished ? 750 : 0))
+    EXPECT_LE(wallet + allPaid,
+              5 * notes + 5 * 10 + 100 * freeCash + 200 * bags + (finished ? 750 : 0))
         << "no cash from nowhere";
     if (finished) {
-        EXPECT_THAT(o.err, HasSubstr("] close the next-shop panel")) << "the last unlock completes the shop";
+        EXPECT_THAT(o.err, HasSubstr("] close the next-shop panel"))
+            << "the last unlock completes the shop";
     }
 
+    // The staff room bought, the bot hires through the window's button and
+    // upgrades the helpers: each purchase shows in the report.
+    EXPECT_THAT(o.err, HasSubstr("] buy HireHelper at the staff room for $90"));
+    EXPECT_GE(r["perks"]["count"].get<int>(), 2) << r["perks"];
+
     // One line per decision, the goals of the shop's loop among them.
-    for (const char* goal : {"] take the money bundle", "] restock shelf CandyShelf from CandyMachine", "] serve at Desk1",
-                             "] collect cash at CashStack1", "] buy "})
+    for (const char* goal :
+         {"] take the money bundle", "] restock shelf CandyShelf from CandyMachine",
+          "] serve at Desk1", "] collect cash at CashStack1", "] buy "})
         EXPECT_THAT(o.err, HasSubstr(goal));
 }
 

@@ -58,8 +58,9 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"NothingBeforeAHelperWhenHireTooDear", Staff(0, 80, 10, 10), 60, 200, ""},
         ChoiceCase{"CheapestOnceHelped", Staff(1, 100, 50, 60), 120, 200, "HelperCapacity"},
         ChoiceCase{"WalletShort", Staff(1, 100, 50, 60), 40, 200, ""},
-        // An upgrade dearer than what the next unlock still needs waits.
-        ChoiceCase{"NotDearerThanNextUnlock", Staff(1, 100, 150, 160), 400, 120, "HireHelper"},
+        // An upgrade dearer than half of what the next unlock still needs waits.
+        ChoiceCase{"AtMostHalfTheNextUnlock", Staff(1, 100, 150, 160), 400, 200, "HireHelper"},
+        ChoiceCase{"NothingWhenAllDearerThanHalf", Staff(1, 100, 150, 160), 400, 190, ""},
         ChoiceCase{"AnyPriceWhenAllUnlocked", Staff(1, 500, 450, 460), 1000, std::nullopt,
                    "HelperCapacity"},
         ChoiceCase{"FullRowsSkipped", Staff(3, 150, 300, 200, true), 250, 400, "HelperSpeed"},

@@ -12,8 +12,8 @@
 namespace sf::app {
 namespace {
 
-using ::testing::HasSubstr;
 using test::CheckXml;
+using ::testing::HasSubstr;
 namespace fs = std::filesystem;
 
 struct SpreadCase {
@@ -21,7 +21,9 @@ struct SpreadCase {
     std::vector<double> values;
     double median, p25, p75, min, max;
 };
-void PrintTo(const SpreadCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SpreadCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SpreadOfValues : public ::testing::TestWithParam<SpreadCase> {};
 
@@ -56,14 +58,22 @@ Json Report(int seed, int wallet, Json unlocks, Json served = nullptr) {
             {"customers", {{"spawned", 4}, {"left", 2}, {"served", served}}},
             {"cashNotesCollected", 6},
             {"unlocks", unlocks},
-            {"walletSamples", Json::parse(R"([{"time":0,"wallet":0},{"time":10,"wallet":30},{"time":20,"wallet":)" +
-                                          std::to_string(wallet) + "}]")}};
+            {"walletSamples",
+             Json::parse(R"([{"time":0,"wallet":0},{"time":10,"wallet":30},{"time":20,"wallet":)" +
+                         std::to_string(wallet) + "}]")}};
 }
 
 std::vector<Json> ThreeRuns() {
-    return {Report(1, 100, Json::parse(R"([{"key":"Candy1","price":40,"time":50},{"key":"Choco&<2>","price":null,"time":90}])")),
-            Report(2, 80, Json::parse(R"([{"key":"Candy1","price":40,"time":70}])")),
-            Report(3, 120, Json::parse(R"([{"key":"Candy1","price":40,"time":60},{"key":"Choco&<2>","price":null,"time":80}])"))};
+    return {
+        Report(
+            1, 100,
+            Json::parse(
+                R"([{"key":"Candy1","price":40,"time":50},{"key":"Choco&<2>","price":null,"time":90}])")),
+        Report(2, 80, Json::parse(R"([{"key":"Candy1","price":40,"time":70}])")),
+        Report(
+            3, 120,
+            Json::parse(
+                R"([{"key":"Candy1","price":40,"time":60},{"key":"Choco&<2>","price":null,"time":80}])"))};
 }
 
 TEST(SimAggregate, UnlockTimesSpreadAcrossTheRunsThatReachedThem) {
@@ -74,7 +84,9 @@ TEST(SimAggregate, UnlockTimesSpreadAcrossTheRunsThatReachedThem) {
     EXPECT_EQ(candy["key"], "Candy1");
     EXPECT_EQ(candy["reached"], 3);
     EXPECT_EQ(candy["price"], 40);
-    EXPECT_EQ(candy["time"], Json::parse(R"({"count":3,"median":60.0,"min":50.0,"max":70.0,"p25":55.0,"p75":65.0})"));
+    EXPECT_EQ(
+        candy["time"],
+        Json::parse(R"({"count":3,"median":60.0,"min":50.0,"max":70.0,"p25":55.0,"p75":65.0})"));
     const Json& choco = agg["unlocks"][1];
     EXPECT_EQ(choco["reached"], 2);
     EXPECT_DOUBLE_EQ(choco["time"]["median"].get<double>(), 85);
@@ -92,12 +104,15 @@ TEST(SimAggregate, LastPurchaseTakesUnlocksAndPerksTogether) {
     runs[1]["perks"] = Json::parse(R"({"count":1,"lastTime":30})");   // before it (70)
     runs.push_back(Report(4, 0, Json::array()));
     const Json agg = AggregateRuns(runs);
-    EXPECT_EQ(agg["lastPurchase"], Json::parse(R"({"count":3,"median":80.0,"min":70.0,"max":120.0,"p25":75.0,"p75":100.0})"));
+    EXPECT_EQ(
+        agg["lastPurchase"],
+        Json::parse(R"({"count":3,"median":80.0,"min":70.0,"max":120.0,"p25":75.0,"p75":100.0})"));
     EXPECT_DOUBLE_EQ(agg["perkPurchases"]["median"].get<double>(), 1.5);
 }
 
 TEST(SimAggregate, OrdersUnlocksByMedianTime) {
-    std::vector<Json> runs = {Report(1, 0, Json::parse(R"([{"key":"Late","time":300},{"key":"Early","time":10}])"))};
+    std::vector<Json> runs = {
+        Report(1, 0, Json::parse(R"([{"key":"Late","time":300},{"key":"Early","time":10}])"))};
     const Json agg = AggregateRuns(runs);
     EXPECT_EQ(agg["unlocks"][0]["key"], "Early");
     EXPECT_EQ(agg["unlocks"][1]["key"], "Late");
@@ -105,7 +120,8 @@ TEST(SimAggregate, OrdersUnlocksByMedianTime) {
 
 TEST(SimChart, IsWellFormedSvgWithALinePerRunAndADotPerUnlock) {
     const std::vector<Json> runs = ThreeRuns();
-    const std::string svg = SimChartSvg({"a \"quoted\" & <odd> title", 120, runs, AggregateRuns(runs)});
+    const std::string svg =
+        SimChartSvg({"a \"quoted\" & <odd> title", 120, runs, AggregateRuns(runs)});
     EXPECT_EQ(CheckXml(svg), "");
     EXPECT_THAT(svg, HasSubstr("<svg xmlns=\"http://www.w3.org/2000/svg\""));
     auto count = [&](const std::string& what) {
@@ -132,10 +148,10 @@ TEST(XmlCheck, CatchesWhatItShould) {
 
 TEST(SimCommand, TwoRunsOnTwoJobsGiveTheAggregateAndTheChart) {
     test::TempDir dir;
-    const test::Outcome o =
-        test::RunShopfloor({"sim", "--scene", test::FixturePath("walk.json"), "--runs", "2", "--jobs", "2",
-                            "--seconds", "25", "--report", dir / "sim.json", "--chart", dir / "sim.svg"},
-                           {"TMPDIR=" + dir.path().string()});
+    const test::Outcome o = test::RunShopfloor(
+        {"sim", "--scene", test::FixturePath("walk.json"), "--runs", "2", "--jobs", "2",
+         "--seconds", "25", "--report", dir / "sim.json", "--chart", dir / "sim.svg"},
+        {"TMPDIR=" + dir.path().string()});
     ASSERT_EQ(o.exitCode, 0) << o.err << o.out;
     const Json agg = test::ReadJson(dir / "sim.json");
     ASSERT_TRUE(agg.is_object());
@@ -162,9 +178,10 @@ TEST(SimCommand, TwoRunsOnTwoJobsGiveTheAggregateAndTheChart) {
 TEST(SimCommand, AFailingRunFailsTheSim) {
     test::TempDir dir;
     // The failed runs' folders are kept for a look: in our scratch folder.
-    const test::Outcome o = test::RunShopfloor(
-        {"sim", "--scene", "NoSuchScene", "--runs", "2", "--jobs", "1", "--seconds", "5", "--report", dir / "s.json"},
-        {"TMPDIR=" + dir.path().string()});
+    const test::Outcome o =
+        test::RunShopfloor({"sim", "--scene", "NoSuchScene", "--runs", "2", "--jobs", "1",
+                            "--seconds", "5", "--report", dir / "s.json"},
+                           {"TMPDIR=" + dir.path().string()});
     EXPECT_EQ(o.exitCode, 1);
     EXPECT_THAT(o.err, HasSubstr("2 of 2 runs failed"));
     EXPECT_THAT(o.err, HasSubstr("kept in " + dir.path().string()));
@@ -178,6 +195,24 @@ TEST(SimCommand, BadOptionsExitTwo) {
     EXPECT_EQ(test::RunShopfloor({"sim", "--runs", "0"}).exitCode, 2);
     EXPECT_EQ(test::RunShopfloor({"sim", "--runs", "2", "--jobs", "x"}).exitCode, 2);
     EXPECT_EQ(test::RunShopfloor({"sim", "--runs", "2", "--seconds", "inf"}).exitCode, 2);
+    const test::Outcome unknownGoal =
+        test::RunShopfloor({"sim", "--runs", "2", "--bot-skip", "dance"});
+    EXPECT_EQ(unknownGoal.exitCode, 2);
+    EXPECT_THAT(unknownGoal.err, HasSubstr("--bot-skip: the bot has no goal \"dance\""));
+    EXPECT_EQ(test::RunShopfloor({"run", "--headless", "--bot-skip", "upgrade"}).exitCode, 2)
+        << "needs --bot";
+}
+
+// A goal left out is left out of every run: here the perk stations.
+TEST(SimCommand, BotSkipReachesEveryRun) {
+    test::TempDir dir;
+    const test::Outcome o =
+        test::RunShopfloor({"sim", "--runs", "1", "--seconds", "240", "--bot-skip", "upgrade",
+                            "--report", dir / "s.json"});
+    ASSERT_EQ(o.exitCode, 0) << o.err;
+    const Json agg = test::ReadJson(dir / "s.json");
+    EXPECT_EQ(agg["botSkip"], Json::parse(R"(["upgrade"])"));
+    EXPECT_EQ(agg["reports"][0]["perks"]["count"], 0);
 }
 
 }  // namespace

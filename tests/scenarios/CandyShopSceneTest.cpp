@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "customers/CustomerSpawner.h"
-#include "player/CameraFollow.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
@@ -23,9 +22,11 @@
 #include "platform/scene/SceneFile.h"
 #include "platform/store/PrefStore.h"
 #include "platform/ui/UiPress.h"
+#include "player/CameraFollow.h"
 #include "player/Joystick.h"
 #include "player/PlayerController.h"
 #include "player/PlayerManager.h"
+#include "production/FoodPlaceManager.h"
 #include "production/Item.h"
 #include "progression/BuyPoint.h"
 #include "progression/BuyPointComplete.h"
@@ -43,9 +44,13 @@ namespace fs = std::filesystem;
 
 const char* kScene = "CandyShop-Gameplay";
 
-fs::path AssetsDir() { return fs::path(SHOPFLOOR_SOURCE_DIR) / "assets"; }
+fs::path AssetsDir() {
+    return fs::path(SHOPFLOOR_SOURCE_DIR) / "assets";
+}
 
-Vec3 Flat(Vec3 v) { return {v.x, 0, v.z}; }
+Vec3 Flat(Vec3 v) {
+    return {v.x, 0, v.z};
+}
 
 // Whether `p` lies inside the trigger zone of `zone` (ground plane).
 bool InZone(const SceneObject& zone, Vec3 p) {
@@ -54,13 +59,14 @@ bool InZone(const SceneObject& zone, Vec3 p) {
         const WorldShape shape = c->WorldVolume();
         if (shape.kind != WorldShape::Kind::Box) continue;
         const Vec3 local = shape.box.ToLocal(p);
-        if (std::fabs(local.x) <= shape.box.half.x && std::fabs(local.z) <= shape.box.half.z) return true;
+        if (std::fabs(local.x) <= shape.box.half.x && std::fabs(local.z) <= shape.box.half.z)
+            return true;
     }
     return false;
 }
 
 class CandyShopScene : public ::testing::Test {
-protected:
+  protected:
     static constexpr float kKnobOffset = 40;  // pixels from the base: well inside the stick's reach
     static constexpr float kCornerReached = 0.2f;
 
@@ -112,7 +118,8 @@ protected:
             const size_t end = std::min(path.find('/', start), path.size());
             const std::string part = path.substr(start, end - start);
             const std::vector<SceneObject*> level = at ? at->children() : scene().roots();
-            auto it = std::find_if(level.begin(), level.end(), [&](SceneObject* o) { return o->name() == part; });
+            auto it = std::find_if(level.begin(), level.end(),
+                                   [&](SceneObject* o) { return o->name() == part; });
             if (it == level.end()) return nullptr;
             at = *it;
             start = end + 1;
@@ -122,7 +129,9 @@ protected:
     SceneObject& PlayerObj() { return Obj("Player"); }
     PlayerManager& Stack() { return *PlayerObj().GetComponent<PlayerManager>(); }
     int Wallet() { return scene().FindObjectOfType<CoinsManager>()->collectedMoney; }
-    MoneyStackManager& CashStack1() { return *Obj("Checkout/CashStack1").GetComponent<MoneyStackManager>(); }
+    MoneyStackManager& CashStack1() {
+        return *Obj("Checkout/CashStack1").GetComponent<MoneyStackManager>();
+    }
 
     // One frame, with the customers' whereabouts noted.
     void Frame() {
@@ -171,7 +180,8 @@ protected:
     // Into the object's trigger zone (a little way in).
     bool WalkInto(const std::string& path, double seconds = 30) {
         SceneObject& zone = Obj(path);
-        return WalkUntil(zone.position(), [&] { return Inside(zone); }, seconds);
+        return WalkUntil(
+            zone.position(), [&] { return Inside(zone); }, seconds);
     }
     bool Inside(SceneObject& zone) {
         const Vec3 p = PlayerObj().position();
@@ -185,7 +195,8 @@ protected:
         SceneObject& target = Obj(path);
         return WalkUntil(
             target.position(),
-            [&] { return Flat(target.position() - PlayerObj().position()).Length() <= reach; }, seconds);
+            [&] { return Flat(target.position() - PlayerObj().position()).Length() <= reach; },
+            seconds);
     }
     Vec3 Heading(Vec3 goal) {
         const Vec3 from = PlayerObj().position();
@@ -236,8 +247,9 @@ protected:
         }
     }
     int CustomersAlive() {
-        return static_cast<int>(std::count_if(customers.begin(), customers.end(),
-                                              [](const Seen& s) { return static_cast<bool>(s.ref); }));
+        return static_cast<int>(
+            std::count_if(customers.begin(), customers.end(),
+                          [](const Seen& s) { return static_cast<bool>(s.ref); }));
     }
 
     std::unique_ptr<PrefStore> store = PrefStore::OpenInMemory();
@@ -252,10 +264,14 @@ TEST_F(CandyShopScene, SceneAndItsTemplatesValidate) {
     Game files(Options());
     for (const char* dir : {"scenes", "templates", "resources"}) {
         for (const auto& e : fs::recursive_directory_iterator(AssetsDir() / dir)) {
-            if (!e.is_regular_file() || e.path().extension() != ".json" || e.path().filename() == "build.json")
+            if (!e.is_regular_file() || e.path().extension() != ".json" ||
+                e.path().filename() == "build.json")
                 continue;
-            const auto kind = std::string(dir) == "scenes" ? SceneFile::Kind::Scene : SceneFile::Kind::Auto;
-            EXPECT_EQ(SceneFile::Validate(files.world(), e.path(), kind), std::vector<std::string>{}) << e.path();
+            const auto kind =
+                std::string(dir) == "scenes" ? SceneFile::Kind::Scene : SceneFile::Kind::Auto;
+            EXPECT_EQ(SceneFile::Validate(files.world(), e.path(), kind),
+                      std::vector<std::string>{})
+                << e.path();
         }
     }
 }
@@ -266,10 +282,12 @@ TEST_F(CandyShopScene, SceneAndItsTemplatesValidate) {
 TEST_F(CandyShopScene, BuyPointChainIsComplete) {
     Launch();
     std::vector<BuyPoint*> points;
-    for (SceneObject* o : Find("BuyPoints")->children()) points.push_back(o->GetComponent<BuyPoint>());
+    for (SceneObject* o : Find("BuyPoints")->children())
+        points.push_back(o->GetComponent<BuyPoint>());
     ASSERT_GE(points.size(), 8u);
     std::set<Component*> restored;
-    for (CheckUnlockStatus* c : scene().FindObjectsOfType<CheckUnlockStatus>()) restored.insert(c->_buyPoint.Get());
+    for (CheckUnlockStatus* c : scene().FindObjectsOfType<CheckUnlockStatus>())
+        restored.insert(c->_buyPoint.Get());
 
     std::set<std::string> keys;
     for (size_t i = 0; i < points.size(); ++i) {
@@ -279,7 +297,8 @@ TEST_F(CandyShopScene, BuyPointChainIsComplete) {
         EXPECT_EQ(bp->gameObject()->activeSelf(), i == 0);
         EXPECT_EQ(bp->purchaseAmount % 5, 0);
         EXPECT_GT(bp->purchaseAmount, i == 0 ? 0 : points[i - 1]->purchaseAmount);
-        EXPECT_TRUE(keys.insert(BuyPointKeys::Unlocked(bp->prefName, bp->srNo)).second) << "key used twice";
+        EXPECT_TRUE(keys.insert(BuyPointKeys::Unlocked(bp->prefName, bp->srNo)).second)
+            << "key used twice";
         ASSERT_TRUE(bp->objectToUnlock);
         EXPECT_FALSE(bp->objectToUnlock->activeSelf());
         EXPECT_TRUE(restored.count(bp)) << "no CheckUnlockStatus";
@@ -313,7 +332,8 @@ TEST_F(CandyShopScene, FirstSalesPayForTheFirstBuyPoint) {
     ASSERT_TRUE(WalkTo("Checkout/CashierSpot"));
     ASSERT_TRUE(StandUntil([&] { return CashStack1().money.size() >= 4; }, 60))
         << "notes on the stack: " << CashStack1().money.size();
-    EXPECT_EQ(PrefKeys(world()).GetStoredMoney("CandyShop", 1), static_cast<int>(CashStack1().money.size()));
+    EXPECT_EQ(PrefKeys(world()).GetStoredMoney("CandyShop", 1),
+              static_cast<int>(CashStack1().money.size()));
 
     // The notes lying there when the player steps on are worth 5 each.
     const int before = Wallet();
@@ -402,11 +422,80 @@ TEST_F(CandyShopScene, RelaunchRestoresUnlocksAndCash) {
     EXPECT_TRUE(Find("Shelves/LollipopShelf")->activeInHierarchy());
     EXPECT_EQ(Find("BuyPoints/BuyPoint1 LollipopMachine"), nullptr);
     EXPECT_EQ(Find("BuyPoints/BuyPoint2 LollipopShelf"), nullptr);
-    EXPECT_TRUE(Find("BuyPoints/BuyPoint3 SecondCandyShelf")->activeInHierarchy());
+    EXPECT_TRUE(Find("BuyPoints/BuyPoint11 Upgrades")->activeInHierarchy());
+    EXPECT_FALSE(Find("BuyPoints/BuyPoint3 SecondCandyShelf")->activeInHierarchy());
     EXPECT_FALSE(Find("Shelves/CandyShelf2")->activeInHierarchy());
     EXPECT_EQ(CashStack1().money.size(), 4u);
     EXPECT_TRUE(Find("MoneyBundleStack")->GetComponent<MoneyStackManager>()->money.empty());
     EXPECT_EQ(Wallet(), 35);
+    EXPECT_EQ(errors, std::vector<std::string>{});
+}
+
+// A game saved before the upgrades pad and the staff room joined the chain
+// keeps all it bought (the older buy points kept their serial numbers, which
+// name their keys), and the two new pads show up to be bought; buying one
+// never brings back a pad already bought.
+TEST_F(CandyShopScene, SavedGameFromBeforeTheStationsKeepsItsUnlocksAndOffersThem) {
+    store->SetString(BuyPointKeys::Unlocked("CandyLollipopMachine", 1), "True");
+    store->SetString(BuyPointKeys::Unlocked("CandyLollipopShelf", 2), "True");
+    store->SetString(BuyPointKeys::Unlocked("CandySecondCandyShelf", 3), "True");
+    store->SetString(BuyPointKeys::Unlocked("CandySecondDesk", 4), "True");
+    store->SetString("IsCustomerStartingPhase", "true");
+    store->SetInt("MoneyAmount", 500);
+    Launch();
+    Stand(2);
+    EXPECT_TRUE(Find("Shelves/CandyShelf2")->activeInHierarchy());
+    EXPECT_TRUE(Find("Checkout/Desk2Group")->activeInHierarchy());
+    EXPECT_EQ(Find("BuyPoints/BuyPoint3 SecondCandyShelf"), nullptr);
+    EXPECT_TRUE(Find("BuyPoints/BuyPoint11 Upgrades")->activeInHierarchy());
+    EXPECT_TRUE(Find("BuyPoints/BuyPoint12 StaffRoom")->activeInHierarchy());
+    ASSERT_TRUE(WalkInto("BuyPoints/BuyPoint11 Upgrades"));
+    ASSERT_TRUE(StandUntil([&] { return Find("BuyPoints/BuyPoint11 Upgrades") == nullptr; }, 10));
+    Stand(1);
+    EXPECT_TRUE(Find("UpgradeZone")->activeInHierarchy());
+    EXPECT_EQ(Find("BuyPoints/BuyPoint3 SecondCandyShelf"), nullptr)
+        << "bought before: never shown again";
+    EXPECT_EQ(errors, std::vector<std::string>{});
+}
+
+// The staff room as a player meets it: standing on its pad opens the window,
+// the hire button (a tap) takes the price and brings a helper, who takes
+// products from a machine and stocks a shelf on its own while the player
+// stands elsewhere; leaving the pad closes the window.
+TEST_F(CandyShopScene, AHelperHiredInTheStaffRoomStocksAShelf) {
+    for (const auto& [name, serial] :
+         std::vector<std::pair<const char*, int>>{{"CandyLollipopMachine", 1},
+                                                  {"CandyLollipopShelf", 2},
+                                                  {"CandyUpgrades", 11},
+                                                  {"CandySecondCandyShelf", 3},
+                                                  {"CandySecondDesk", 4},
+                                                  {"CandyStaffRoom", 12}})
+        store->SetString(BuyPointKeys::Unlocked(name, serial), "True");
+    store->SetString("IsCustomerStartingPhase", "true");
+    store->SetInt("MoneyAmount", 500);
+    Launch();
+    Stand(1);
+    SceneObject& window = *UiPress::FindByPath(scene(), "Canvas/HelperWindow");
+    EXPECT_FALSE(window.activeSelf());
+    ASSERT_TRUE(WalkInto("StaffRoom/Zone"));
+    Stand(0.2);
+    ASSERT_TRUE(window.activeInHierarchy()) << "the pad opens the window";
+    const int wallet = Wallet();
+    ASSERT_TRUE(UiPress::ByPath(scene(), "Canvas/HelperWindow/Card/HireHelper/CashButton"));
+    Stand(2);
+    EXPECT_EQ(Wallet(), wallet - 90);
+    ASSERT_EQ(scene().FindAllWithTag("Helper").size(), 1u);
+    ASSERT_TRUE(WalkTo("Checkout/CashierSpot", 0.5f));  // the window closes behind the player
+    EXPECT_FALSE(window.activeSelf());
+
+    auto stocked = [&] {
+        int items = 0;
+        for (FoodPlaceManager* shelf : scene().FindObjectsOfType<FoodPlaceManager>())
+            items += static_cast<int>(shelf->collectedItems.size());
+        return items;
+    };
+    const int before = stocked();
+    ASSERT_TRUE(StandUntil([&] { return stocked() > before + 2; }, 90)) << "the helper restocks";
     EXPECT_EQ(errors, std::vector<std::string>{});
 }
 
@@ -429,7 +518,8 @@ TEST_F(CandyShopScene, RelaunchWithThreeShelvesFillsThemAndOpensOnThePlayer) {
     ASSERT_TRUE(StandUntil([&] { return showing; }, 1));
     // Shown where the follow would frame the pad.
     const Vec3 next = Find("BuyPoints/BuyPoint4 SecondDesk/CamTarget")->position();
-    ASSERT_TRUE(StandUntil([&] { return Vec3::Approx(Obj("Main Camera").position(), next, 1e-3f); }, 1.5));
+    ASSERT_TRUE(
+        StandUntil([&] { return Vec3::Approx(Obj("Main Camera").position(), next, 1e-3f); }, 1.5));
     ASSERT_TRUE(StandUntil([&] { return !showing; }, 2.5));
     EXPECT_TRUE(Vec3::Approx(Obj("Main Camera").position(), framed, 1e-3f));
 

@@ -13,7 +13,7 @@
 namespace sf::app {
 
 class BotMemory {
-public:
+  public:
     static constexpr double kCooldown = 10;  // simulated seconds
     static constexpr double kNever = -1e300;
 
@@ -24,10 +24,11 @@ public:
     void Done(SceneObject& target, double now);
 
     bool Cooling(const SceneObject& target) const;
+    double now() const { return now_; }
     // When a task on `target` last ended well; kNever if it never did.
     double LastDone(const SceneObject& target) const;
 
-private:
+  private:
     double now_ = 0;
     std::vector<std::pair<Ref<SceneObject>, double>> coolingUntil_;
     std::vector<std::pair<Ref<SceneObject>, double>> doneAt_;

@@ -11,21 +11,40 @@ namespace sf::app {
 
 std::string_view GoalName(BotGoal goal) {
     switch (goal) {
-        case BotGoal::FollowTutorial: return "follow-tutorial";
-        case BotGoal::Serve: return "serve";
-        case BotGoal::Buy: return "buy";
-        case BotGoal::Upgrade: return "upgrade";
-        case BotGoal::TakeBundle: return "take-bundle";
-        case BotGoal::CollectCash: return "collect-cash";
-        case BotGoal::StockCarried: return "stock-carried";
-        case BotGoal::ClearStack: return "clear-stack";
-        case BotGoal::Restock: return "restock";
-        case BotGoal::TakePickup: return "take-pickup";
-        case BotGoal::CollectAnyCash: return "collect-any-cash";
-        case BotGoal::TopUp: return "top-up";
-        case BotGoal::Idle: return "idle";
+        case BotGoal::FollowTutorial:
+            return "follow-tutorial";
+        case BotGoal::Serve:
+            return "serve";
+        case BotGoal::Buy:
+            return "buy";
+        case BotGoal::Upgrade:
+            return "upgrade";
+        case BotGoal::TakeBundle:
+            return "take-bundle";
+        case BotGoal::CollectCash:
+            return "collect-cash";
+        case BotGoal::StockCarried:
+            return "stock-carried";
+        case BotGoal::ClearStack:
+            return "clear-stack";
+        case BotGoal::Restock:
+            return "restock";
+        case BotGoal::TakePickup:
+            return "take-pickup";
+        case BotGoal::CollectAnyCash:
+            return "collect-any-cash";
+        case BotGoal::TopUp:
+            return "top-up";
+        case BotGoal::Idle:
+            return "idle";
     }
     return "?";
+}
+
+std::optional<BotGoal> GoalByName(std::string_view name) {
+    for (int g = 0; g <= static_cast<int>(BotGoal::Idle); ++g)
+        if (GoalName(static_cast<BotGoal>(g)) == name) return static_cast<BotGoal>(g);
+    return std::nullopt;
 }
 
 BotPlanner::BotPlanner() {
@@ -46,8 +65,13 @@ BotPlanner::BotPlanner() {
 }
 
 void BotPlanner::Insert(BotGoal goal, BotRule rule, std::optional<BotGoal> before) {
-    auto at = std::find_if(rules_.begin(), rules_.end(), [&](const auto& r) { return before && r.first == *before; });
+    auto at = std::find_if(rules_.begin(), rules_.end(),
+                           [&](const auto& r) { return before && r.first == *before; });
     rules_.insert(at, {goal, std::move(rule)});
+}
+
+void BotPlanner::Remove(BotGoal goal) {
+    std::erase_if(rules_, [&](const auto& r) { return r.first == goal; });
 }
 
 std::vector<BotGoal> BotPlanner::Order() const {

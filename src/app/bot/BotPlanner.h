@@ -29,40 +29,47 @@ namespace sf::app {
 
 enum class BotGoal {
     FollowTutorial,  // the tutorial's pointer shows a place: do what it asks there
-    Serve,         // a customer queues at a desk: stand at its counter
-    Buy,           // a buy point the wallet can pay: stand on it until unlocked
-    Upgrade,       // a perk station's row that pays off: buy it there (UpgradeRule.h)
-    TakePickup,    // a cash bag or skateboard on the floor: walk into it (its offer opens)
-    TakeBundle,    // the starting money bundle
-    CollectCash,   // a cash stack worth walking to now
-    StockCarried,  // carried products a shelf has room for
-    ClearStack,    // a full stack nothing needs while a shelf waits: into the trash bin
-    Restock,       // an empty shelf, or one with customers waiting: collect and stock
+    Serve,           // a customer queues at a desk: stand at its counter
+    Buy,             // a buy point the wallet can pay: stand on it until unlocked
+    Upgrade,         // a perk station's row that pays off: buy it there (UpgradeRule.h)
+    TakePickup,      // a cash bag or skateboard on the floor: walk into it (its offer opens)
+    TakeBundle,      // the starting money bundle
+    CollectCash,     // a cash stack worth walking to now
+    StockCarried,    // carried products a shelf has room for
+    ClearStack,      // a full stack nothing needs while a shelf waits: into the trash bin
+    Restock,         // an empty shelf, or one with customers waiting: collect and stock
     CollectAnyCash,
     TopUp,  // a shelf with room whose machine has its product ready
     Idle,   // wait at the counter
 };
 
 std::string_view GoalName(BotGoal goal);
+// The goal of that name (GoalName's), or none.
+std::optional<BotGoal> GoalByName(std::string_view name);
 
 struct BotDecision {
     BotGoal goal = BotGoal::Idle;
-    std::string text;         // one line for the log: "restock shelf CandyShelf from CandyMachine (3 carried)"
+    std::string
+        text;  // one line for the log: "restock shelf CandyShelf from CandyMachine (3 carried)"
     Ref<SceneObject> target;  // what it goes to; cools down when the task fails
     std::unique_ptr<BotTask> task;
 
-    bool SameAs(const BotDecision& other) const { return goal == other.goal && target == other.target; }
+    bool SameAs(const BotDecision& other) const {
+        return goal == other.goal && target == other.target;
+    }
 };
 
 using BotRule = std::function<std::optional<BotDecision>(const BotWorld&, const BotMemory&)>;
 
 class BotPlanner {
-public:
+  public:
     // The standard rules (BotRules.h) in their order.
     BotPlanner();
 
     // Adds a rule for `goal` just before the rule for `before` (or last).
     void Insert(BotGoal goal, BotRule rule, std::optional<BotGoal> before = std::nullopt);
+    // Drops the rule for `goal` (to measure what the goal brings).
+    void Remove(BotGoal goal);
     // The goals in the order they are tried.
     std::vector<BotGoal> Order() const;
 
@@ -74,7 +81,7 @@ public:
 
     const BotMemory& memory() const { return memory_; }
 
-private:
+  private:
     std::vector<std::pair<BotGoal, BotRule>> rules_;
     BotMemory memory_;
 };

@@ -15,7 +15,8 @@
 #include "state/MoneyStackManager.h"
 
 namespace sf::app::rules {
-BotDecision Decision(BotGoal goal, std::string text, SceneObject& target, std::unique_ptr<BotTask> task) {
+BotDecision Decision(BotGoal goal, std::string text, SceneObject& target,
+                     std::unique_ptr<BotTask> task) {
     BotDecision d;
     d.goal = goal;
     d.text = std::move(text);
@@ -44,34 +45,41 @@ int CashValue(const BotWorld& w, int notes) {
 // then emptier, then the one stocked longest ago (so none starves).
 auto MoreUrgent(const BotMemory& memory) {
     return [&memory](const ShelfView& a, const ShelfView& b) {
-        const int unmetA = std::max(0, a.waiting - a.count), unmetB = std::max(0, b.waiting - b.count);
+        const int unmetA = std::max(0, a.waiting - a.count),
+                  unmetB = std::max(0, b.waiting - b.count);
         if (unmetA != unmetB) return unmetA > unmetB;
         if (a.count != b.count) return a.count < b.count;
         return memory.LastDone(*a.object) < memory.LastDone(*b.object);
     };
 }
 
-bool Needy(const ShelfView& s) { return s.room() > 0 && (s.count == 0 || s.waiting > 0); }
+bool Needy(const ShelfView& s) {
+    return s.room() > 0 && (s.count == 0 || s.waiting > 0);
+}
 
 // Some carried product has a shelf with room.
 bool CarriedHasPlace(const BotWorld& w) {
-    return std::any_of(w.shelves.begin(), w.shelves.end(),
-                       [&](const ShelfView& s) { return s.room() > 0 && w.player.Carrying(s.product) > 0; });
+    return std::any_of(w.shelves.begin(), w.shelves.end(), [&](const ShelfView& s) {
+        return s.room() > 0 && w.player.Carrying(s.product) > 0;
+    });
 }
 
 }  // namespace
 
 // The machine with most of `product` ready, then the nearest.
-const MachineView* MachineFor(const BotWorld& w, const std::string& product, const BotMemory& memory) {
+const MachineView* MachineFor(const BotWorld& w, const std::string& product,
+                              const BotMemory& memory) {
     return Pick(
-        w.machines, [&](const MachineView& m) { return m.Makes(product) && !memory.Cooling(*m.object); },
+        w.machines,
+        [&](const MachineView& m) { return m.Makes(product) && !memory.Cooling(*m.object); },
         [&](const MachineView& a, const MachineView& b) {
             const int ra = a.Ready(product), rb = b.Ready(product);
             return ra != rb ? ra > rb : w.DistanceTo(*a.object) < w.DistanceTo(*b.object);
         });
 }
 
-BotDecision RestockDecision(BotGoal goal, const BotWorld& w, const ShelfView& shelf, const MachineView* machine) {
+BotDecision RestockDecision(BotGoal goal, const BotWorld& w, const ShelfView& shelf,
+                            const MachineView* machine) {
     const int carried = w.player.Carrying(shelf.product);
     const int want = std::min(shelf.room(), carried + w.player.room());
     if (want <= carried) machine = nullptr;  // nothing more to fetch
@@ -80,12 +88,17 @@ BotDecision RestockDecision(BotGoal goal, const BotWorld& w, const ShelfView& sh
     text += " (" + std::to_string(carried) + " carried";
     if (shelf.waiting > 0) text += ", " + std::to_string(shelf.waiting) + " waiting";
     text += ")";
-    return Decision(goal, std::move(text), *shelf.object,
-                    std::make_unique<RestockTask>(*shelf.shelf, machine ? machine->machine : nullptr, want));
+    return Decision(
+        goal, std::move(text), *shelf.object,
+        std::make_unique<RestockTask>(*shelf.shelf, machine ? machine->machine : nullptr, want));
 }
 
-
 std::optional<BotDecision> Serve(const BotWorld& w, const BotMemory& memory) {
+    // A spell covers every desk, so the break does too.
+    if (std::any_of(w.desks.begin(), w.desks.end(), [&](const DeskView& d) {
+            return memory.now() - memory.LastDone(*d.object) < kServeBreak;
+        }))
+        return std::nullopt;
     const DeskView* desk = Pick(
         w.desks, [&](const DeskView& d) { return d.toServe > 0 && !memory.Cooling(*d.object); },
         [&](const DeskView& a, const DeskView& b) {
@@ -102,13 +115,17 @@ std::optional<BotDecision> Serve(const BotWorld& w, const BotMemory& memory) {
         desks.push_back({d.desk, d.standSpot});
     }
     return Decision(BotGoal::Serve,
-                    "serve at " + desk->object->name() + " (" + std::to_string(desk->toServe) + " in the queue)",
+                    "serve at " + desk->object->name() + " (" + std::to_string(desk->toServe) +
+                        " in the queue)",
                     *desk->object, std::make_unique<ServeTask>(std::move(desks), first));
 }
 
 std::optional<BotDecision> Buy(const BotWorld& w, const BotMemory& memory) {
     const BuyPointView* bp = Pick(
-        w.buyPoints, [&](const BuyPointView& b) { return b.remaining <= w.wallet && !memory.Cooling(*b.object); },
+        w.buyPoints,
+        [&](const BuyPointView& b) {
+            return b.remaining <= w.wallet && !memory.Cooling(*b.object);
+        },
         [](const BuyPointView& a, const BuyPointView& b) { return a.remaining < b.remaining; });
     if (!bp) return std::nullopt;
     const Ref<BuyPoint> ref = bp->point;
@@ -118,17 +135,19 @@ std::optional<BotDecision> Buy(const BotWorld& w, const BotMemory& memory) {
         // Spending starts on stepping on and stops for good when the wallet runs short.
         return stood > kSpendStart && !b->IsSpending() ? TaskState::Failed : TaskState::Running;
     };
-    const double payTime = std::ceil(std::max(bp->remaining, 0) / static_cast<double>(BuyPoint::kSpendStep)) *
-                           bp->point->countAnimSpeed;
+    const double payTime =
+        std::ceil(std::max(bp->remaining, 0) / static_cast<double>(BuyPoint::kSpendStep)) *
+        bp->point->countAnimSpeed;
     return Decision(BotGoal::Buy,
-                    "buy " + bp->object->name() + " for " + std::to_string(bp->remaining) + " (wallet " +
-                        std::to_string(w.wallet) + ")",
+                    "buy " + bp->object->name() + " for " + std::to_string(bp->remaining) +
+                        " (wallet " + std::to_string(w.wallet) + ")",
                     *bp->object, std::make_unique<VisitTask>(*bp->object, check, payTime + 2));
 }
 
 std::optional<BotDecision> TakeBundle(const BotWorld& w, const BotMemory& memory) {
-    const BundleView* bundle =
-        Pick(w.bundles, [&](const BundleView& b) { return !memory.Cooling(*b.object); }, [](auto&, auto&) { return false; });
+    const BundleView* bundle = Pick(
+        w.bundles, [&](const BundleView& b) { return !memory.Cooling(*b.object); },
+        [](auto&, auto&) { return false; });
     if (!bundle) return std::nullopt;
     const Ref<MoneyBundleArea> ref = bundle->area;
     auto check = [ref](double) {
@@ -137,8 +156,9 @@ std::optional<BotDecision> TakeBundle(const BotWorld& w, const BotMemory& memory
         const bool offered = a && a->isActiveAndEnabled() && stack && NotesOn(*stack) > 0;
         return offered ? TaskState::Running : TaskState::Done;
     };
-    return Decision(BotGoal::TakeBundle, "take the money bundle (" + std::to_string(bundle->notes) + " notes)",
-                    *bundle->object, std::make_unique<VisitTask>(*bundle->object, check, kCashLimit));
+    return Decision(
+        BotGoal::TakeBundle, "take the money bundle (" + std::to_string(bundle->notes) + " notes)",
+        *bundle->object, std::make_unique<VisitTask>(*bundle->object, check, kCashLimit));
 }
 
 namespace {
@@ -152,8 +172,8 @@ std::optional<BotDecision> CollectFrom(BotGoal goal, const BotWorld& w, const Ca
         return NotesOn(*s) == 0 ? TaskState::Done : TaskState::Running;
     };
     return Decision(goal,
-                    "collect cash at " + cash->object->name() + " (" + std::to_string(cash->notes) + " notes, wallet " +
-                        std::to_string(w.wallet) + ")",
+                    "collect cash at " + cash->object->name() + " (" + std::to_string(cash->notes) +
+                        " notes, wallet " + std::to_string(w.wallet) + ")",
                     *cash->object, std::make_unique<VisitTask>(*cash->object, check, kCashLimit));
 }
 
@@ -163,25 +183,31 @@ std::optional<BotDecision> CollectCash(const BotWorld& w, const BotMemory& memor
     const BuyPointView* next = w.CheapestBuyPoint();
     auto worthIt = [&](const CashView& c) {
         if (c.notes == 0 || memory.Cooling(*c.object)) return false;
-        return c.notes >= kBigStackNotes || (next && w.wallet + CashValue(w, c.notes) >= next->remaining);
+        return c.notes >= kBigStackNotes ||
+               (next && w.wallet + CashValue(w, c.notes) >= next->remaining);
     };
     return CollectFrom(BotGoal::CollectCash, w,
-                       Pick(w.cash, worthIt, [](const CashView& a, const CashView& b) { return a.notes > b.notes; }));
+                       Pick(w.cash, worthIt, [](const CashView& a, const CashView& b) {
+                           return a.notes > b.notes;
+                       }));
 }
 
 std::optional<BotDecision> CollectAnyCash(const BotWorld& w, const BotMemory& memory) {
-    return CollectFrom(BotGoal::CollectAnyCash, w,
-                       Pick(
-                           w.cash, [&](const CashView& c) { return c.notes > 0 && !memory.Cooling(*c.object); },
-                           [&](const CashView& a, const CashView& b) {
-                               return w.DistanceTo(*a.object) < w.DistanceTo(*b.object);
-                           }));
+    return CollectFrom(
+        BotGoal::CollectAnyCash, w,
+        Pick(
+            w.cash, [&](const CashView& c) { return c.notes > 0 && !memory.Cooling(*c.object); },
+            [&](const CashView& a, const CashView& b) {
+                return w.DistanceTo(*a.object) < w.DistanceTo(*b.object);
+            }));
 }
 
 std::optional<BotDecision> StockCarried(const BotWorld& w, const BotMemory& memory) {
     const ShelfView* shelf = Pick(
         w.shelves,
-        [&](const ShelfView& s) { return s.room() > 0 && w.player.Carrying(s.product) > 0 && !memory.Cooling(*s.object); },
+        [&](const ShelfView& s) {
+            return s.room() > 0 && w.player.Carrying(s.product) > 0 && !memory.Cooling(*s.object);
+        },
         MoreUrgent(memory));
     if (!shelf) return std::nullopt;
     return RestockDecision(BotGoal::StockCarried, w, *shelf, MachineFor(w, shelf->product, memory));
@@ -193,7 +219,8 @@ std::optional<BotDecision> Restock(const BotWorld& w, const BotMemory& memory) {
         w.shelves,
         [&](const ShelfView& s) {
             if (!Needy(s) || memory.Cooling(*s.object)) return false;
-            return w.player.Carrying(s.product) > 0 || (w.player.room() > 0 && MachineFor(w, s.product, memory));
+            return w.player.Carrying(s.product) > 0 ||
+                   (w.player.room() > 0 && MachineFor(w, s.product, memory));
         },
         MoreUrgent(memory));
     if (!shelf) return std::nullopt;
@@ -204,9 +231,10 @@ std::optional<BotDecision> Restock(const BotWorld& w, const BotMemory& memory) {
 std::optional<BotDecision> ClearStack(const BotWorld& w, const BotMemory& memory) {
     const PlayerView& p = w.player;
     if (p.count() == 0 || p.room() * 2 >= p.capacity || CarriedHasPlace(w)) return std::nullopt;
-    const bool shelfWaits = std::any_of(w.shelves.begin(), w.shelves.end(), [&](const ShelfView& s) {
-        return Needy(s) && !memory.Cooling(*s.object) && MachineFor(w, s.product, memory);
-    });
+    const bool shelfWaits =
+        std::any_of(w.shelves.begin(), w.shelves.end(), [&](const ShelfView& s) {
+            return Needy(s) && !memory.Cooling(*s.object) && MachineFor(w, s.product, memory);
+        });
     if (!shelfWaits) return std::nullopt;
     SceneObject* const* bin = Pick(
         w.trashBins, [&](SceneObject* b) { return !memory.Cooling(*b); },
@@ -218,7 +246,8 @@ std::optional<BotDecision> ClearStack(const BotWorld& w, const BotMemory& memory
         return !s || s->collectedItem.empty() ? TaskState::Done : TaskState::Running;
     };
     return Decision(BotGoal::ClearStack,
-                    "throw the stack into " + (*bin)->name() + " (" + std::to_string(p.count()) + " carried, no shelf room)",
+                    "throw the stack into " + (*bin)->name() + " (" + std::to_string(p.count()) +
+                        " carried, no shelf room)",
                     **bin, std::make_unique<VisitTask>(**bin, check, kCashLimit));
 }
 
@@ -237,8 +266,9 @@ std::optional<BotDecision> TopUp(const BotWorld& w, const BotMemory& memory) {
 }
 
 std::optional<BotDecision> Idle(const BotWorld& w, const BotMemory& memory) {
-    const DeskView* desk =
-        Pick(w.desks, [&](const DeskView& d) { return !memory.Cooling(*d.object); }, [](auto&, auto&) { return false; });
+    const DeskView* desk = Pick(
+        w.desks, [&](const DeskView& d) { return !memory.Cooling(*d.object); },
+        [](auto&, auto&) { return false; });
     if (!desk) return std::nullopt;
     auto wait = [](double) { return TaskState::Running; };
     return Decision(BotGoal::Idle, "wait at " + desk->object->name(), *desk->object,

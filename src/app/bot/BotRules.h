@@ -5,7 +5,8 @@
 //   Serve          the desk whose customer waits at the counter, else the
 //                  one with most customers in its queue (standing in line,
 //                  not still on their way); serve there and at the other
-//                  desks until no one needs the cashier (ServeTask)
+//                  desks until no one needs the cashier, or for one spell
+//                  (ServeTask), then not for kServeBreak
 //   Buy            the cheapest buy point the wallet can pay in full
 //   TakePickup     the nearest cash bag or skateboard shown (PickupRule.h)
 //   TakeBundle     the starting money bundle while it is offered
@@ -31,17 +32,23 @@
 namespace sf::app::rules {
 
 // A decision for `goal`: its log line, its target and the task carrying it out.
-BotDecision Decision(BotGoal goal, std::string text, SceneObject& target, std::unique_ptr<BotTask> task);
+BotDecision Decision(BotGoal goal, std::string text, SceneObject& target,
+                     std::unique_ptr<BotTask> task);
 // The machine making `product` with most of it ready, then the nearest
 // (cooling ones left out); null when none.
-const MachineView* MachineFor(const BotWorld& world, const std::string& product, const BotMemory& memory);
+const MachineView* MachineFor(const BotWorld& world, const std::string& product,
+                              const BotMemory& memory);
 // Restocks `shelf`, collecting from `machine` first when the stack has room
 // (null: only stocks what is carried).
-BotDecision RestockDecision(BotGoal goal, const BotWorld& world, const ShelfView& shelf, const MachineView* machine);
+BotDecision RestockDecision(BotGoal goal, const BotWorld& world, const ShelfView& shelf,
+                            const MachineView* machine);
 
 inline constexpr int kBigStackNotes = 6;
 inline constexpr double kCashLimit = 3;     // standing on cash that does not come
 inline constexpr double kSpendStart = 0.5;  // a buy point not spending by then will not
+// After a spell of serving, the desks wait this long while the bot sees to
+// the rest of the shop (buying, upgrades, cash, shelves).
+inline constexpr double kServeBreak = 6;
 
 std::optional<BotDecision> Serve(const BotWorld& world, const BotMemory& memory);
 std::optional<BotDecision> Buy(const BotWorld& world, const BotMemory& memory);

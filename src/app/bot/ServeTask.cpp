@@ -6,12 +6,15 @@
 
 namespace sf::app {
 
-ServeTask::ServeTask(std::vector<Desk> desks, size_t first) : desks_(std::move(desks)), at_(static_cast<int>(first)) {}
+ServeTask::ServeTask(std::vector<Desk> desks, size_t first)
+    : desks_(std::move(desks)), at_(static_cast<int>(first)) {}
 
 int ServeTask::Choose() const {
     auto first = [&](auto wanted) {
         // The desk the bot is at wins a tie, then the world's order.
-        if (at_ >= 0 && at_ < static_cast<int>(desks_.size()) && wanted(desks_[static_cast<size_t>(at_)])) return at_;
+        if (at_ >= 0 && at_ < static_cast<int>(desks_.size()) &&
+            wanted(desks_[static_cast<size_t>(at_)]))
+            return at_;
         for (size_t i = 0; i < desks_.size(); ++i)
             if (wanted(desks_[i])) return static_cast<int>(i);
         return -1;
@@ -28,8 +31,9 @@ int ServeTask::StateOf(const Desk& d) const {
 }
 
 TaskState ServeTask::Step(BotTaskContext& c) {
+    if (began_ < 0) began_ = c.now;
     const int pick = Choose();
-    if (pick < 0) {
+    if (pick < 0 || c.now - began_ >= kServeSpell) {
         c.actions.Hold();
         return TaskState::Done;
     }
@@ -41,9 +45,13 @@ TaskState ServeTask::Step(BotTaskContext& c) {
         lastChange_ = c.now;
     }
     switch (c.actions.WalkTo(c.scene, c.player, *desk.spot.Get(), c.now)) {
-        case BotActions::Walk::Walking: lastChange_ = c.now; return TaskState::Running;
-        case BotActions::Walk::Failed: return TaskState::Failed;
-        case BotActions::Walk::Arrived: break;
+        case BotActions::Walk::Walking:
+            lastChange_ = c.now;
+            return TaskState::Running;
+        case BotActions::Walk::Failed:
+            return TaskState::Failed;
+        case BotActions::Walk::Arrived:
+            break;
     }
     return c.now - lastChange_ > kStuckLimit ? TaskState::Failed : TaskState::Running;
 }

@@ -8,6 +8,9 @@
 //
 // Standing at a desk whose state has not changed for kStuckLimit (a
 // customer who never steps up, a checkout that never begins) is a failure.
+// A spell of serving ends (done) after kServeSpell even while customers
+// keep coming, so that the planner looks at the rest of the shop; the
+// Serve rule then leaves the desks alone for kServeBreak (BotRules.h).
 #include <vector>
 
 #include "app/bot/BotTask.h"
@@ -20,8 +23,9 @@ class BillingDesk;
 namespace sf::app {
 
 class ServeTask : public BotTask {
-public:
+  public:
     static constexpr double kStuckLimit = 20;  // simulated seconds
+    static constexpr double kServeSpell = 30;
 
     struct Desk {
         Ref<BillingDesk> desk;
@@ -32,7 +36,7 @@ public:
 
     TaskState Step(BotTaskContext& context) override;
 
-private:
+  private:
     // The desk to be at now, or -1 when none needs the cashier.
     int Choose() const;
     // What tells whether anything happens at a desk.
@@ -41,6 +45,7 @@ private:
     std::vector<Desk> desks_;
     int at_;
     int lastState_ = -1;
+    double began_ = -1;
     double lastChange_ = -1;
 };
 

@@ -27,7 +27,7 @@ const PerkRowSeen* RowToBuy(const PerkWindowSeen& window, int wallet,
     const PerkRowSeen* best = nullptr;
     for (const PerkRowSeen& row : window.rows) {
         if (row.full || !row.open || row.price <= 0 || row.price > wallet) continue;
-        if (nextUnlock && row.price > *nextUnlock) continue;
+        if (nextUnlock && row.price > kShareOfNextUnlock * *nextUnlock) continue;
         if (noHelperYet && row.name != kHireRow) continue;  // nobody to make faster yet
         if (!best || row.price < best->price) best = &row;
     }

@@ -7,9 +7,9 @@
 //   new station   walk onto it once to read its window (a person looks at
 //                 a pad that just appeared)
 //   a purchase    a row that is not full, whose cash button shows, whose
-//                 price the wallet pays and is at most what the next buy
-//                 point still needs (so an upgrade never holds the shop's
-//                 growth back by more than one unlock); the staff room's
+//                 price the wallet pays and is at most kShareOfNextUnlock
+//                 of what the next buy point still needs (so upgrades
+//                 never hold the shop's growth back long); the staff room's
 //                 capacity and speed only once a helper works there (its
 //                 hire row lights a bar). The cheapest such row first.
 // On the pad the window opens; the task taps the chosen row's cash button,
@@ -37,6 +37,7 @@ class PerkBook {
 
 // The row to buy in `window` with `wallet`, `nextUnlock` being what the
 // cheapest buy point still needs (none: all bought); null when none pays off.
+inline constexpr double kShareOfNextUnlock = 0.5;
 const PerkRowSeen* RowToBuy(const PerkWindowSeen& window, int wallet,
                             std::optional<int> nextUnlock);
 

@@ -1,5 +1,9 @@
 #include "app/cli/CommonOptions.h"
 
+#include <stdexcept>
+
+#include "app/headless/BotDriver.h"
+
 namespace sf::app {
 
 namespace {
@@ -17,11 +21,31 @@ OptionSpec SceneOption() {
             "a scene of assets/scenes or a .json file (default: the first scene of the build)"};
 }
 
-OptionSpec SeedOption() { return {"seed", true, false, "N", "the random seed (default: 1)"}; }
+OptionSpec SeedOption() {
+    return {"seed", true, false, "N", "the random seed (default: 1)"};
+}
 
 OptionSpec AdsOption() {
-    return {"ads", true, false, "MODE", std::string("how the advertising simulator answers: ") + kAdsModes +
-                                            " (default: fill)"};
+    return {
+        "ads", true, false, "MODE",
+        std::string("how the advertising simulator answers: ") + kAdsModes + " (default: fill)"};
+}
+
+OptionSpec BotSkipOption() {
+    return {"bot-skip", true, true, "GOAL",
+            "a goal the bot leaves out, to measure what it brings: upgrade (helpers and upgrades), "
+            "buy, "
+            "take-pickup, ... (repeatable)"};
+}
+
+std::vector<std::string> ReadBotSkip(const ParsedArgs& args) {
+    std::vector<std::string> skip = args.Values("bot-skip");
+    try {
+        CheckBotGoals(skip);
+    } catch (const std::invalid_argument& e) {
+        throw UsageError{std::string("--bot-skip: ") + e.what()};
+    }
+    return skip;
 }
 
 AdsMode ReadAdsMode(const std::string& text) {

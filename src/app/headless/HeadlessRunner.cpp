@@ -7,10 +7,9 @@
 #include <thread>
 
 #include "app/headless/AdCounts.h"
+#include "app/headless/BotDriver.h"
 #include "app/headless/FlowStats.h"
 #include "app/headless/PerkStats.h"
-#include "state/SharedState.h"
-#include "app/headless/BotDriver.h"
 #include "app/headless/PrefTrace.h"
 #include "app/headless/RunFailure.h"
 #include "app/headless/RunProgress.h"
@@ -23,6 +22,7 @@
 #include "platform/log/Log.h"
 #include "platform/services/LocalServices.h"
 #include "platform/store/PrefStore.h"
+#include "state/SharedState.h"
 
 namespace sf::app {
 namespace {
@@ -35,7 +35,9 @@ double WallSeconds(WallClock::time_point since) {
 
 // Simulated seconds since `engine` began (0 without one: the session is
 // still being made, or going).
-double Elapsed(const Engine* engine) { return engine ? engine->world().time.unscaledTime : 0.0; }
+double Elapsed(const Engine* engine) {
+    return engine ? engine->world().time.unscaledTime : 0.0;
+}
 
 std::string RunSecondsText(double seconds) {
     char buf[32];
@@ -52,20 +54,22 @@ void PrintSummary(const HeadlessOptions& o, const RunSummary& s, const RunStats&
     std::fprintf(stderr,
                  "%s: %s, %.0f simulated s in %.2f wall s (%.0fx), %ld frames, wallet %d, "
                  "customers %d spawned / %s served / %d left, %d notes collected, %zu unlocks\n",
-                 o.title.c_str(), s.scene.c_str(), s.simulatedSeconds, s.wallSeconds, s.speed(), s.frames,
-                 stats.wallet(), stats.customersSpawned(), Served(stats).c_str(), stats.customersLeft(),
-                 stats.notesCollected(), stats.unlocks().size());
+                 o.title.c_str(), s.scene.c_str(), s.simulatedSeconds, s.wallSeconds, s.speed(),
+                 s.frames, stats.wallet(), stats.customersSpawned(), Served(stats).c_str(),
+                 stats.customersLeft(), stats.notesCollected(), stats.unlocks().size());
 }
 
 // Validates what can be checked before anything is opened.
 std::unique_ptr<ScriptPlayer> LoadScriptPlayer(const HeadlessOptions& o) {
     if (o.scriptFile.empty()) return nullptr;
-    if (o.bot) throw RunFailure{2, "--script and --bot cannot be combined: both would steer the player"};
-    return std::make_unique<ScriptPlayer>(LoadScript(o.scriptFile), o.watch, o.verbose ? stderr : nullptr);
+    if (o.bot)
+        throw RunFailure{2, "--script and --bot cannot be combined: both would steer the player"};
+    return std::make_unique<ScriptPlayer>(LoadScript(o.scriptFile), o.watch,
+                                          o.verbose ? stderr : nullptr);
 }
 
 class HeadlessRun {
-public:
+  public:
     explicit HeadlessRun(const HeadlessOptions& o) : o_(o) {}
 
     int Run() {
@@ -91,7 +95,7 @@ public:
             GameSession session(so);
             ScriptPlayer* player = script.get();
             std::unique_ptr<Driver> driver = std::move(script);
-            if (o_.bot) driver = MakeBotDriver({o_.verbose});
+            if (o_.bot) driver = MakeBotDriver({o_.verbose, o_.botSkip});
             // Writes made while the session starts come at time 0: nothing has
             // run yet. Those made while it shuts down are still traced; the
             // report is written by then, so their time no longer counts, and
@@ -104,13 +108,14 @@ public:
             code = Loop(session, driver.get(), player);
         }
         if (!trace_.ok()) {
-            std::fprintf(stderr, "shopfloor: writing the prefs trace %s failed\n", o_.tracePrefsFile.c_str());
+            std::fprintf(stderr, "shopfloor: writing the prefs trace %s failed\n",
+                         o_.tracePrefsFile.c_str());
             if (code == 0) code = 1;
         }
         return code;
     }
 
-private:
+  private:
     int Loop(GameSession& session, Driver* driver, const ScriptPlayer* script) {
         Engine& engine = session.engine();
         stats_.Begin(session.store(), engine.ActiveScene());
@@ -120,7 +125,8 @@ private:
             ~Detach() { flow.Detach(); }
         } detach{flow_};
         const std::optional<double> limit =
-            o_.seconds ? o_.seconds : (script ? std::nullopt : std::optional(HeadlessOptions::kDefaultSeconds));
+            o_.seconds ? o_.seconds
+                       : (script ? std::nullopt : std::optional(HeadlessOptions::kDefaultSeconds));
         RunProgress progress(limit, o_.title, stderr);
         const auto wallStart = WallClock::now();
         long frames = 0;
@@ -128,13 +134,15 @@ private:
         size_t unlocksShown = 0;
         try {
             for (;;) {
-                DriverContext context{engine, session.store(), session.services(), Elapsed(&engine), frames};
+                DriverContext context{engine, session.store(), session.services(), Elapsed(&engine),
+                                      frames};
                 const bool finished = driver && driver->Step(context) == DriverState::Finished;
                 if (script && finished) break;
                 if (limit && TimeReached(Elapsed(&engine), *limit)) {
                     if (script)
                         throw RunFailure{1, script->WhereNow() + ": still running when the " +
-                                                RunSecondsText(*limit) + " simulated seconds of --seconds ran out"};
+                                                RunSecondsText(*limit) +
+                                                " simulated seconds of --seconds ran out"};
                     break;
                 }
                 engine.Tick();
@@ -144,7 +152,8 @@ private:
                 progress.Update(Elapsed(&engine));
                 if (o_.verbose) ShowNewUnlocks(progress, unlocksShown);
                 if (o_.realtime)
-                    std::this_thread::sleep_until(wallStart + std::chrono::duration<double>(Elapsed(&engine)));
+                    std::this_thread::sleep_until(wallStart +
+                                                  std::chrono::duration<double>(Elapsed(&engine)));
             }
         } catch (const RunFailure& f) {
             failure = f;
@@ -186,8 +195,8 @@ private:
         for (; shown < unlocks.size(); ++shown) {
             const RunStats::Unlock& u = unlocks[shown];
             progress.Done();
-            std::fprintf(stderr, "%s: [%9.2f s] unlocked %s (price %s)\n", o_.title.c_str(), u.time, u.key.c_str(),
-                         u.price ? std::to_string(*u.price).c_str() : "unknown");
+            std::fprintf(stderr, "%s: [%9.2f s] unlocked %s (price %s)\n", o_.title.c_str(), u.time,
+                         u.key.c_str(), u.price ? std::to_string(*u.price).c_str() : "unknown");
         }
     }
 

@@ -24,6 +24,7 @@ struct HeadlessOptions {
     std::optional<double> seconds;  // simulated
     bool realtime = false;
     bool bot = false;
+    std::vector<std::string> botSkip;  // goals the bot leaves out (BotOptions::skip)
     bool verbose = false;
     std::string reportFile;
     std::string scriptFile;

@@ -21,10 +21,13 @@ std::optional<int> ParseInt(const std::string& text) {
 }
 
 bool EndsWith(const std::string& s, const std::string& suffix) {
-    return s.size() > suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+    return s.size() > suffix.size() &&
+           s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
-bool StartsWith(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
+bool StartsWith(const std::string& s, const std::string& prefix) {
+    return s.rfind(prefix, 0) == 0;
+}
 
 // Every object of the scene, inactive ones included, in hierarchy order.
 void ForEachObject(const Scene& scene, const std::function<void(const SceneObject&)>& visit) {
@@ -60,7 +63,8 @@ void RunStats::Begin(const PrefStore& store, const Scene& scene) {
     servedObservable_ = customer && customer->FindField(words_.customerCanCollect);
     wallet_ = store.GetInt(words_.walletKey, 0);
     for (const PrefStore::Entry& e : store.List()) {
-        if (e.type != PrefStore::Entry::Type::Int || !StartsWith(e.key, words_.noteCountPrefix)) continue;
+        if (e.type != PrefStore::Entry::Type::Int || !StartsWith(e.key, words_.noteCountPrefix))
+            continue;
         if (auto n = ParseInt(e.value)) noteCounts_[e.key] = *n;
     }
     SceneChanged(scene);
@@ -71,18 +75,25 @@ void RunStats::OnWrite(const PrefStore::Entry& entry, double now) {
     using Type = PrefStore::Entry::Type;
     const bool deleted = entry.type == Type::Deleted;
     if (entry.key == words_.walletKey) {
-        if (deleted) wallet_ = 0;
-        else if (entry.type == Type::Int) wallet_ = ParseInt(entry.value).value_or(wallet_);
+        if (deleted)
+            wallet_ = 0;
+        else if (entry.type == Type::Int) {
+            const int before = wallet_;
+            wallet_ = ParseInt(entry.value).value_or(wallet_);
+            if (wallet_ > before) earned_ += wallet_ - before;
+        }
         return;
     }
     if (StartsWith(entry.key, words_.noteCountPrefix)) {
-        if (deleted) noteCounts_.erase(entry.key);
+        if (deleted)
+            noteCounts_.erase(entry.key);
         else if (entry.type == Type::Int)
             if (auto n = ParseInt(entry.value)) NoteCountWritten(entry.key, *n);
         return;
     }
     if (!deleted && EndsWith(entry.key, words_.unlockedSuffix)) {
-        const std::string key = entry.key.substr(0, entry.key.size() - words_.unlockedSuffix.size());
+        const std::string key =
+            entry.key.substr(0, entry.key.size() - words_.unlockedSuffix.size());
         if (unlocked_[key]) return;
         unlocked_[key] = true;
         Unlock u{key, std::nullopt, ReportedSeconds(now)};
@@ -148,7 +159,8 @@ void RunStats::TrackCustomers(const Scene& scene) {
         if (!servedObservable_ || tracked->tookProduct) continue;
         if (const Component* agent = o->GetComponentByTypeName(words_.customerType)) {
             const std::optional<Json> canCollect = FieldOf(*agent, words_.customerCanCollect);
-            if (canCollect && canCollect->is_boolean() && !canCollect->get<bool>()) tracked->tookProduct = true;
+            if (canCollect && canCollect->is_boolean() && !canCollect->get<bool>())
+                tracked->tookProduct = true;
         }
     }
 }
@@ -173,14 +185,18 @@ Json RunStats::ToJson() const {
     Json out;
     out["wallet"] = wallet_;
     const std::optional<int> served = customersServed();
-    out["customers"] = {{"spawned", spawned_}, {"left", left_}, {"served", served ? Json(*served) : Json()}};
+    out["customers"] = {
+        {"spawned", spawned_}, {"left", left_}, {"served", served ? Json(*served) : Json()}};
     out["cashNotesCollected"] = notesCollected_;
+    out["earned"] = earned_;
     Json unlocks = Json::array();
     for (const Unlock& u : unlocks_)
-        unlocks.push_back({{"key", u.key}, {"price", u.price ? Json(*u.price) : Json()}, {"time", u.time}});
+        unlocks.push_back(
+            {{"key", u.key}, {"price", u.price ? Json(*u.price) : Json()}, {"time", u.time}});
     out["unlocks"] = unlocks;
     Json samples = Json::array();
-    for (const WalletSample& s : samples_) samples.push_back({{"time", s.time}, {"wallet", s.wallet}});
+    for (const WalletSample& s : samples_)
+        samples.push_back({{"time", s.time}, {"wallet", s.wallet}});
     out["walletSamples"] = samples;
     return out;
 }

@@ -9,6 +9,7 @@
 //              scene start, and every sample time for buy points created
 //              later; it counts down while paid, so it is read early), null
 //              when no described buy point has that key;
+//   earned     every rise of the wallet added up (collected cash, rewards);
 //   notes      cash notes collected: every drop of a stack's saved note
 //              count ("ShopName" + shop + id) adds the drop;
 //   customers  objects tagged "Customer" (active, looked up after every
@@ -37,7 +38,7 @@ class SceneObject;
 namespace sf::app {
 
 class RunStats {
-public:
+  public:
     // The names observed; defaults are the game's (ObservedGame.h).
     struct Vocabulary {
         std::string walletKey;
@@ -75,6 +76,8 @@ public:
     void AfterFrame(const Scene& scene, double now);
 
     int wallet() const { return wallet_; }
+    // The sum of every rise of the wallet: what the run earned, spent or not.
+    long long earned() const { return earned_; }
     int customersSpawned() const { return spawned_; }
     int customersLeft() const { return left_; }
     std::optional<int> customersServed() const;
@@ -86,7 +89,7 @@ public:
     //  "unlocks": [{key, price, time}], "walletSamples": [{time, wallet}]}
     Json ToJson() const;
 
-private:
+  private:
     struct TrackedCustomer {
         Ref<SceneObject> object;
         bool tookProduct = false;
@@ -102,6 +105,7 @@ private:
     Vocabulary words_;
     bool servedObservable_ = false;
     int wallet_ = 0;
+    long long earned_ = 0;
     int spawned_ = 0;
     int left_ = 0;
     int served_ = 0;

@@ -13,7 +13,8 @@ namespace {
 Spread SpreadOfField(const std::vector<Json>& reports, const Json::json_pointer& field) {
     std::vector<double> values;
     for (const Json& r : reports)
-        if (r.contains(field) && r.at(field).is_number()) values.push_back(r.at(field).get<double>());
+        if (r.contains(field) && r.at(field).is_number())
+            values.push_back(r.at(field).get<double>());
     return SpreadOf(std::move(values));
 }
 
@@ -21,6 +22,16 @@ struct UnlockTimes {
     std::vector<double> times;
     Json price;  // the first price any run reported
 };
+
+// Per run, what it earned per simulated minute.
+std::vector<double> EarnedPerMinute(const std::vector<Json>& reports) {
+    std::vector<double> out;
+    for (const Json& r : reports)
+        if (r.contains("earned") && r["earned"].is_number() && r.contains("simulatedSeconds") &&
+            r["simulatedSeconds"].is_number() && r["simulatedSeconds"].get<double>() > 0)
+            out.push_back(r["earned"].get<double>() * 60 / r["simulatedSeconds"].get<double>());
+    return out;
+}
 
 // Per run, the time of its last purchase of any kind (an unlock or a perk):
 // when the bot had bought everything, in a run that bought it all.
@@ -30,9 +41,11 @@ std::vector<double> LastPurchases(const std::vector<Json>& reports) {
         double last = -1;
         if (r.contains("unlocks") && r["unlocks"].is_array())
             for (const Json& u : r["unlocks"])
-                if (u.contains("time") && u["time"].is_number()) last = std::max(last, u["time"].get<double>());
+                if (u.contains("time") && u["time"].is_number())
+                    last = std::max(last, u["time"].get<double>());
         const Json::json_pointer perk("/perks/lastTime");
-        if (r.contains(perk) && r.at(perk).is_number()) last = std::max(last, r.at(perk).get<double>());
+        if (r.contains(perk) && r.at(perk).is_number())
+            last = std::max(last, r.at(perk).get<double>());
         if (last >= 0) out.push_back(last);
     }
     return out;
@@ -45,7 +58,8 @@ Json AggregateRuns(const std::vector<Json>& reports) {
     for (const Json& r : reports) {
         if (!r.contains("unlocks") || !r["unlocks"].is_array()) continue;
         for (const Json& u : r["unlocks"]) {
-            if (!u.contains("key") || !u["key"].is_string() || !u.contains("time") || !u["time"].is_number())
+            if (!u.contains("key") || !u["key"].is_string() || !u.contains("time") ||
+                !u["time"].is_number())
                 continue;
             UnlockTimes& t = unlocks[u["key"].get<std::string>()];
             t.times.push_back(u["time"].get<double>());
@@ -64,16 +78,23 @@ Json AggregateRuns(const std::vector<Json>& reports) {
     });
     Json unlockJson = Json::array();
     for (const Row& row : rows)
-        unlockJson.push_back({{"key", row.key}, {"reached", row.time.count}, {"price", row.price},
+        unlockJson.push_back({{"key", row.key},
+                              {"reached", row.time.count},
+                              {"price", row.price},
                               {"time", row.time.ToJson()}});
 
     Json out;
     out["runs"] = reports.size();
     out["finalWallet"] = SpreadOfField(reports, Json::json_pointer("/wallet")).ToJson();
-    out["customersSpawned"] = SpreadOfField(reports, Json::json_pointer("/customers/spawned")).ToJson();
-    out["customersServed"] = SpreadOfField(reports, Json::json_pointer("/customers/served")).ToJson();
-    out["cashNotesCollected"] = SpreadOfField(reports, Json::json_pointer("/cashNotesCollected")).ToJson();
-    out["tutorialComplete"] = SpreadOfField(reports, Json::json_pointer("/tutorial/completeTime")).ToJson();
+    out["customersSpawned"] =
+        SpreadOfField(reports, Json::json_pointer("/customers/spawned")).ToJson();
+    out["customersServed"] =
+        SpreadOfField(reports, Json::json_pointer("/customers/served")).ToJson();
+    out["cashNotesCollected"] =
+        SpreadOfField(reports, Json::json_pointer("/cashNotesCollected")).ToJson();
+    out["tutorialComplete"] =
+        SpreadOfField(reports, Json::json_pointer("/tutorial/completeTime")).ToJson();
+    out["earnedPerMinute"] = SpreadOf(EarnedPerMinute(reports)).ToJson();
     out["perkPurchases"] = SpreadOfField(reports, Json::json_pointer("/perks/count")).ToJson();
     out["lastPurchase"] = SpreadOf(LastPurchases(reports)).ToJson();
     out["unlocks"] = unlockJson;

@@ -39,6 +39,7 @@ struct SimOptionValues {
     int jobs = 1;
     double seconds = kDefaultSeconds;
     std::string ads = "fill";
+    std::vector<std::string> botSkip;
     std::string chart;
     std::string report;
     bool keep = false;
@@ -56,11 +57,13 @@ SimOptionValues Read(const ParsedArgs& a) {
     if (auto v = a.Value("jobs")) o.jobs = static_cast<int>(ParseInteger("jobs", *v));
     if (o.jobs < 1 || o.jobs > 256) throw UsageError{"--jobs must be 1 to 256"};
     if (auto v = a.Value("seconds")) o.seconds = ParseNumber("seconds", *v);
-    if (!(o.seconds > 0) || !std::isfinite(o.seconds)) throw UsageError{"--seconds must be a finite number above 0"};
+    if (!(o.seconds > 0) || !std::isfinite(o.seconds))
+        throw UsageError{"--seconds must be a finite number above 0"};
     if (auto v = a.Value("ads")) {
         ReadAdsMode(*v);
         o.ads = *v;
     }
+    o.botSkip = ReadBotSkip(a);
     o.chart = a.Value("chart").value_or("");
     o.report = a.Value("report").value_or("");
     o.keep = a.Has("keep");
@@ -95,10 +98,21 @@ std::vector<ChildRun> Plan(const SimOptionValues& o, const fs::path& root) {
         ChildRun r;
         r.id = seed;
         r.log = dir / "run.log";
-        r.args = {"run", "--headless", "--bot", "--seconds", ExactText(o.seconds),
-                  "--seed", std::to_string(seed), "--ads", o.ads, "--data-dir", (dir / "data").string(),
-                  "--report", (dir / "report.json").string()};
+        r.args = {"run",
+                  "--headless",
+                  "--bot",
+                  "--seconds",
+                  ExactText(o.seconds),
+                  "--seed",
+                  std::to_string(seed),
+                  "--ads",
+                  o.ads,
+                  "--data-dir",
+                  (dir / "data").string(),
+                  "--report",
+                  (dir / "report.json").string()};
         if (!o.scene.empty()) r.args.insert(r.args.end(), {"--scene", o.scene});
+        for (const std::string& goal : o.botSkip) r.args.insert(r.args.end(), {"--bot-skip", goal});
         runs.push_back(std::move(r));
     }
     return runs;
@@ -147,6 +161,7 @@ Command SimCommand() {
              {"jobs", true, false, "J", "runs at a time, 1 to 256 (default: 4, at most N)"},
              {"seconds", true, false, "S", "simulated seconds per run (default: 600)"},
              AdsOption(),
+             BotSkipOption(),
              {"chart", true, false, "FILE.svg", "draw each run's wallet and unlocks as SVG"},
              {"report", true, false, "FILE", "write the summed-up report as JSON"},
              {"keep", false, false, "", "keep the runs' folders (data, report, log)"},
@@ -159,7 +174,8 @@ int RunSimCommand(const ParsedArgs& args) {
     // An output that can't be written fails now, not after the runs.
     for (const std::string* out : {&o.chart, &o.report})
         if (const std::string problem = UnwritableReason(*out); !out->empty() && !problem.empty()) {
-            std::fprintf(stderr, "shopfloor: sim: cannot write %s: %s\n", out->c_str(), problem.c_str());
+            std::fprintf(stderr, "shopfloor: sim: cannot write %s: %s\n", out->c_str(),
+                         problem.c_str());
             return 2;
         }
     const fs::path self = SelfExecutable();
@@ -176,7 +192,8 @@ int RunSimCommand(const ParsedArgs& args) {
     try {
         plan = Plan(o, root);
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "shopfloor: sim: cannot prepare the run folders in %s: %s\n", root.c_str(), e.what());
+        std::fprintf(stderr, "shopfloor: sim: cannot prepare the run folders in %s: %s\n",
+                     root.c_str(), e.what());
         return 1;
     }
     const auto wallStart = std::chrono::steady_clock::now();
@@ -187,16 +204,20 @@ int RunSimCommand(const ParsedArgs& args) {
             ++finished;
             if (r.exitCode != 0) ++failed;
             std::fprintf(stderr, "sim: %d/%d done: seed %d %s%s%s\n", finished, o.runs, r.id,
-                         r.exitCode == 0 ? "ok" : ("failed (exit " + std::to_string(r.exitCode) + ")").c_str(),
+                         r.exitCode == 0
+                             ? "ok"
+                             : ("failed (exit " + std::to_string(r.exitCode) + ")").c_str(),
                          o.verbose || r.exitCode != 0 ? ": " : "",
                          o.verbose || r.exitCode != 0 ? r.lastLine.c_str() : "");
         });
-    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    const double wall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
 
     std::vector<Json> reports;
     Json failedRuns = Json::array();
     for (const ChildResult& r : results) {
-        std::optional<Json> report = ReadReport(root / ("seed-" + std::to_string(r.id)) / "report.json");
+        std::optional<Json> report =
+            ReadReport(root / ("seed-" + std::to_string(r.id)) / "report.json");
         if (r.exitCode == 0 && report) {
             reports.push_back(std::move(*report));
             continue;
@@ -210,6 +231,7 @@ int RunSimCommand(const ParsedArgs& args) {
     agg["seconds"] = o.seconds;
     agg["jobs"] = o.jobs;
     agg["ads"] = o.ads;
+    agg["botSkip"] = o.botSkip;
     agg["requestedRuns"] = o.runs;
     agg["wallSeconds"] = wall;
     agg["failedRuns"] = failedRuns;
@@ -222,8 +244,8 @@ int RunSimCommand(const ParsedArgs& args) {
         code = 1;
     }
     if (!o.chart.empty()) {
-        ChartInput chart{"shopfloor sim: " + o.shown + ", " + std::to_string(reports.size()) + " runs of " +
-                             Text(o.seconds) + " s",
+        ChartInput chart{"shopfloor sim: " + o.shown + ", " + std::to_string(reports.size()) +
+                             " runs of " + Text(o.seconds) + " s",
                          o.seconds, reports, agg};
         if (!WriteText(o.chart, SimChartSvg(chart))) {
             std::fprintf(stderr, "shopfloor: sim: cannot write %s\n", o.chart.c_str());
@@ -237,8 +259,8 @@ int RunSimCommand(const ParsedArgs& args) {
         fs::remove_all(root, ec);
     }
     if (failed > 0)
-        std::fprintf(stderr, "shopfloor: sim: %d of %d runs failed (first: seed %d)\n", failed, o.runs,
-                     failedRuns.empty() ? 0 : failedRuns[0]["seed"].get<int>());
+        std::fprintf(stderr, "shopfloor: sim: %d of %d runs failed (first: seed %d)\n", failed,
+                     o.runs, failedRuns.empty() ? 0 : failedRuns[0]["seed"].get<int>());
     return code;
 }
 

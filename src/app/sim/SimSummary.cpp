@@ -27,26 +27,36 @@ std::string Padded(const std::string& text, size_t width) {
 
 std::string SimSummaryText(const SimSummaryInput& sim, const Json& agg) {
     char head[256];
-    std::snprintf(head, sizeof head, "sim: %d runs of %s, %s simulated s each, %d at a time, in %.1f wall s\n",
-                  sim.runs, sim.scene.c_str(), Text(sim.seconds).c_str(), sim.jobs, sim.wallSeconds);
+    std::snprintf(head, sizeof head,
+                  "sim: %d runs of %s, %s simulated s each, %d at a time, in %.1f wall s\n",
+                  sim.runs, sim.scene.c_str(), Text(sim.seconds).c_str(), sim.jobs,
+                  sim.wallSeconds);
     std::string text = head;
     const Json& unlocks = agg["unlocks"];
     size_t width = std::string("customers served").size();
-    for (const Json& u : unlocks) width = std::max(width, ("unlock " + u["key"].get<std::string>()).size());
+    for (const Json& u : unlocks)
+        width = std::max(width, ("unlock " + u["key"].get<std::string>()).size());
     text += "  " + Padded("final wallet", width) + "  " + SpreadText(agg["finalWallet"]) + "\n";
-    text += "  " + Padded("customers served", width) + "  " + SpreadText(agg["customersServed"]) + "\n";
+    text +=
+        "  " + Padded("customers served", width) + "  " + SpreadText(agg["customersServed"]) + "\n";
     if (agg.contains("tutorialComplete") && agg["tutorialComplete"].is_object())
         text += "  " + Padded("tutorial complete", width) + "  " +
-                std::to_string(agg["tutorialComplete"]["count"].get<int>()) + "/" + std::to_string(sim.runs) +
-                " runs, time " + SpreadText(agg["tutorialComplete"]) + " s\n";
+                std::to_string(agg["tutorialComplete"]["count"].get<int>()) + "/" +
+                std::to_string(sim.runs) + " runs, time " + SpreadText(agg["tutorialComplete"]) +
+                " s\n";
+    if (agg.contains("earnedPerMinute") && agg["earnedPerMinute"].is_object())
+        text += "  " + Padded("earned per minute", width) + "  " +
+                SpreadText(agg["earnedPerMinute"]) + "\n";
     if (agg.contains("perkPurchases") && agg["perkPurchases"].is_object())
-        text += "  " + Padded("perk purchases", width) + "  " + SpreadText(agg["perkPurchases"]) + "\n";
+        text +=
+            "  " + Padded("perk purchases", width) + "  " + SpreadText(agg["perkPurchases"]) + "\n";
     if (agg.contains("lastPurchase") && agg["lastPurchase"].is_object())
-        text += "  " + Padded("last purchase", width) + "  " + SpreadText(agg["lastPurchase"]) + " s\n";
+        text +=
+            "  " + Padded("last purchase", width) + "  " + SpreadText(agg["lastPurchase"]) + " s\n";
     for (const Json& u : unlocks)
         text += "  " + Padded("unlock " + u["key"].get<std::string>(), width) + "  " +
-                std::to_string(u["reached"].get<int>()) + "/" + std::to_string(sim.runs) + " runs, time " +
-                SpreadText(u["time"]) + " s\n";
+                std::to_string(u["reached"].get<int>()) + "/" + std::to_string(sim.runs) +
+                " runs, time " + SpreadText(u["time"]) + " s\n";
     if (unlocks.empty()) text += "  no unlocks\n";
     return text;
 }
