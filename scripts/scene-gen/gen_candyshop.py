@@ -753,7 +753,7 @@ def perk_row(rid, heading, bars, target, cash_call, video_call, y):
                            {"type": "Image", "sprite": "", "color": "#f6ddccff", "raycastTarget": False}],
             "children": [
                 {"name": "Heading", "components": [ui_rect((0, 1), (0, 1), (30, -14), (460, 64)),
-                                                   {"type": "Text", "text": heading, "fontSize": 46,
+                                                   {"type": "Text", "text": heading, "fontSize": 40,
                                                     "color": "#6e2c00", "alignment": "Left"}]},
                 {"name": "BarSlots", "components": [ui_rect((0, 0), (0, 0), (30, 26), (bar_gap * bars, 44))],
                  "children": [{"name": f"Slot{i}",
