@@ -86,6 +86,7 @@ bool Bot::LookAndDecide(const Scene& scene, double now) {
 }
 
 bool Bot::TapPastScreen(Scene& scene, double now) {
+    if (now < nextScreenLook_ - 1e-9) return false;
     std::string screen = PressableIntroSkip(scene);
     const char* what = "skip the intro";
     if (screen.empty()) {
@@ -96,7 +97,10 @@ bool Bot::TapPastScreen(Scene& scene, double now) {
         screen = PressableNextShopButton(scene);
         what = "close the next-shop panel";
     }
-    if (screen.empty()) return false;
+    if (screen.empty()) {
+        nextScreenLook_ = now + kReview;  // a glance now and then, as a person's
+        return false;
+    }
     actions_.Hold();
     if (now < nextPress_) return true;
     nextPress_ = now + kPressPause;

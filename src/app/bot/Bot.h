@@ -18,8 +18,8 @@
 namespace sf::app {
 
 class Bot : public Driver {
-public:
-    static constexpr double kReview = 0.25;  // simulated seconds between looks while idling
+  public:
+    static constexpr double kReview = 0.25;   // simulated seconds between looks while idling
     static constexpr double kPressPause = 1;  // between two taps on the same screen
 
     // `log` gets each decision line; null: silent.
@@ -32,7 +32,7 @@ public:
     // The decision being carried out (a default one before the first).
     const BotDecision& current() const { return current_; }
 
-private:
+  private:
     // Observes the shop and takes the planner's decision if it is new;
     // false when there is no player to steer.
     bool LookAndDecide(const Scene& scene, double now);
@@ -45,7 +45,8 @@ private:
     // A pickup's offer opened by walking into it: watch its video.
     bool WatchPickupOffer(Scene& scene, double now);
     // Taps past a screen that covers the game (TapScreens.h) once a tap
-    // would take it; true while one shows.
+    // would take it; true while one shows. Without one it looks again
+    // kReview later.
     bool TapPastScreen(Scene& scene, double now);
     void Log(const std::string& line, double now) const;
 
@@ -59,9 +60,10 @@ private:
     SettingsCheck settings_;
     BotDecision current_;
     Ref<SceneObject> player_;  // as last observed
-    bool deciding_ = true;  // the current decision is over: decide before the next step
+    bool deciding_ = true;     // the current decision is over: decide before the next step
     double nextReview_ = 0;
     double nextPress_ = 0;
+    double nextScreenLook_ = 0;  // no covering screen was seen: look again then
 };
 
 }  // namespace sf::app
