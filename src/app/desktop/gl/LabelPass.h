@@ -16,12 +16,10 @@
 #include "app/desktop/gl/ShaderProgram.h"
 #include "app/desktop/gl/WorldFrame.h"
 
-
-
 namespace sf::gl {
 
 class LabelPass {
-public:
+  public:
     static constexpr float kPull = 1.5f;
 
     explicit LabelPass(std::string fontPath);
@@ -34,7 +32,7 @@ public:
     // Ages the cache; textures unused for a while are freed.
     void EndFrame();
 
-private:
+  private:
     struct Texture {
         GLuint id = 0;
         int width = 0, height = 0;

@@ -24,10 +24,11 @@ float FocusDistance(const CameraView& camera) {
 
 }  // namespace
 
-ShadowMap::ShadowMap() {
+ShadowMap::ShadowMap(int size) : size_(size) {
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kSize, kSize, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size_, size_, 0, GL_DEPTH_COMPONENT,
+                 GL_UNSIGNED_INT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
@@ -48,17 +49,21 @@ ShadowMap::~ShadowMap() {
     glDeleteTextures(1, &texture_);
 }
 
-void ShadowMap::Begin(const CameraView& camera, Vec3 towardLight, float aspect) {
+void ShadowMap::Fit(const CameraView& camera, Vec3 towardLight, float aspect) {
     const float distance = FocusDistance(camera);
     const Vec3 focus = camera.eye + camera.forward() * distance;
-    const float halfH = camera.orthographic ? camera.orthographicSize : distance * camera.halfHeightPerDepth;
+    const float halfH =
+        camera.orthographic ? camera.orthographicSize : distance * camera.halfHeightPerDepth;
     // The floor seen at a slant stretches the view along the axis.
     const float radius = std::max(halfH * std::max(aspect, 1.0f), halfH * 1.6f) * kMargin + 2;
     const Vec3 eye = focus + towardLight * kLightDistance;
     const Mat4 view = ViewOf(eye, Quat::LookRotation(-towardLight, Vec3::Up()));
     lightViewProjection_ = Orthographic(radius, radius, 0.1f, kDepthRange) * view;
+}
+
+void ShadowMap::Begin() {
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-    glViewport(0, 0, kSize, kSize);
+    glViewport(0, 0, size_, size_);
     glClear(GL_DEPTH_BUFFER_BIT);
 }
 

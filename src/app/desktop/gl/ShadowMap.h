@@ -11,20 +11,22 @@ namespace sf::gl {
 struct CameraView;
 
 class ShadowMap {
-public:
-    static constexpr int kSize = 2048;
-
-    ShadowMap();
+  public:
+    // `size` texels a side.
+    explicit ShadowMap(int size);
     ~ShadowMap();
     ShadowMap(const ShadowMap&) = delete;
     ShadowMap& operator=(const ShadowMap&) = delete;
 
-    // Fits the light's box to the camera and binds the depth target.
-    void Begin(const CameraView& camera, Vec3 towardLight, float aspect);
+    // Fits the light's box to the camera.
+    void Fit(const CameraView& camera, Vec3 towardLight, float aspect);
+    // Binds and clears the depth target.
+    void Begin();
     const Mat4& lightViewProjection() const { return lightViewProjection_; }
     GLuint texture() const { return texture_; }
 
-private:
+  private:
+    int size_;
     GLuint fbo_ = 0, texture_ = 0;
     Mat4 lightViewProjection_;
 };
