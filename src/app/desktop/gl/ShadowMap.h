@@ -1,7 +1,7 @@
 #pragma once
 // The directional light's depth map: the casters drawn from the light into
-// a depth texture, fitted around the part of the floor the camera looks at,
-// so lit passes can tell what is in shadow.
+// a depth texture, fitted around what the camera sees between the floor and
+// a few metres up, so lit passes can tell what is in shadow.
 #include <epoxy/gl.h>
 
 #include "app/desktop/gl/GlMatrix.h"

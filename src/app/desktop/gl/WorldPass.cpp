@@ -58,9 +58,19 @@ void main() {
     float len = length(vNormal);
     vec3 n = len > 1e-6 ? vNormal / len : vec3(0.0, 1.0, 0.0);
     float diffuse = max(dot(n, uTowardLight), 0.0);
-    float light = uAmbient + (1.0 - uAmbient) * diffuse * (diffuse > 0.0 ? Lit() : 0.0);
+    // Faces turned from the light skip the shadow map's taps.
+    float light = uAmbient;
+    if (diffuse > 0.0) light += (1.0 - uAmbient) * diffuse * Lit();
     fragColor = vec4(vColor.rgb * light, vColor.a);
 }
+)";
+
+// The shadow pass needs positions only.
+constexpr const char* kDepthVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 3) in mat4 iModel;
+uniform mat4 uViewProjection;
+void main() { gl_Position = uViewProjection * (iModel * vec4(aPosition, 1.0)); }
 )";
 
 constexpr const char* kDepthFragment = R"(#version 330 core
@@ -107,7 +117,7 @@ constexpr float kGroundKey = 1e9f;
 
 WorldPass::WorldPass(const GlQuality& quality)
     : lit_(kInstancedVertex, LitFragment(quality.shadowKernel).c_str()),
-      depth_(kInstancedVertex, kDepthFragment),
+      depth_(kDepthVertex, kDepthFragment),
       flat_(kFlatVertex, kFlatFragment),
       litAt_{lit_.Uniform("uViewProjection"), lit_.Uniform("uLightViewProjection"),
              lit_.Uniform("uTowardLight"), lit_.Uniform("uAmbient"), lit_.Uniform("uShadow")},
@@ -179,15 +189,16 @@ void WorldPass::Sort(const WorldFrame& frame, const CameraView& camera, const Fr
         b.mesh = &mesh;
         return b;
     };
-    // Models first: they stand in front of the floor and the walls.
+    // Shapes before models, as ever: where a shape and a model share a face
+    // (a shelf's sign and its model's), the one drawn first shows.
+    for (const auto& [shape, instances] : frame.shapes) {
+        InstancedMesh& mesh = *shapes_.at(shape);
+        SortInto(next(mesh), instances, camera.eye, camera.forward(), view, light);
+    }
     for (const auto& [key, m] : frame.models) {
         if (!m.model) continue;
         InstancedMesh& mesh = ModelMesh(m);
         SortInto(next(mesh), m.instances, camera.eye, camera.forward(), view, light);
-    }
-    for (const auto& [shape, instances] : frame.shapes) {
-        InstancedMesh& mesh = *shapes_.at(shape);
-        SortInto(next(mesh), instances, camera.eye, camera.forward(), view, light);
     }
 }
 

@@ -7,9 +7,9 @@
 // Each pass draws only what it can see: the lit pass what the camera's
 // frustum holds, the shadow pass what the light's box holds and stands
 // above the floor (a thing lying flat on the ground throws no shadow worth
-// a texel). The lit pass draws models before shapes and near things before
-// far ones, and the ground last, so hidden pixels fail the depth test
-// before they are shaded.
+// a texel). Within each mesh the lit pass draws near things before far
+// ones and the ground last, so hidden pixels fail the depth test before
+// they are shaded.
 #include <map>
 #include <memory>
 #include <utility>
