@@ -32,13 +32,9 @@ std::unique_ptr<GlContext> GlContext::Create(SDL_Window* window, std::string* er
     return std::unique_ptr<GlContext>(new GlContext(window, context));
 }
 
-GlContext::~GlContext() {
-    SDL_GL_DeleteContext(context_);
-}
+GlContext::~GlContext() { SDL_GL_DeleteContext(context_); }
 
-void GlContext::DrawableSize(int& w, int& h) const {
-    SDL_GL_GetDrawableSize(window_, &w, &h);
-}
+void GlContext::DrawableSize(int& w, int& h) const { SDL_GL_GetDrawableSize(window_, &w, &h); }
 
 std::string GlContext::rendererName() const {
     const GLubyte* name = glGetString(GL_RENDERER);

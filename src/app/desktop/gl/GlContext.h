@@ -10,7 +10,7 @@
 namespace sf::gl {
 
 class GlContext {
-  public:
+public:
     static void PrepareWindowAttributes();
     // Null, and `error` set, when the window cannot hold a 3.3 core context.
     static std::unique_ptr<GlContext> Create(SDL_Window* window, std::string* error);
@@ -25,7 +25,7 @@ class GlContext {
     // GL_RENDERER, for the log.
     std::string rendererName() const;
 
-  private:
+private:
     GlContext(SDL_Window* window, SDL_GLContext context) : window_(window), context_(context) {}
     SDL_Window* window_;
     SDL_GLContext context_;

@@ -38,8 +38,7 @@ Mat4 Placement(Vec3 position, Quat rotation, Vec3 scale) {
 
 Mat4 ViewOf(Vec3 eye, Quat rotation) {
     // The inverse of a rotation is its transpose: the camera's axes as rows.
-    const Vec3 axes[3] = {rotation * Vec3::Right(), rotation * Vec3::Up(),
-                          rotation * Vec3::Forward()};
+    const Vec3 axes[3] = {rotation * Vec3::Right(), rotation * Vec3::Up(), rotation * Vec3::Forward()};
     Mat4 r;
     for (int row = 0; row < 3; ++row) {
         r.at(row, 0) = axes[row].x;

@@ -58,40 +58,21 @@ struct LabelVertex {
 // centred, left of it) and y (below, centred, above), as the painter does.
 void Offsets(TextAlignment a, float& column, float& row) {
     switch (a) {
-        case TextAlignment::TopLeft:
-            column = 1, row = -1;
-            break;
-        case TextAlignment::Top:
-            column = 0, row = -1;
-            break;
-        case TextAlignment::TopRight:
-            column = -1, row = -1;
-            break;
-        case TextAlignment::Left:
-            column = 1, row = 0;
-            break;
-        case TextAlignment::Right:
-            column = -1, row = 0;
-            break;
-        case TextAlignment::BottomLeft:
-            column = 1, row = 1;
-            break;
-        case TextAlignment::Bottom:
-            column = 0, row = 1;
-            break;
-        case TextAlignment::BottomRight:
-            column = -1, row = 1;
-            break;
-        default:
-            column = 0, row = 0;
-            break;
+        case TextAlignment::TopLeft: column = 1, row = -1; break;
+        case TextAlignment::Top: column = 0, row = -1; break;
+        case TextAlignment::TopRight: column = -1, row = -1; break;
+        case TextAlignment::Left: column = 1, row = 0; break;
+        case TextAlignment::Right: column = -1, row = 0; break;
+        case TextAlignment::BottomLeft: column = 1, row = 1; break;
+        case TextAlignment::Bottom: column = 0, row = 1; break;
+        case TextAlignment::BottomRight: column = -1, row = 1; break;
+        default: column = 0, row = 0; break;
     }
 }
 
 }  // namespace
 
-LabelPass::LabelPass(std::string fontPath)
-    : fontPath_(std::move(fontPath)), program_(kVertex, kFragment) {
+LabelPass::LabelPass(std::string fontPath) : fontPath_(std::move(fontPath)), program_(kVertex, kFragment) {
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glBindVertexArray(vao_);
@@ -100,8 +81,7 @@ LabelPass::LabelPass(std::string fontPath)
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(3 * sizeof(float)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(3 * sizeof(float)));
     glBindVertexArray(0);
 }
 
@@ -132,18 +112,15 @@ const LabelPass::Texture* LabelPass::TextureOf(const std::string& text, int pixe
     TTF_Font* font = FontOfSize(pixelSize);
     if (!font) return nullptr;
     const std::string lines = OneBreakPerLine(text);
-    SDL_Surface* rendered =
-        TTF_RenderUTF8_Blended_Wrapped(font, lines.c_str(), SDL_Color{255, 255, 255, 255}, 0);
-    SDL_Surface* rgba =
-        rendered ? SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ABGR8888, 0) : nullptr;
+    SDL_Surface* rendered = TTF_RenderUTF8_Blended_Wrapped(font, lines.c_str(), SDL_Color{255, 255, 255, 255}, 0);
+    SDL_Surface* rgba = rendered ? SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ABGR8888, 0) : nullptr;
     if (rendered) SDL_FreeSurface(rendered);
     if (!rgba) return nullptr;
     Texture t{0, rgba->w, rgba->h, frame_};
     glGenTextures(1, &t.id);
     glBindTexture(GL_TEXTURE_2D, t.id);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, rgba->pitch / 4);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, rgba->w, rgba->h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 rgba->pixels);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, rgba->w, rgba->h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba->pixels);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -155,13 +132,11 @@ const LabelPass::Texture* LabelPass::TextureOf(const std::string& text, int pixe
 
 float LabelPass::PixelsPerUnit(const CameraView& camera, Vec3 at, int outputHeight) const {
     const float depth = Vec3::Dot(at - camera.eye, camera.forward());
-    const float halfH =
-        camera.orthographic ? camera.orthographicSize : depth * camera.halfHeightPerDepth;
+    const float halfH = camera.orthographic ? camera.orthographicSize : depth * camera.halfHeightPerDepth;
     return halfH > 0 ? static_cast<float>(outputHeight) * 0.5f / halfH : 0.0f;
 }
 
-void LabelPass::Draw(const std::vector<LabelSpec>& labels, const CameraView& camera,
-                     int outputHeight) {
+void LabelPass::Draw(const std::vector<LabelSpec>& labels, const CameraView& camera, int outputHeight) {
     if (labels.empty()) return;
     program_.Use();
     glUniformMatrix4fv(program_.Uniform("uView"), 1, GL_FALSE, camera.view.data());
@@ -182,25 +157,21 @@ void LabelPass::Draw(const std::vector<LabelSpec>& labels, const CameraView& cam
         const float ppu = PixelsPerUnit(camera, label.anchor, outputHeight);
         const float pixels = label.size * ppu;
         if (!(pixels >= TextRenderer::kMinPixelSize)) continue;
-        const int size =
-            static_cast<int>(std::lround(std::min(pixels, 1.0f * TextRenderer::kMaxPixelSize)));
+        const int size = static_cast<int>(std::lround(std::min(pixels, 1.0f * TextRenderer::kMaxPixelSize)));
         const Texture* t = TextureOf(label.text, size);
         if (!t) continue;
         // World size of the texture: its pixels at the label's line height.
         const float perPixel = label.size / static_cast<float>(size);
-        const float w = static_cast<float>(t->width) * perPixel,
-                    h = static_cast<float>(t->height) * perPixel;
+        const float w = static_cast<float>(t->width) * perPixel, h = static_cast<float>(t->height) * perPixel;
         float column = 0, row = 0;
         Offsets(label.alignment, column, row);
         const Vec3 centre = label.anchor + right * (column * w * 0.5f) + up * (row * h * 0.5f);
         const Vec3 dx = right * (w * 0.5f), dy = up * (h * 0.5f);
-        const LabelVertex quad[6] = {{centre - dx - dy, 0, 1}, {centre + dx - dy, 1, 1},
-                                     {centre + dx + dy, 1, 0}, {centre - dx - dy, 0, 1},
-                                     {centre + dx + dy, 1, 0}, {centre - dx + dy, 0, 0}};
+        const LabelVertex quad[6] = {{centre - dx - dy, 0, 1}, {centre + dx - dy, 1, 1}, {centre + dx + dy, 1, 0},
+                                     {centre - dx - dy, 0, 1}, {centre + dx + dy, 1, 0}, {centre - dx + dy, 0, 0}};
         glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STREAM_DRAW);
         glBindTexture(GL_TEXTURE_2D, t->id);
-        glUniform4f(program_.Uniform("uColor"), label.color.r, label.color.g, label.color.b,
-                    label.color.a);
+        glUniform4f(program_.Uniform("uColor"), label.color.r, label.color.g, label.color.b, label.color.a);
         glDrawArrays(GL_TRIANGLES, 0, 6);
     }
     glBindVertexArray(0);

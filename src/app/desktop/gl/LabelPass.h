@@ -16,10 +16,12 @@
 #include "app/desktop/gl/ShaderProgram.h"
 #include "app/desktop/gl/WorldFrame.h"
 
+
+
 namespace sf::gl {
 
 class LabelPass {
-  public:
+public:
     static constexpr float kPull = 1.5f;
 
     explicit LabelPass(std::string fontPath);
@@ -32,7 +34,7 @@ class LabelPass {
     // Ages the cache; textures unused for a while are freed.
     void EndFrame();
 
-  private:
+private:
     struct Texture {
         GLuint id = 0;
         int width = 0, height = 0;

@@ -8,7 +8,7 @@
 namespace sf::gl {
 
 class ShaderProgram {
-  public:
+public:
     ShaderProgram(const char* vertexSource, const char* fragmentSource);
     ~ShaderProgram();
     ShaderProgram(const ShaderProgram&) = delete;
@@ -19,7 +19,7 @@ class ShaderProgram {
     void Use() const { glUseProgram(program_); }
     GLint Uniform(const char* name) const { return glGetUniformLocation(program_, name); }
 
-  private:
+private:
     GLuint Compile(GLenum type, const char* source);
 
     GLuint program_ = 0;
