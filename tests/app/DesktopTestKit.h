@@ -23,10 +23,12 @@ namespace sf::desktop_test {
 
 // Counts its taps (the fixtures' buttons call it).
 class TapCounter : public Component {
-public:
+  public:
     int taps = 0;
     void Tap() { ++taps; }
-    static void Describe(TypeBuilder<TapCounter>& t) { t.Name("TapCounter").Op("Tap", &TapCounter::Tap); }
+    static void Describe(TypeBuilder<TapCounter>& t) {
+        t.Name("TapCounter").Op("Tap", &TapCounter::Tap);
+    }
 };
 
 inline std::string DesktopFixture(const std::string& name) {
@@ -35,7 +37,7 @@ inline std::string DesktopFixture(const std::string& name) {
 
 // Environment for SDL, restored when the test ends.
 class ScopedEnv {
-public:
+  public:
     ScopedEnv(const char* name, const char* value) : name_(name) {
         if (const char* old = std::getenv(name)) old_ = old, had_ = true;
         setenv(name, value, 1);
@@ -47,7 +49,7 @@ public:
             unsetenv(name_.c_str());
     }
 
-private:
+  private:
     std::string name_, old_;
     bool had_ = false;
 };
@@ -62,14 +64,26 @@ inline void PushKey(SDL_Scancode code, bool down) {
 }
 
 // Colour tests that survive shading: which channel clearly leads.
-inline bool Reddish(Rgba c) { return c.r > 1.6f * c.g && c.r > 1.6f * c.b; }
-inline bool Greenish(Rgba c) { return c.g > 1.6f * c.r && c.g > 1.6f * c.b; }
-inline bool Bluish(Rgba c) { return c.b > 1.6f * c.r && c.b > 1.6f * c.g; }
-inline bool Purplish(Rgba c) { return c.r > 1.6f * c.g && c.b > 1.6f * c.g; }
+inline bool Reddish(Rgba c) {
+    return c.r > 1.6f * c.g && c.r > 1.6f * c.b;
+}
+inline bool Greenish(Rgba c) {
+    return c.g > 1.6f * c.r && c.g > 1.6f * c.b;
+}
+inline bool Bluish(Rgba c) {
+    return c.b > 1.6f * c.r && c.b > 1.6f * c.g;
+}
+inline bool Purplish(Rgba c) {
+    return c.r > 1.6f * c.g && c.b > 1.6f * c.g;
+}
 
 class DesktopTest : public ::testing::Test {
-protected:
-    DesktopTest() { TypeRegistry::Add<TapCounter>(); }
+  protected:
+    DesktopTest() : DesktopTest(app::test::TestGameOptions()) {}
+    // A game on other assets (the real models and templates, say).
+    explicit DesktopTest(GameOptions options) : game(std::move(options)) {
+        TypeRegistry::Add<TapCounter>();
+    }
     ~DesktopTest() override {
         session.reset();  // SDL goes before the game
     }
@@ -77,7 +91,9 @@ protected:
     World& world() { return game.world(); }
     Input& input() { return world().input(); }
     Scene& scene() { return engine.ActiveScene(); }
-    void Load(const std::string& fixture) { ASSERT_EQ(engine.Scenes().LoadNow(DesktopFixture(fixture)), ""); }
+    void Load(const std::string& fixture) {
+        ASSERT_EQ(engine.Scenes().LoadNow(DesktopFixture(fixture)), "");
+    }
     // Taps counted by the scene's TapCounter (the fixtures have one).
     int Taps() {
         const TapCounter* counter = scene().FindObjectOfType<TapCounter>();
@@ -106,13 +122,15 @@ protected:
     Camera* MainCamera() { return Camera::main(world()); }
     // Where a world point is drawn in the captured frame (row 0 at the top).
     Rgba AtWorld(const FrameImage& image, Vec3 at) {
-        const Vec3 s = MainCamera()->WorldToScreen(at, {static_cast<float>(image.width),
-                                                        static_cast<float>(image.height)});
-        return image.At(static_cast<int>(s.x), static_cast<int>(static_cast<float>(image.height) - s.y));
+        const Vec3 s = MainCamera()->WorldToScreen(
+            at, {static_cast<float>(image.width), static_cast<float>(image.height)});
+        return image.At(static_cast<int>(s.x),
+                        static_cast<int>(static_cast<float>(image.height) - s.y));
     }
     // A point given in platform screen pixels (origin bottom-left).
     static Rgba AtScreen(const FrameImage& image, float x, float y) {
-        return image.At(static_cast<int>(x), static_cast<int>(static_cast<float>(image.height) - y));
+        return image.At(static_cast<int>(x),
+                        static_cast<int>(static_cast<float>(image.height) - y));
     }
     // Pixels inside a platform screen rectangle for which `pick` holds.
     template <class Pick>
@@ -120,13 +138,14 @@ protected:
         int n = 0;
         for (int y = static_cast<int>(static_cast<float>(image.height) - y1);
              y < static_cast<int>(static_cast<float>(image.height) - y0); ++y)
-            for (int x = static_cast<int>(x0); x < static_cast<int>(x1); ++x) n += pick(image.At(x, y)) ? 1 : 0;
+            for (int x = static_cast<int>(x0); x < static_cast<int>(x1); ++x)
+                n += pick(image.At(x, y)) ? 1 : 0;
         return n;
     }
 
     ScopedEnv video{"SDL_VIDEODRIVER", "dummy"};
     ScopedEnv audio{"SDL_AUDIODRIVER", "dummy"};
-    Game game{app::test::TestGameOptions()};
+    Game game;
     Engine& engine = game.engine();
     std::unique_ptr<DesktopSession> session;
 };

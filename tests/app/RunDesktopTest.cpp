@@ -2,7 +2,6 @@
 // the same PNG every time; no window and an unwritable screenshot are
 // failures with a message, never a silent success.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdio>
@@ -35,7 +34,7 @@ std::vector<char> ReadAll(const fs::path& p) {
 }
 
 class LogCapture {
-public:
+  public:
     LogCapture() {
         Log::SetSink([this](LogLevel level, std::string_view line) {
             (level == LogLevel::Error ? errors : infos).emplace_back(line);
@@ -46,8 +45,10 @@ public:
 };
 
 class RunDesktopTest : public ::testing::Test {
-protected:
-    RunDesktopTest() { dir = fs::temp_directory_path() / ("shopfloor_desktop_" + std::to_string(::getpid())); }
+  protected:
+    RunDesktopTest() {
+        dir = fs::temp_directory_path() / ("shopfloor_desktop_" + std::to_string(::getpid()));
+    }
     void SetUp() override { fs::create_directories(dir); }
     void TearDown() override { fs::remove_all(dir); }
 
@@ -86,9 +87,35 @@ TEST_F(RunDesktopTest, CountedRunWritesTheSamePictureEveryTime) {
     EXPECT_EQ(w, 540);
     EXPECT_EQ(h, 960);
     // Something was drawn: the top-left corner (background) and the middle (player) differ.
-    const size_t mid = (static_cast<size_t>(h / 2) * static_cast<size_t>(w) + static_cast<size_t>(w / 2)) * 3;
-    EXPECT_NE(std::vector<unsigned char>(pixels, pixels + 3), std::vector<unsigned char>(pixels + mid, pixels + mid + 3));
+    const size_t mid =
+        (static_cast<size_t>(h / 2) * static_cast<size_t>(w) + static_cast<size_t>(w / 2)) * 3;
+    EXPECT_NE(std::vector<unsigned char>(pixels, pixels + 3),
+              std::vector<unsigned char>(pixels + mid, pixels + mid + 3));
     stbi_image_free(pixels);
+}
+
+// Skipped frames tick the game as drawn ones do: the picture after 12
+// skipped and 8 drawn frames is the one after 20 drawn. Only the drawn
+// frames are timed.
+TEST_F(RunDesktopTest, SkippedFramesTickButAreNeitherDrawnNorTimed) {
+    DesktopOptions options;
+    options.frames = 20;
+    options.screenshot = (dir / "drawn.png").string();
+    ASSERT_EQ(Run(options), 0);
+    LogCapture log;
+    options.skipFrames = 12;
+    options.frames = 8;
+    options.frameStats = true;
+    options.screenshot = (dir / "skipped.png").string();
+    ASSERT_EQ(Run(options), 0);
+    EXPECT_EQ(ticks, 20u);
+    EXPECT_TRUE(ReadAll(dir / "drawn.png") == ReadAll(dir / "skipped.png"))
+        << "skipping changed the game";
+    std::string stats;
+    for (const std::string& line : log.infos)
+        if (line.find("frames, median") != std::string::npos) stats = line;
+    EXPECT_NE(stats.find("desktop: 8 frames, median "), std::string::npos) << stats;
+    EXPECT_NE(stats.find("main thread CPU median "), std::string::npos) << stats;
 }
 
 TEST_F(RunDesktopTest, WindowSizeFromTheOptions) {

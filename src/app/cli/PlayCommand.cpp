@@ -1,5 +1,6 @@
 #include "app/cli/PlayCommand.h"
 
+#include <cmath>
 #include <iostream>
 
 #include "app/GameSession.h"
@@ -10,6 +11,9 @@
 
 namespace sf::app {
 namespace {
+
+// The fixed clock of a counted run (HeadlessClock's 1/60 s frame).
+constexpr double kFramesPerSecond = 60;
 
 void ParseWindow(const std::string& text, DesktopOptions& o) {
     auto x = text.find('x');
@@ -22,16 +26,21 @@ void ParseWindow(const std::string& text, DesktopOptions& o) {
 }
 
 std::vector<OptionSpec> PlayOptions() {
-    return {SceneOption(),
-            {"window", true, false, "WxH", "the window's size in pixels (default: 540x960)"},
-            {"fullscreen", false, false, "", "start in full screen"},
-            DataDirOption(),
-            SeedOption(),
-            AdsOption(),
-            {"frames", true, false, "N", "play N frames on the fixed 1/60 s clock, then close"},
-            {"screenshot", true, false, "FILE.png", "with --frames: save the last frame as PNG"},
-            {"frame-stats", false, false, "", "print the median and worst frame time at the end"},
-            {"bot", false, false, "", "the autoplaying bot plays, in the window, through the same input"}};
+    return {
+        SceneOption(),
+        {"window", true, false, "WxH", "the window's size in pixels (default: 540x960)"},
+        {"fullscreen", false, false, "", "start in full screen"},
+        DataDirOption(),
+        SeedOption(),
+        AdsOption(),
+        {"frames", true, false, "N", "play N frames on the fixed 1/60 s clock, then close"},
+        {"screenshot", true, false, "FILE.png", "with --frames: save the last frame as PNG"},
+        {"skip-seconds", true, false, "S",
+         "with --frames: play the first S seconds without drawing them, then draw the N frames"},
+        {"frame-stats", false, false, "",
+         "print the drawn frames' median and worst wall time and main-thread CPU time at the end"},
+        {"bot", false, false, "",
+         "the autoplaying bot plays, in the window, through the same input"}};
 }
 
 }  // namespace
@@ -57,6 +66,13 @@ int RunPlayCommand(const ParsedArgs& a) {
         desk.frames = static_cast<int>(ParseInteger("frames", *v));
         if (desk.frames < 1) throw UsageError{"--frames must be at least 1"};
     }
+    if (auto v = a.Value("skip-seconds")) {
+        const double seconds = ParseNumber("skip-seconds", *v);
+        if (!(seconds >= 0) || seconds > 1e6)
+            throw UsageError{"--skip-seconds must be between 0 and 1000000"};
+        if (desk.frames < 1) throw UsageError{"--skip-seconds needs --frames N"};
+        desk.skipFrames = static_cast<int>(std::lround(seconds * kFramesPerSecond));
+    }
     desk.screenshot = a.Value("screenshot").value_or("");
     if (!desk.screenshot.empty() && desk.frames < 1)
         throw UsageError{"--screenshot needs --frames N"};
@@ -74,9 +90,10 @@ int RunPlayCommand(const ParsedArgs& a) {
     // Before the save is opened: without a display there is nothing to play.
     SdlRuntime display;
     if (!display.ok()) {
-        std::cerr << "shopfloor: " << display.error()
-                  << ". Run `shopfloor` (no command) for the headless demo, or set SDL_VIDEODRIVER=dummy "
-                     "to draw off-screen.\n";
+        std::cerr
+            << "shopfloor: " << display.error()
+            << ". Run `shopfloor` (no command) for the headless demo, or set SDL_VIDEODRIVER=dummy "
+               "to draw off-screen.\n";
         return display.noDisplay() ? 2 : 1;
     }
     try {
@@ -86,8 +103,8 @@ int RunPlayCommand(const ParsedArgs& a) {
         if (bot)
             desk.beforeTick = [&] {
                 Engine& engine = session.engine();
-                DriverContext context{engine, session.store(), session.services(), engine.world().time.unscaledTime,
-                                      frames++};
+                DriverContext context{engine, session.store(), session.services(),
+                                      engine.world().time.unscaledTime, frames++};
                 bot->Step(context);
             };
         const int code = RunDesktop(session.engine(), desk);

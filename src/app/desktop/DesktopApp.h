@@ -22,10 +22,14 @@ namespace sf {
 
 struct DesktopOptions {
     int width = 540, height = 960;
-    int frames = -1;         // run N frames then exit
+    int frames = -1;  // run N frames then exit
+    // With `frames`: tick this many frames first without drawing them (a
+    // grown shop is reached in seconds), then draw the N frames.
+    int skipFrames = 0;
     std::string screenshot;  // PNG path written after the frames
     bool fullscreen = false;
-    bool frameStats = false;  // print median and worst frame time at the end
+    bool frameStats =
+        false;  // print the drawn frames' wall and CPU times at the end (FrameStats.h)
     // Called once a frame just before the engine ticks, after the window's
     // own input: another player's hands (the bot's), fed through the same
     // input a person gives. None: only the person plays.

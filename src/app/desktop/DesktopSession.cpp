@@ -33,7 +33,8 @@ std::string DesktopSession::Open() {
         if (auto gl = gl::GlRenderer::Create(*window_->gl(), fontPath_, &why)) {
             renderer_ = std::make_unique<FrameRenderer>(std::move(gl));
         } else {
-            Log::Info("desktop: OpenGL cannot draw here (" + why + "); drawing with the software painter");
+            Log::Info("desktop: OpenGL cannot draw here (" + why +
+                      "); drawing with the software painter");
             spec.allowGl = false;
             window_ = Window::Open(spec, &error);
             if (!window_) return error;
@@ -99,6 +100,8 @@ void DesktopSession::Render() {
 
 bool DesktopSession::Step() {
     if (done_) return false;
+    if (ticks_ < options_.skipFrames) return SkipFrame();
+    stats_.BeginFrame();
     const auto now = std::chrono::steady_clock::now();
     if (lastStep_) debug_.NoteFrame(std::chrono::duration<double>(now - *lastStep_).count());
     lastStep_ = now;
@@ -107,19 +110,36 @@ bool DesktopSession::Step() {
     const bool running = PumpEvents();
     SyncSize();  // window keys (F11) may have changed the size just now
     if (!running) return Finish(true);
-    if (options_.frames < 0 || ticks_ < options_.frames) {
-        adPause_.Update(ad_.Active(), engine_.world().time);
-        input_.BeginFrame(engine_.ActiveScene());
-        if (options_.beforeTick) options_.beforeTick();
-        engine_.Tick();
-        ++ticks_;
-    }
+    if (!RanAllFrames()) Tick();
+    stats_.TickDone();
     window_->SetTitle(Title());
     Render();
-    if (options_.frames >= 0 && ticks_ >= options_.frames) return Finish(false);
+    if (RanAllFrames()) {
+        stats_.EndFrame();
+        return Finish(false);
+    }
     renderer_->Present(*window_);
     renderer_->EndFrame();
+    stats_.EndFrame();
     if (pace_) pacer_.Wait(FramePacer::RateFor(engine_.world().time.targetFrameRate));
+    return true;
+}
+
+bool DesktopSession::RanAllFrames() const {
+    return options_.frames >= 0 && ticks_ >= options_.skipFrames + options_.frames;
+}
+
+void DesktopSession::Tick() {
+    adPause_.Update(ad_.Active(), engine_.world().time);
+    input_.BeginFrame(engine_.ActiveScene());
+    if (options_.beforeTick) options_.beforeTick();
+    engine_.Tick();
+    ++ticks_;
+}
+
+bool DesktopSession::SkipFrame() {
+    if (!PumpEvents()) return Finish(true);
+    Tick();
     return true;
 }
 
@@ -128,8 +148,9 @@ bool DesktopSession::Finish(bool drawFirst) {
     if (drawFirst) Render();
     if (!options_.screenshot.empty()) {
         const std::optional<FrameImage> frame = Capture();
-        const std::string error = frame ? Screenshot::WritePng(*frame, options_.screenshot)
-                                        : std::string("cannot read the frame back: ") + SDL_GetError();
+        const std::string error =
+            frame ? Screenshot::WritePng(*frame, options_.screenshot)
+                  : std::string("cannot read the frame back: ") + SDL_GetError();
         if (!error.empty()) {
             Log::Error("desktop: screenshot failed: " + error);
             result_ = 1;

@@ -4,7 +4,8 @@
 // world's input, app-state changes and window keys; the world's screen set
 // to the output size; game time stopped while an ad shows (AdPause.h); one
 // engine tick; the scene, the ad overlay and the debug read-out drawn; the
-// frame shown; then a wait for the next frame when pacing.
+// frame shown; then a wait for the next frame when pacing. The first
+// skipFrames frames only tick (nothing is drawn, nothing is timed).
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -18,6 +19,7 @@
 #include "app/desktop/DesktopApp.h"
 #include "app/desktop/FramePacer.h"
 #include "app/desktop/FrameRenderer.h"
+#include "app/desktop/FrameStats.h"
 #include "app/desktop/InputBridge.h"
 #include "app/desktop/Screenshot.h"
 #include "app/desktop/SdlRuntime.h"
@@ -26,8 +28,9 @@
 namespace sf {
 
 class DesktopSession {
-public:
-    DesktopSession(Engine& engine, const DesktopOptions& options, std::string fontPath = kDefaultFontPath);
+  public:
+    DesktopSession(Engine& engine, const DesktopOptions& options,
+                   std::string fontPath = kDefaultFontPath);
     ~DesktopSession();
     DesktopSession(const DesktopSession&) = delete;
     DesktopSession& operator=(const DesktopSession&) = delete;
@@ -49,9 +52,16 @@ public:
     bool usesGl() const { return renderer_ && renderer_->usesGl(); }
     const InputBridge& input() const { return input_; }
     const DebugOverlay& debug() const { return debug_; }
+    // What the drawn frames cost so far.
+    const FrameStats& stats() const { return stats_; }
 
-private:
+  private:
     bool PumpEvents();
+    // Input, the bot's hands and one engine tick.
+    void Tick();
+    // A frame of the skipped start: events and a tick, no drawing.
+    bool SkipFrame();
+    bool RanAllFrames() const;
     // The window's own keys (F11, F3).
     void HandleWindowKey(const SDL_KeyboardEvent& key);
     void SyncSize();
@@ -72,6 +82,7 @@ private:
     AdPause adPause_;
     DebugOverlay debug_;
     FramePacer pacer_;
+    FrameStats stats_;
     bool pace_ = false;
     bool done_ = false;
     int ticks_ = 0;

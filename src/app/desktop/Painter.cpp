@@ -13,11 +13,14 @@ LineAlign LineAlignOf(TextAlignment a) {
     switch (a) {
         case TextAlignment::TopLeft:
         case TextAlignment::Left:
-        case TextAlignment::BottomLeft: return LineAlign::Left;
+        case TextAlignment::BottomLeft:
+            return LineAlign::Left;
         case TextAlignment::TopRight:
         case TextAlignment::Right:
-        case TextAlignment::BottomRight: return LineAlign::Right;
-        default: return LineAlign::Center;
+        case TextAlignment::BottomRight:
+            return LineAlign::Right;
+        default:
+            return LineAlign::Center;
     }
 }
 
@@ -26,11 +29,14 @@ int RowOf(TextAlignment a) {
     switch (a) {
         case TextAlignment::TopLeft:
         case TextAlignment::Top:
-        case TextAlignment::TopRight: return 0;
+        case TextAlignment::TopRight:
+            return 0;
         case TextAlignment::BottomLeft:
         case TextAlignment::Bottom:
-        case TextAlignment::BottomRight: return 2;
-        default: return 1;
+        case TextAlignment::BottomRight:
+            return 2;
+        default:
+            return 1;
     }
 }
 
@@ -56,13 +62,23 @@ void Painter::Clear(Rgba c) {
     indices_.clear();
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
     SDL_RenderClear(renderer_);
+    if (painted_) painted_->AddAll();
 }
 
 void Painter::Polygon(const std::vector<Px>& convex, Rgba c) {
     if (convex.size() < 3 || c.a == 0) return;
     const int base = static_cast<int>(vertices_.size());
     const SDL_Color color{c.r, c.g, c.b, c.a};
-    for (const Px& p : convex) vertices_.push_back(SDL_Vertex{SDL_FPoint{p.x, p.y}, color, SDL_FPoint{0, 0}});
+    for (const Px& p : convex)
+        vertices_.push_back(SDL_Vertex{SDL_FPoint{p.x, p.y}, color, SDL_FPoint{0, 0}});
+    if (painted_) {
+        Px lo = convex[0], hi = convex[0];
+        for (const Px& p : convex) {
+            lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+            hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+        }
+        painted_->Add({lo.x, lo.y, hi.x - lo.x, hi.y - lo.y});
+    }
     for (int i = 1; i + 1 < static_cast<int>(convex.size()); ++i) {
         indices_.push_back(base);
         indices_.push_back(base + i);
@@ -93,9 +109,13 @@ void Painter::Icon(SpriteIcon icon, const PxRect& r, Rgba c) {
     const Px m = r.center();
     const float t = std::max(1.5f, s * 0.18f);  // stroke half-width
     switch (icon) {
-        case SpriteIcon::None: break;
+        case SpriteIcon::None:
+            break;
         case SpriteIcon::Triangle:
-            Polygon({{m.x - s * 0.4f, m.y - s * 0.5f}, {m.x + s * 0.5f, m.y}, {m.x - s * 0.4f, m.y + s * 0.5f}}, c);
+            Polygon({{m.x - s * 0.4f, m.y - s * 0.5f},
+                     {m.x + s * 0.5f, m.y},
+                     {m.x - s * 0.4f, m.y + s * 0.5f}},
+                    c);
             break;
         case SpriteIcon::Plus:
             Rect({m.x - s * 0.5f, m.y - t, s, 2 * t}, c);
@@ -103,10 +123,14 @@ void Painter::Icon(SpriteIcon icon, const PxRect& r, Rgba c) {
             break;
         case SpriteIcon::Cross: {
             const float d = s * 0.45f, k = t * 0.7071f;
-            Polygon({{m.x - d - k, m.y - d + k}, {m.x - d + k, m.y - d - k}, {m.x + d + k, m.y + d - k},
+            Polygon({{m.x - d - k, m.y - d + k},
+                     {m.x - d + k, m.y - d - k},
+                     {m.x + d + k, m.y + d - k},
                      {m.x + d - k, m.y + d + k}},
                     c);
-            Polygon({{m.x + d - k, m.y - d - k}, {m.x + d + k, m.y - d + k}, {m.x - d + k, m.y + d + k},
+            Polygon({{m.x + d - k, m.y - d - k},
+                     {m.x + d + k, m.y - d + k},
+                     {m.x - d + k, m.y + d + k},
                      {m.x - d - k, m.y + d - k}},
                     c);
             break;
@@ -114,17 +138,21 @@ void Painter::Icon(SpriteIcon icon, const PxRect& r, Rgba c) {
     }
 }
 
-PxRect Painter::Text(const std::string& text, const PxRect& box, TextAlignment align, float pixelSize, Rgba c,
-                     bool wrap) {
+PxRect Painter::Text(const std::string& text, const PxRect& box, TextAlignment align,
+                     float pixelSize, Rgba c, bool wrap) {
     // Sizes come from data and tweens (a scale tween starts at zero).
     if (c.a == 0 || !(pixelSize >= TextRenderer::kMinPixelSize)) return {};
-    const int size = static_cast<int>(std::lround(std::min(pixelSize, 1.0f * TextRenderer::kMaxPixelSize)));
+    const int size =
+        static_cast<int>(std::lround(std::min(pixelSize, 1.0f * TextRenderer::kMaxPixelSize)));
     const int wrapWidth = wrap ? static_cast<int>(std::clamp(box.w, 0.0f, 16384.0f)) : 0;
-    const TextRenderer::Texture* t = text_.Get(renderer_, text, size, wrapWidth, LineAlignOf(align));
+    const TextRenderer::Texture* t =
+        text_.Get(renderer_, text, size, wrapWidth, LineAlignOf(align));
     if (!t) return {};
     const auto w = static_cast<float>(t->width), h = static_cast<float>(t->height);
     const LineAlign col = LineAlignOf(align);
-    const float x = col == LineAlign::Left ? box.x : col == LineAlign::Right ? box.x + box.w - w : box.x + (box.w - w) * 0.5f;
+    const float x = col == LineAlign::Left    ? box.x
+                    : col == LineAlign::Right ? box.x + box.w - w
+                                              : box.x + (box.w - w) * 0.5f;
     const int row = RowOf(align);
     const float y = row == 0 ? box.y : row == 2 ? box.y + box.h - h : box.y + (box.h - h) * 0.5f;
     // Whole pixels keep glyphs crisp and the picture the same run to run.
@@ -133,14 +161,15 @@ PxRect Painter::Text(const std::string& text, const PxRect& box, TextAlignment a
     SDL_SetTextureColorMod(t->texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(t->texture, c.a);
     SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
+    if (painted_) painted_->Add({dst.x, dst.y, dst.w, dst.h});
     return {dst.x, dst.y, dst.w, dst.h};
 }
 
 void Painter::Flush() {
     if (!indices_.empty()) {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-        SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                           static_cast<int>(indices_.size()));
+        SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
+                           indices_.data(), static_cast<int>(indices_.size()));
     }
     vertices_.clear();
     indices_.clear();

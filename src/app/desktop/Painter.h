@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/desktop/PaintedArea.h"
 #include "app/desktop/PixelTypes.h"
 #include "app/desktop/SpriteStyle.h"
 #include "app/desktop/TextRenderer.h"
@@ -16,7 +17,7 @@
 namespace sf {
 
 class Painter {
-public:
+  public:
     Painter(SDL_Renderer* renderer, TextRenderer& text);
 
     SDL_Renderer* renderer() const { return renderer_; }
@@ -33,16 +34,19 @@ public:
     // Text placed in `box` as `align` says; lines break at the box's width
     // when `wrap` is set. A zero-sized box places the text around a point.
     // Returns the rectangle the text covers (empty when nothing was drawn).
-    PxRect Text(const std::string& text, const PxRect& box, TextAlignment align, float pixelSize, Rgba color,
-                bool wrap);
+    PxRect Text(const std::string& text, const PxRect& box, TextAlignment align, float pixelSize,
+                Rgba color, bool wrap);
     // Draws what is batched.
     void Flush();
+    // From now on, notes in `area` where it paints (null: stops noting).
+    void NoteInto(PaintedArea* area) { painted_ = area; }
 
-private:
+  private:
     SDL_Renderer* renderer_;
     TextRenderer& text_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    PaintedArea* painted_ = nullptr;
 };
 
 }  // namespace sf

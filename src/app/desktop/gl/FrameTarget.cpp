@@ -6,8 +6,6 @@
 namespace sf::gl {
 namespace {
 
-constexpr int kWantedSamples = 4;
-
 bool MakeDrawBuffers(int samples, int w, int h, GLuint fbo, GLuint color, GLuint depth) {
     glBindRenderbuffer(GL_RENDERBUFFER, color);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, w, h);
@@ -21,13 +19,15 @@ bool MakeDrawBuffers(int samples, int w, int h, GLuint fbo, GLuint color, GLuint
 
 }  // namespace
 
-FrameTarget::~FrameTarget() { Release(); }
+FrameTarget::~FrameTarget() {
+    Release();
+}
 
 void FrameTarget::Release() {
     if (drawFbo_) glDeleteFramebuffers(1, &drawFbo_);
     if (readFbo_) glDeleteFramebuffers(1, &readFbo_);
-    const GLuint rbs[3] = {drawColor_, drawDepth_, readColor_};
-    if (drawColor_) glDeleteRenderbuffers(3, rbs);
+    for (GLuint rb : {drawColor_, drawDepth_, readColor_})
+        if (rb) glDeleteRenderbuffers(1, &rb);
     drawFbo_ = readFbo_ = drawColor_ = drawDepth_ = readColor_ = 0;
 }
 
@@ -35,18 +35,21 @@ void FrameTarget::Make(int width, int height) {
     Release();
     width_ = width, height_ = height;
     glGenFramebuffers(1, &drawFbo_);
-    glGenFramebuffers(1, &readFbo_);
-    GLuint rbs[3];
-    glGenRenderbuffers(3, rbs);
-    drawColor_ = rbs[0], drawDepth_ = rbs[1], readColor_ = rbs[2];
+    GLuint rbs[2];
+    glGenRenderbuffers(2, rbs);
+    drawColor_ = rbs[0], drawDepth_ = rbs[1];
     GLint maxSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-    samples_ = std::min(kWantedSamples, static_cast<int>(maxSamples));
+    samples_ = std::min(wantedSamples_, static_cast<int>(maxSamples));
     // Without multisampling where the driver refuses it: no one is told.
-    if (samples_ < 2 || !MakeDrawBuffers(samples_, width, height, drawFbo_, drawColor_, drawDepth_)) {
+    if (samples_ < 2 ||
+        !MakeDrawBuffers(samples_, width, height, drawFbo_, drawColor_, drawDepth_)) {
         samples_ = 0;
         MakeDrawBuffers(0, width, height, drawFbo_, drawColor_, drawDepth_);
+        return;
     }
+    glGenFramebuffers(1, &readFbo_);
+    glGenRenderbuffers(1, &readColor_);
     glBindRenderbuffer(GL_RENDERBUFFER, readColor_);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
     glBindFramebuffer(GL_FRAMEBUFFER, readFbo_);
@@ -61,24 +64,27 @@ void FrameTarget::Begin(int width, int height) {
 }
 
 void FrameTarget::Resolve() {
+    if (samples_ == 0) return;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, drawFbo_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, readFbo_);
-    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
 }
 
 void FrameTarget::BlitToWindow() const {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, readFbo_);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, readable());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
 }
 
 std::optional<FrameImage> FrameTarget::Read() const {
-    if (!readFbo_) return std::nullopt;
+    if (!drawFbo_) return std::nullopt;
     FrameImage image;
     image.width = width_, image.height = height_;
     const size_t row = static_cast<size_t>(width_) * 3;
     std::vector<uint8_t> bottomUp(row * static_cast<size_t>(height_));
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, readFbo_);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, readable());
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width_, height_, GL_RGB, GL_UNSIGNED_BYTE, bottomUp.data());
     // GL's rows start at the bottom; the image's at the top.

@@ -1,7 +1,9 @@
 #pragma once
-// Where a frame is drawn: a multisampled colour and depth framebuffer (4
-// samples where the driver offers them, else one), resolved into a plain
-// one that stays readable until the next frame and is copied to the window.
+// Where a frame is drawn: a multisampled colour and depth framebuffer (as
+// many samples as wanted, up to what the driver offers), resolved into a
+// plain one that stays readable until the next frame and is copied to the
+// window. Without multisampling the frame is drawn straight into the
+// readable one.
 #include <epoxy/gl.h>
 
 #include <optional>
@@ -11,8 +13,9 @@
 namespace sf::gl {
 
 class FrameTarget {
-public:
-    FrameTarget() = default;
+  public:
+    // Samples wanted; 0 or 1 for none.
+    explicit FrameTarget(int wantedSamples) : wantedSamples_(wantedSamples) {}
     ~FrameTarget();
     FrameTarget(const FrameTarget&) = delete;
     FrameTarget& operator=(const FrameTarget&) = delete;
@@ -26,11 +29,15 @@ public:
     // The resolved frame, rows top to bottom.
     std::optional<FrameImage> Read() const;
     int samples() const { return samples_; }
+    GLuint drawFramebuffer() const { return drawFbo_; }
 
-private:
+  private:
     void Make(int width, int height);
     void Release();
+    // The framebuffer holding the finished frame.
+    GLuint readable() const { return samples_ > 0 ? readFbo_ : drawFbo_; }
 
+    int wantedSamples_;
     int width_ = 0, height_ = 0, samples_ = 0;
     GLuint drawFbo_ = 0, drawColor_ = 0, drawDepth_ = 0;
     GLuint readFbo_ = 0, readColor_ = 0;

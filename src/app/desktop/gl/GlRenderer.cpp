@@ -1,6 +1,7 @@
 #include "app/desktop/gl/GlRenderer.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "app/desktop/UiDrawer.h"
 #include "app/desktop/WorldDrawer.h"
@@ -20,11 +21,19 @@ void ClearTo(Color c) {
 
 }  // namespace
 
-GlRenderer::GlRenderer(GlContext& context, const std::string& fontPath)
-    : context_(context), labels_(fontPath), overlay_(fontPath) {}
+GlRenderer::GlRenderer(GlContext& context, const GlQuality& quality, const std::string& fontPath)
+    : context_(context),
+      quality_(quality),
+      target_(quality.samples),
+      world_(quality),
+      labels_(fontPath),
+      overlay_(fontPath) {}
 
-std::unique_ptr<GlRenderer> GlRenderer::Create(GlContext& context, const std::string& fontPath, std::string* error) {
-    std::unique_ptr<GlRenderer> r(new GlRenderer(context, fontPath));
+std::unique_ptr<GlRenderer> GlRenderer::Create(GlContext& context, const std::string& fontPath,
+                                               std::string* error) {
+    const GlQuality quality =
+        GlQuality::For(context.rendererName(), std::getenv("SHOPFLOOR_GL_QUALITY"));
+    std::unique_ptr<GlRenderer> r(new GlRenderer(context, quality, fontPath));
     for (const std::string& e : {r->world_.error(), r->labels_.error(), r->overlay_.error()})
         if (!e.empty()) {
             if (error) *error = e;
@@ -49,7 +58,8 @@ std::optional<CameraView> GlRenderer::ViewOf(const Camera* camera, float aspect)
         // Near and far as the perspective lens has them; the orthographic
         // camera's view box also reaches behind the eye, as the software
         // drawer draws what is there.
-        v.projection = Orthographic(v.orthographicSize * aspect, v.orthographicSize, -farClip, farClip);
+        v.projection =
+            Orthographic(v.orthographicSize * aspect, v.orthographicSize, -farClip, farClip);
     } else {
         if (!(camera->fieldOfView > 0 && camera->fieldOfView < 180)) return std::nullopt;
         v.halfHeightPerDepth = std::tan(camera->fieldOfView * 0.5f * 3.14159265f / 180.0f);
@@ -66,13 +76,12 @@ void GlRenderer::DrawScene(const Scene& scene) {
     const float aspect = height_ > 0 ? static_cast<float>(width_) / static_cast<float>(height_) : 1;
     const std::optional<CameraView> view = ViewOf(camera, aspect);
     const Rgba none = WorldDrawer::kNoCameraBackground;
-    ClearTo(camera ? camera->backgroundColor : Color{none.r / 255.0f, none.g / 255.0f, none.b / 255.0f, 1});
+    ClearTo(camera ? camera->backgroundColor
+                   : Color{none.r / 255.0f, none.g / 255.0f, none.b / 255.0f, 1});
     if (view) {
-        const WorldFrame frame = WorldFrame::Gather(scene, *view);
-        GLint drawFbo = 0;
-        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawFbo);
-        world_.Draw(frame, *view, aspect, static_cast<GLuint>(drawFbo), width_, height_);
-        labels_.Draw(frame.labels, *view, height_);
+        frame_.Gather(scene, *view);
+        world_.Draw(frame_, *view, aspect, target_.drawFramebuffer(), width_, height_);
+        labels_.Draw(frame_.labels, *view, height_);
     }
     overlay_.Begin(width_, height_);
     UiDrawer::Draw(scene, overlay_.painter());

@@ -1,8 +1,8 @@
 #pragma once
 // A frame drawn with OpenGL: the world in 3D through the scene's camera
 // (depth buffer, one shadowed directional light plus ambient, multisampled
-// where possible, meshes and models instanced), its labels, then the UI
-// composited on top. Overlays draw through painter() before CompleteFrame.
+// where it is cheap, meshes and models instanced; GlQuality.h), its
+// labels, then the UI composited on top. Overlays draw through painter() before CompleteFrame.
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +10,7 @@
 #include "app/desktop/Screenshot.h"
 #include "app/desktop/gl/FrameTarget.h"
 #include "app/desktop/gl/GlContext.h"
+#include "app/desktop/gl/GlQuality.h"
 #include "app/desktop/gl/LabelPass.h"
 #include "app/desktop/gl/UiOverlay.h"
 #include "app/desktop/gl/WorldPass.h"
@@ -22,9 +23,10 @@ class Scene;
 namespace sf::gl {
 
 class GlRenderer {
-public:
+  public:
     // Null, with `error` set, when the shaders do not build on this driver.
-    static std::unique_ptr<GlRenderer> Create(GlContext& context, const std::string& fontPath, std::string* error);
+    static std::unique_ptr<GlRenderer> Create(GlContext& context, const std::string& fontPath,
+                                              std::string* error);
 
     void DrawScene(const Scene& scene);
     Painter& painter() { return overlay_.painter(); }
@@ -34,18 +36,21 @@ public:
     void Present();
     void EndFrame();
     int samples() const { return target_.samples(); }
+    const GlQuality& quality() const { return quality_; }
 
     // The camera as the passes take it; null without a usable lens.
     static std::optional<CameraView> ViewOf(const Camera* camera, float aspect);
 
-private:
-    GlRenderer(GlContext& context, const std::string& fontPath);
+  private:
+    GlRenderer(GlContext& context, const GlQuality& quality, const std::string& fontPath);
 
     GlContext& context_;
+    const GlQuality quality_;
     FrameTarget target_;
     WorldPass world_;
     LabelPass labels_;
     UiOverlay overlay_;
+    WorldFrame frame_;  // kept so its storage is reused
     int width_ = 0, height_ = 0;
 };
 

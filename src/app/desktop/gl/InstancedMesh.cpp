@@ -1,10 +1,77 @@
 #include "app/desktop/gl/InstancedMesh.h"
 
+#include <cmath>
 #include <cstddef>
+#include <cstring>
+#include <unordered_map>
 
 #include "app/desktop/ShapeMesh.h"
 
 namespace sf::gl {
+namespace {
+
+// Corners compare by their bytes: the same corner written twice is the
+// same bytes, and nothing else needs to merge.
+struct CornerKey {
+    std::array<float, 10> v;
+    bool operator==(const CornerKey& o) const { return v == o.v; }
+};
+struct CornerHash {
+    size_t operator()(const CornerKey& k) const {
+        uint32_t h = 2166136261u;
+        for (float f : k.v) {
+            uint32_t bits;
+            std::memcpy(&bits, &f, sizeof bits);
+            h = (h ^ bits) * 16777619u;
+        }
+        return h;
+    }
+};
+
+CornerKey KeyOf(const MeshVertex& m) {
+    return {{m.position.x, m.position.y, m.position.z, m.normal.x, m.normal.y, m.normal.z,
+             m.color.r, m.color.g, m.color.b, m.color.a}};
+}
+
+Bounds BoundsOf(const std::vector<MeshVertex>& vertices) {
+    if (vertices.empty()) return {};
+    Vec3 lo = vertices[0].position, hi = lo;
+    for (const MeshVertex& v : vertices) {
+        lo = {std::min(lo.x, v.position.x), std::min(lo.y, v.position.y),
+              std::min(lo.z, v.position.z)};
+        hi = {std::max(hi.x, v.position.x), std::max(hi.y, v.position.y),
+              std::max(hi.z, v.position.z)};
+    }
+    return {(lo + hi) * 0.5f, (hi - lo) * 0.5f};
+}
+
+}  // namespace
+
+Bounds Bounds::Placed(const Mat4& m) const {
+    Bounds out;
+    out.centre = m.TransformPoint(centre);
+    // Each world axis gathers the box's extents through the absolute
+    // rotation-and-scale part of the placement.
+    out.half = {std::abs(m.at(0, 0)) * half.x + std::abs(m.at(0, 1)) * half.y +
+                    std::abs(m.at(0, 2)) * half.z,
+                std::abs(m.at(1, 0)) * half.x + std::abs(m.at(1, 1)) * half.y +
+                    std::abs(m.at(1, 2)) * half.z,
+                std::abs(m.at(2, 0)) * half.x + std::abs(m.at(2, 1)) * half.y +
+                    std::abs(m.at(2, 2)) * half.z};
+    return out;
+}
+
+IndexedTriangles ShareCorners(const std::vector<MeshVertex>& triangles) {
+    IndexedTriangles out;
+    std::unordered_map<CornerKey, uint32_t, CornerHash> seen;
+    out.indices.reserve(triangles.size());
+    for (const MeshVertex& v : triangles) {
+        auto [it, added] = seen.emplace(KeyOf(v), static_cast<uint32_t>(out.vertices.size()));
+        if (added) out.vertices.push_back(v);
+        out.indices.push_back(it->second);
+    }
+    return out;
+}
 
 std::vector<MeshVertex> ShapeTriangles(MeshShape shape) {
     std::vector<MeshVertex> out;
@@ -16,19 +83,36 @@ std::vector<MeshVertex> ShapeTriangles(MeshShape shape) {
         // Convex and centred on the origin: outward is away from it.
         if (Vec3::Dot(n, centre) < 0) n = -n;
         for (size_t i = 1; i + 1 < face.size(); ++i)
-            for (const Vec3& p : {face[0], face[i], face[i + 1]}) out.push_back({p, n, Color::White()});
+            for (const Vec3& p : {face[0], face[i], face[i + 1]})
+                out.push_back({p, n, Color::White()});
     }
     return out;
 }
 
-InstancedMesh::InstancedMesh(const std::vector<MeshVertex>& triangles) : count_(static_cast<GLsizei>(triangles.size())) {
-    glGenVertexArrays(1, &vao_);
+InstancedMesh::InstancedMesh(const std::vector<MeshVertex>& triangles)
+    : bounds_(BoundsOf(triangles)) {
+    const IndexedTriangles mesh = ShareCorners(triangles);
+    indexCount_ = static_cast<GLsizei>(mesh.indices.size());
     glGenBuffers(1, &vertices_);
-    glGenBuffers(1, &instances_);
-    glBindVertexArray(vao_);
+    glGenBuffers(1, &indices_);
     glBindBuffer(GL_ARRAY_BUFFER, vertices_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(triangles.size() * sizeof(MeshVertex)), triangles.data(),
-                 GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(MeshVertex)),
+                 mesh.vertices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_COPY_WRITE_BUFFER, indices_);
+    glBufferData(GL_COPY_WRITE_BUFFER,
+                 static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)),
+                 mesh.indices.data(), GL_STATIC_DRAW);
+    for (PassBuffers& p : passes_) MakePass(p);
+    glBindVertexArray(0);
+}
+
+void InstancedMesh::MakePass(PassBuffers& p) {
+    glGenVertexArrays(1, &p.vao);
+    glGenBuffers(1, &p.instances);
+    glBindVertexArray(p.vao);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices_);
     const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
     glEnableVertexAttribArray(kPosition);
     glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, stride,
@@ -37,40 +121,44 @@ InstancedMesh::InstancedMesh(const std::vector<MeshVertex>& triangles) : count_(
     glVertexAttribPointer(kNormal, 3, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
     glEnableVertexAttribArray(kColor);
-    glVertexAttribPointer(kColor, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(MeshVertex, color)));
+    glVertexAttribPointer(kColor, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(MeshVertex, color)));
 
-    glBindBuffer(GL_ARRAY_BUFFER, instances_);
+    glBindBuffer(GL_ARRAY_BUFFER, p.instances);
     const auto istride = static_cast<GLsizei>(sizeof(MeshInstance));
     for (GLuint col = 0; col < 4; ++col) {
         glEnableVertexAttribArray(kModel + col);
-        glVertexAttribPointer(kModel + col, 4, GL_FLOAT, GL_FALSE, istride,
-                              reinterpret_cast<const void*>(offsetof(MeshInstance, model) + col * 4 * sizeof(float)));
+        glVertexAttribPointer(
+            kModel + col, 4, GL_FLOAT, GL_FALSE, istride,
+            reinterpret_cast<const void*>(offsetof(MeshInstance, model) + col * 4 * sizeof(float)));
         glVertexAttribDivisor(kModel + col, 1);
     }
     glEnableVertexAttribArray(kTint);
-    glVertexAttribPointer(kTint, 4, GL_FLOAT, GL_FALSE, istride, reinterpret_cast<const void*>(offsetof(MeshInstance, tint)));
+    glVertexAttribPointer(kTint, 4, GL_FLOAT, GL_FALSE, istride,
+                          reinterpret_cast<const void*>(offsetof(MeshInstance, tint)));
     glVertexAttribDivisor(kTint, 1);
-    glBindVertexArray(0);
 }
 
 InstancedMesh::~InstancedMesh() {
-    glDeleteBuffers(1, &instances_);
+    for (PassBuffers& p : passes_) {
+        glDeleteBuffers(1, &p.instances);
+        glDeleteVertexArrays(1, &p.vao);
+    }
+    glDeleteBuffers(1, &indices_);
     glDeleteBuffers(1, &vertices_);
-    glDeleteVertexArrays(1, &vao_);
 }
 
-void InstancedMesh::Draw(const std::vector<MeshInstance>& instances) {
-    if (instances.empty() || count_ == 0) return;
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, instances_);
-    const size_t bytes = instances.size() * sizeof(MeshInstance);
-    // Grown, never shrunk: the count changes every frame by a few.
-    if (bytes > capacity_) {
-        capacity_ = bytes * 2;
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_), nullptr, GL_STREAM_DRAW);
-    }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances.data());
-    glDrawArraysInstanced(GL_TRIANGLES, 0, count_, static_cast<GLsizei>(instances.size()));
+void InstancedMesh::Draw(MeshPass pass, const std::vector<MeshInstance>& instances) {
+    if (instances.empty() || indexCount_ == 0) return;
+    const PassBuffers& p = passes_[pass == MeshPass::Shadow ? 0 : 1];
+    glBindVertexArray(p.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, p.instances);
+    // New storage each frame: the driver may still be reading last
+    // frame's, and writing into that would wait for it.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(MeshInstance)),
+                 instances.data(), GL_STREAM_DRAW);
+    glDrawElementsInstanced(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(instances.size()));
     glBindVertexArray(0);
 }
 

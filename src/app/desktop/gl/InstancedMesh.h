@@ -2,9 +2,15 @@
 // One triangle mesh in GL buffers, drawn once per instance in a single
 // call: every instance has its own placement matrix and tint. Vertices
 // carry a position, a normal and a colour (white for the primitive shapes;
-// a model's own colours otherwise).
+// a model's own colours otherwise). Corners the triangles share are stored
+// once and drawn by index, so each is transformed once per instance.
+//
+// Each pass (the shadow map, the lit world) draws from its own instance
+// buffer, given fresh storage whenever it is filled: filling one never
+// waits for a draw of the other that the driver still has queued.
 #include <epoxy/gl.h>
 
+#include <array>
 #include <vector>
 
 #include "app/desktop/gl/GlMatrix.h"
@@ -23,23 +29,48 @@ struct MeshInstance {
     Color tint = Color::White();
 };
 
+// An axis-aligned box: centre and half extents.
+struct Bounds {
+    Vec3 centre, half;
+    // The box around this one carried by `model` (rotated, scaled, moved).
+    Bounds Placed(const Mat4& model) const;
+};
+
+// Triangles as corners and indices, equal corners stored once.
+struct IndexedTriangles {
+    std::vector<MeshVertex> vertices;
+    std::vector<uint32_t> indices;
+};
+IndexedTriangles ShareCorners(const std::vector<MeshVertex>& triangles);
+
+enum class MeshPass { Shadow, Lit };
+
 class InstancedMesh {
-public:
+  public:
     explicit InstancedMesh(const std::vector<MeshVertex>& triangles);
     ~InstancedMesh();
     InstancedMesh(const InstancedMesh&) = delete;
     InstancedMesh& operator=(const InstancedMesh&) = delete;
 
+    // The mesh's own box, before any placement.
+    const Bounds& bounds() const { return bounds_; }
+
     // With the program in use and its uniforms set.
-    void Draw(const std::vector<MeshInstance>& instances);
+    void Draw(MeshPass pass, const std::vector<MeshInstance>& instances);
 
     // Attribute slots the shaders name.
     static constexpr GLuint kPosition = 0, kNormal = 1, kColor = 2, kModel = 3, kTint = 7;
 
-private:
-    GLuint vao_ = 0, vertices_ = 0, instances_ = 0;
-    GLsizei count_ = 0;
-    size_t capacity_ = 0;
+  private:
+    struct PassBuffers {
+        GLuint vao = 0, instances = 0;
+    };
+    void MakePass(PassBuffers& p);
+
+    GLuint vertices_ = 0, indices_ = 0;
+    std::array<PassBuffers, 2> passes_;
+    GLsizei indexCount_ = 0;
+    Bounds bounds_;
 };
 
 // The primitives of MeshRenderer (ShapeMesh.h) as flat-shaded triangles.

@@ -1,17 +1,20 @@
 #include "app/desktop/gl/UiOverlay.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace sf::gl {
 namespace {
 
-// A triangle covering the screen; the surface's first row is the top.
+// Quads in output pixels (origin top-left, as the surface's rows run).
 constexpr const char* kVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPixel;
+uniform vec2 uSize;
 out vec2 vUv;
 void main() {
-    vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);
-    vUv = vec2(p.x, 1.0 - p.y);
-    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+    vUv = aPixel / uSize;
+    gl_Position = vec4(vUv.x * 2.0 - 1.0, 1.0 - vUv.y * 2.0, 0.0, 1.0);
 }
 )";
 
@@ -34,20 +37,30 @@ UiOverlay::UiOverlay(std::string fontPath)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vbo_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
+    glBindVertexArray(0);
 }
 
 UiOverlay::~UiOverlay() {
     text_.Clear();
     if (software_) SDL_DestroyRenderer(software_);
     if (surface_) SDL_FreeSurface(surface_);
+    glDeleteBuffers(1, &vbo_);
     glDeleteVertexArrays(1, &vao_);
     glDeleteTextures(1, &texture_);
 }
 
-std::string UiOverlay::error() const { return program_.valid() ? "" : "a shader did not build: " + program_.error(); }
+std::string UiOverlay::error() const {
+    return program_.valid() ? "" : "a shader did not build: " + program_.error();
+}
 
 bool UiOverlay::Resize(int width, int height) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* software = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     if (!software) {
         if (surface) SDL_FreeSurface(surface);
@@ -63,33 +76,93 @@ bool UiOverlay::Resize(int width, int height) {
 
 void UiOverlay::Begin(int width, int height) {
     width = std::max(width, 1), height = std::max(height, 1);
-    if ((!surface_ || surface_->w != width || surface_->h != height) && !Resize(width, height)) return;
-    SDL_SetRenderDrawBlendMode(software_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(software_, 0, 0, 0, 0);
-    SDL_RenderClear(software_);
+    if ((!surface_ || surface_->w != width || surface_->h != height) && !Resize(width, height))
+        return;
+    if (lastPainted_.width() != width || lastPainted_.height() != height) {
+        // A new surface starts see-through; the new texture takes all of it.
+        lastPainted_.Reset(width, height);
+        textureW_ = textureH_ = 0;
+    }
+    ClearWhereLastPainted();
+    painted_.Reset(width, height);
+    painter_.NoteInto(&painted_);
 }
 
-void UiOverlay::Composite() {
-    if (!surface_) return;
-    painter_.Flush();
+void UiOverlay::ClearWhereLastPainted() {
+    SDL_RenderFlush(software_);  // the pixels are written directly below
+    auto* pixels = static_cast<uint8_t*>(surface_->pixels);
+    const std::vector<PaintedArea::Span>& bands = lastPainted_.bands();
+    for (size_t b = 0; b < bands.size(); ++b) {
+        if (bands[b].empty()) continue;
+        const size_t bytes = static_cast<size_t>(bands[b].x1 - bands[b].x0) * 4;
+        for (int y = static_cast<int>(b) * PaintedArea::kBandHeight; y < lastPainted_.BandEnd(b);
+             ++y)
+            std::memset(pixels + static_cast<size_t>(y) * static_cast<size_t>(surface_->pitch) +
+                            static_cast<size_t>(bands[b].x0) * 4,
+                        0, bytes);
+    }
+}
+
+void UiOverlay::UploadChanged() {
     glBindTexture(GL_TEXTURE_2D, texture_);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, surface_->pitch / 4);
     if (textureW_ != surface_->w || textureH_ != surface_->h) {
         textureW_ = surface_->w, textureH_ = surface_->h;
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, textureW_, textureH_, 0, GL_BGRA, GL_UNSIGNED_BYTE, surface_->pixels);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, textureW_, textureH_, 0, GL_BGRA, GL_UNSIGNED_BYTE,
+                     surface_->pixels);
     } else {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, textureW_, textureH_, GL_BGRA, GL_UNSIGNED_BYTE, surface_->pixels);
+        changed_ = painted_;
+        changed_.Merge(lastPainted_);
+        const auto* pixels = static_cast<const uint8_t*>(surface_->pixels);
+        const std::vector<PaintedArea::Span>& bands = changed_.bands();
+        for (size_t b = 0; b < bands.size(); ++b) {
+            if (bands[b].empty()) continue;
+            const int y0 = static_cast<int>(b) * PaintedArea::kBandHeight;
+            const uint8_t* first = pixels +
+                                   static_cast<size_t>(y0) * static_cast<size_t>(surface_->pitch) +
+                                   static_cast<size_t>(bands[b].x0) * 4;
+            glTexSubImage2D(GL_TEXTURE_2D, 0, bands[b].x0, y0, bands[b].x1 - bands[b].x0,
+                            changed_.BandEnd(b) - y0, GL_BGRA, GL_UNSIGNED_BYTE, first);
+        }
     }
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+}
+
+void UiOverlay::DrawPainted() {
+    quads_.clear();
+    const std::vector<PaintedArea::Span>& bands = painted_.bands();
+    for (size_t b = 0; b < bands.size(); ++b) {
+        if (bands[b].empty()) continue;
+        const auto x0 = static_cast<float>(bands[b].x0), x1 = static_cast<float>(bands[b].x1);
+        const auto y0 = static_cast<float>(static_cast<int>(b) * PaintedArea::kBandHeight);
+        const auto y1 = static_cast<float>(painted_.BandEnd(b));
+        quads_.insert(quads_.end(), {x0, y0, x1, y0, x1, y1, x0, y0, x1, y1, x0, y1});
+    }
+    if (quads_.empty()) return;
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     program_.Use();
     glActiveTexture(GL_TEXTURE0);
     glUniform1i(program_.Uniform("uUi"), 0);
+    glUniform2f(program_.Uniform("uSize"), static_cast<float>(textureW_),
+                static_cast<float>(textureH_));
     glBindVertexArray(vao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads_.size() * sizeof(float)),
+                 quads_.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(quads_.size() / 2));
     glBindVertexArray(0);
+}
+
+void UiOverlay::Composite() {
+    if (!surface_) return;
+    painter_.Flush();
+    SDL_RenderFlush(software_);
+    painter_.NoteInto(nullptr);
+    UploadChanged();
+    DrawPainted();
+    lastPainted_ = painted_;
 }
 
 }  // namespace sf::gl

@@ -41,7 +41,8 @@ void AddFan(std::vector<FlatVertex>& out, const std::vector<Vec3>& convex, Color
 void AddMesh(const MeshRenderer& mesh, WorldFrame& frame) {
     const SceneObject& o = *mesh.gameObject();
     frame.shapes[mesh.shape].push_back(
-        {Placement(o.position(), o.rotation(), Vec3::Scale(o.lossyScale(), mesh.size)), BaseColor(mesh)});
+        {Placement(o.position(), o.rotation(), Vec3::Scale(o.lossyScale(), mesh.size)),
+         BaseColor(mesh)});
 }
 
 void AddModel(ModelRenderer& renderer, WorldFrame& frame) {
@@ -49,18 +50,22 @@ void AddModel(ModelRenderer& renderer, WorldFrame& frame) {
     if (!model) return;
     const SceneObject& o = *renderer.gameObject();
     ModelInstances& slot = frame.models[model.get()];
-    slot.instances.push_back({Placement(o.position(), o.rotation(), o.lossyScale()), renderer.color});
+    slot.instances.push_back(
+        {Placement(o.position(), o.rotation(), o.lossyScale()), renderer.color});
     if (!slot.model) slot.model = std::move(model);
 }
 
 void AddSprite(const SpriteRenderer& sprite, WorldFrame& frame) {
     const SceneObject& o = *sprite.gameObject();
     const SpriteStyle style = StyleOfSprite(sprite.sprite);
-    const Polygon3 shape = style.disc ? UnitDisc(kRoundSpriteSides)
-                                      : Polygon3{{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}};
+    const Polygon3 shape =
+        style.disc
+            ? UnitDisc(kRoundSpriteSides)
+            : Polygon3{{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}};
     const Mat4 at = Placement(o.position(), o.rotation(), o.lossyScale());
     std::vector<Vec3> world;
-    for (const Vec3& p : shape) world.push_back(at.TransformPoint({p.x * sprite.size.x, p.y * sprite.size.y, 0}));
+    for (const Vec3& p : shape)
+        world.push_back(at.TransformPoint({p.x * sprite.size.x, p.y * sprite.size.y, 0}));
     AddFan(frame.flat, world, Multiply(style.color, sprite.color));
 }
 
@@ -82,7 +87,8 @@ void AddLine(const LineRenderer& line, const CameraView& camera, WorldFrame& fra
         // A ribbon facing the camera, as wide as the line.
         Vec3 side = Vec3::Cross(along, RayTowards(camera, (a + c) * 0.5f)).Normalized();
         if (side == Vec3::Zero()) side = camera.right();
-        AddFan(frame.flat, {a - side * half, c - side * half, c + side * half, a + side * half}, color);
+        AddFan(frame.flat, {a - side * half, c - side * half, c + side * half, a + side * half},
+               color);
     }
 }
 
@@ -96,26 +102,36 @@ void AddParticles(const ParticleEffect& fx, const CameraView& camera, WorldFrame
         const float h = p.size * 0.5f;
         Color c = fx.color;
         c.a *= p.alpha;
-        AddFan(frame.flat, {p.position - up * h, p.position + right * h, p.position + up * h, p.position - right * h}, c);
+        AddFan(frame.flat,
+               {p.position - up * h, p.position + right * h, p.position + up * h,
+                p.position - right * h},
+               c);
     }
 }
 
 void AddLabel(const Text3D& label, WorldFrame& frame) {
     if (label.text.empty() || !(label.size > 0) || label.color.a <= 0) return;
-    frame.labels.push_back({label.text, label.transform()->position(), label.size, label.alignment, label.color});
+    frame.labels.push_back(
+        {label.text, label.transform()->position(), label.size, label.alignment, label.color});
 }
 
 }  // namespace
 
-WorldFrame WorldFrame::Gather(const Scene& scene, const CameraView& camera) {
-    WorldFrame frame;
+void WorldFrame::Gather(const Scene& scene, const CameraView& camera) {
+    for (auto& [shape, instances] : shapes) instances.clear();
+    for (auto& [key, m] : models) {
+        m.instances.clear();
+        m.model.reset();
+    }
+    flat.clear();
+    labels.clear();
+    WorldFrame& frame = *this;
     for (const MeshRenderer* m : Drawn<MeshRenderer>(scene)) AddMesh(*m, frame);
     for (ModelRenderer* m : Drawn<ModelRenderer>(scene)) AddModel(*m, frame);
     for (const SpriteRenderer* s : Drawn<SpriteRenderer>(scene)) AddSprite(*s, frame);
     for (const LineRenderer* l : Drawn<LineRenderer>(scene)) AddLine(*l, camera, frame);
     for (const ParticleEffect* p : Drawn<ParticleEffect>(scene)) AddParticles(*p, camera, frame);
     for (const Text3D* t : Drawn<Text3D>(scene)) AddLabel(*t, frame);
-    return frame;
 }
 
 }  // namespace sf::gl

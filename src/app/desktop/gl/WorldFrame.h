@@ -45,7 +45,7 @@ struct CameraView {
     Vec3 forward() const { return rotation * Vec3::Forward(); }
 };
 
-// Every placement of one model.
+// Every placement of one model (none, and no model, while it is not drawn).
 struct ModelInstances {
     std::shared_ptr<const ModelAsset> model;
     std::vector<MeshInstance> instances;
@@ -57,7 +57,9 @@ struct WorldFrame {
     std::vector<FlatVertex> flat;  // triangles
     std::vector<LabelSpec> labels;
 
-    static WorldFrame Gather(const Scene& scene, const CameraView& camera);
+    // Refills the frame from the scene. The containers keep their storage
+    // from frame to frame; a model no longer drawn keeps an empty entry.
+    void Gather(const Scene& scene, const CameraView& camera);
 };
 
 }  // namespace sf::gl

@@ -1,8 +1,11 @@
 #include "app/desktop/gl/WorldPass.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <string>
 
 #include "app/desktop/WorldDrawList.h"
+#include "app/desktop/gl/Frustum.h"
 
 namespace sf::gl {
 namespace {
@@ -30,7 +33,8 @@ void main() {
 }
 )";
 
-constexpr const char* kLitFragment = R"(#version 330 core
+// After the version line: SHADOW_KERNEL, the shadow filter's taps a side.
+constexpr const char* kLitFragment = R"(
 in vec3 vNormal;
 in vec4 vColor;
 in vec4 vLightPosition;
@@ -42,18 +46,31 @@ float Lit() {
     vec3 p = vLightPosition.xyz / vLightPosition.w * 0.5 + 0.5;
     if (p.z > 1.0) return 1.0;
     vec2 texel = 1.0 / vec2(textureSize(uShadow, 0));
+    // Taps centred on the point; each is itself a filtered 2x2 compare.
+    float first = -0.5 * float(SHADOW_KERNEL - 1);
     float sum = 0.0;
-    for (int x = -1; x <= 1; ++x)
-        for (int y = -1; y <= 1; ++y) sum += texture(uShadow, vec3(p.xy + vec2(x, y) * texel, p.z - 0.0015));
-    return sum / 9.0;
+    for (int x = 0; x < SHADOW_KERNEL; ++x)
+        for (int y = 0; y < SHADOW_KERNEL; ++y)
+            sum += texture(uShadow, vec3(p.xy + (vec2(x, y) + first) * texel, p.z - 0.0015));
+    return sum / float(SHADOW_KERNEL * SHADOW_KERNEL);
 }
 void main() {
     float len = length(vNormal);
     vec3 n = len > 1e-6 ? vNormal / len : vec3(0.0, 1.0, 0.0);
     float diffuse = max(dot(n, uTowardLight), 0.0);
-    float light = uAmbient + (1.0 - uAmbient) * diffuse * (diffuse > 0.0 ? Lit() : 0.0);
+    // Faces turned from the light skip the shadow map's taps.
+    float light = uAmbient;
+    if (diffuse > 0.0) light += (1.0 - uAmbient) * diffuse * Lit();
     fragColor = vec4(vColor.rgb * light, vColor.a);
 }
+)";
+
+// The shadow pass needs positions only.
+constexpr const char* kDepthVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 3) in mat4 iModel;
+uniform mat4 uViewProjection;
+void main() { gl_Position = uViewProjection * (iModel * vec4(aPosition, 1.0)); }
 )";
 
 constexpr const char* kDepthFragment = R"(#version 330 core
@@ -88,10 +105,25 @@ std::vector<MeshVertex> ModelTriangles(const ModelAsset& model) {
     return out;
 }
 
+std::string LitFragment(int kernel) {
+    return "#version 330 core\n#define SHADOW_KERNEL " + std::to_string(kernel) + "\n" +
+           kLitFragment;
+}
+
+// Sort keys: near before far, and the ground after everything else.
+constexpr float kGroundKey = 1e9f;
+
 }  // namespace
 
-WorldPass::WorldPass()
-    : lit_(kInstancedVertex, kLitFragment), depth_(kInstancedVertex, kDepthFragment), flat_(kFlatVertex, kFlatFragment) {
+WorldPass::WorldPass(const GlQuality& quality)
+    : lit_(kInstancedVertex, LitFragment(quality.shadowKernel).c_str()),
+      depth_(kDepthVertex, kDepthFragment),
+      flat_(kFlatVertex, kFlatFragment),
+      litAt_{lit_.Uniform("uViewProjection"), lit_.Uniform("uLightViewProjection"),
+             lit_.Uniform("uTowardLight"), lit_.Uniform("uAmbient"), lit_.Uniform("uShadow")},
+      depthViewProjection_(depth_.Uniform("uViewProjection")),
+      flatViewProjection_(flat_.Uniform("uViewProjection")),
+      shadow_(quality.shadowMapSize) {
     for (MeshShape s : {MeshShape::Box, MeshShape::Cylinder, MeshShape::Sphere})
         shapes_[s] = std::make_unique<InstancedMesh>(ShapeTriangles(s));
     glGenVertexArrays(1, &flatVao_);
@@ -100,9 +132,11 @@ WorldPass::WorldPass()
     glBindBuffer(GL_ARRAY_BUFFER, flatVbo_);
     const auto stride = static_cast<GLsizei>(sizeof(FlatVertex));
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(FlatVertex, position)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(FlatVertex, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(FlatVertex, color)));
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(FlatVertex, color)));
     glBindVertexArray(0);
 }
 
@@ -127,60 +161,97 @@ InstancedMesh& WorldPass::ModelMesh(const ModelInstances& m) {
     return *slot.mesh;
 }
 
-void WorldPass::DrawCasters(const WorldFrame& frame) {
-    for (const auto& [shape, instances] : frame.shapes) shapes_.at(shape)->Draw(instances);
-    for (const auto& [key, m] : frame.models) ModelMesh(m).Draw(m.instances);
+void WorldPass::SortInto(Batch& batch, const std::vector<MeshInstance>& instances, Vec3 eye,
+                         Vec3 forward, const Frustum& view, const Frustum& light) {
+    batch.casters.clear();
+    batch.lit.clear();
+    order_.clear();
+    const Bounds& local = batch.mesh->bounds();
+    for (uint32_t i = 0; i < instances.size(); ++i) {
+        const Bounds placed = local.Placed(instances[i].model);
+        const bool ground = placed.centre.y + placed.half.y <= kGroundTop;
+        if (!ground && light.Touches(placed)) batch.casters.push_back(instances[i]);
+        if (view.Touches(placed)) {
+            const float depth = Vec3::Dot(placed.centre - eye, forward);
+            order_.emplace_back(ground ? kGroundKey + depth : depth, i);
+        }
+    }
+    std::sort(order_.begin(), order_.end());
+    for (const auto& [key, i] : order_) batch.lit.push_back(instances[i]);
+}
+
+void WorldPass::Sort(const WorldFrame& frame, const CameraView& camera, const Frustum& view,
+                     const Frustum& light) {
+    batchCount_ = 0;
+    auto next = [&](InstancedMesh& mesh) -> Batch& {
+        if (batchCount_ == batches_.size()) batches_.emplace_back();
+        Batch& b = batches_[batchCount_++];
+        b.mesh = &mesh;
+        return b;
+    };
+    // Shapes before models, as ever: where a shape and a model share a face
+    // (a shelf's sign and its model's), the one drawn first shows.
+    for (const auto& [shape, instances] : frame.shapes) {
+        InstancedMesh& mesh = *shapes_.at(shape);
+        SortInto(next(mesh), instances, camera.eye, camera.forward(), view, light);
+    }
+    for (const auto& [key, m] : frame.models) {
+        if (!m.model) continue;
+        InstancedMesh& mesh = ModelMesh(m);
+        SortInto(next(mesh), m.instances, camera.eye, camera.forward(), view, light);
+    }
 }
 
 void WorldPass::DrawFlat(const std::vector<FlatVertex>& triangles) {
     if (triangles.empty()) return;
     glBindVertexArray(flatVao_);
     glBindBuffer(GL_ARRAY_BUFFER, flatVbo_);
-    const size_t bytes = triangles.size() * sizeof(FlatVertex);
-    if (bytes > flatCapacity_) {
-        flatCapacity_ = bytes * 2;
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(flatCapacity_), nullptr, GL_STREAM_DRAW);
-    }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), triangles.data());
+    // Fresh storage, as the instance buffers get (InstancedMesh.h).
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(triangles.size() * sizeof(FlatVertex)),
+                 triangles.data(), GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(triangles.size()));
     glBindVertexArray(0);
 }
 
-void WorldPass::Draw(const WorldFrame& frame, const CameraView& camera, float aspect, GLuint target, int width,
-                     int height) {
+void WorldPass::Draw(const WorldFrame& frame, const CameraView& camera, float aspect, GLuint target,
+                     int width, int height) {
     const Vec3 towardLight = LightDirection();
+    const Mat4 viewProjection = camera.projection * camera.view;
+    shadow_.Fit(camera, towardLight, aspect);
+    Sort(frame, camera, Frustum(viewProjection), Frustum(shadow_.lightViewProjection()));
     glDisable(GL_CULL_FACE);  // mirroring scales flip windings; depth decides
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
 
-    shadow_.Begin(camera, towardLight, aspect);
+    shadow_.Begin();
     depth_.Use();
-    glUniformMatrix4fv(depth_.Uniform("uViewProjection"), 1, GL_FALSE, shadow_.lightViewProjection().data());
+    glUniformMatrix4fv(depthViewProjection_, 1, GL_FALSE, shadow_.lightViewProjection().data());
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.0f, 4.0f);
-    DrawCasters(frame);
+    for (size_t i = 0; i < batchCount_; ++i)
+        batches_[i].mesh->Draw(MeshPass::Shadow, batches_[i].casters);
     glDisable(GL_POLYGON_OFFSET_FILL);
 
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     glViewport(0, 0, width, height);
-    const Mat4 viewProjection = camera.projection * camera.view;
     lit_.Use();
-    glUniformMatrix4fv(lit_.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.data());
-    glUniformMatrix4fv(lit_.Uniform("uLightViewProjection"), 1, GL_FALSE, shadow_.lightViewProjection().data());
-    glUniform3f(lit_.Uniform("uTowardLight"), towardLight.x, towardLight.y, towardLight.z);
-    glUniform1f(lit_.Uniform("uAmbient"), kAmbientLight);
+    glUniformMatrix4fv(litAt_.viewProjection, 1, GL_FALSE, viewProjection.data());
+    glUniformMatrix4fv(litAt_.lightViewProjection, 1, GL_FALSE,
+                       shadow_.lightViewProjection().data());
+    glUniform3f(litAt_.towardLight, towardLight.x, towardLight.y, towardLight.z);
+    glUniform1f(litAt_.ambient, kAmbientLight);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, shadow_.texture());
-    glUniform1i(lit_.Uniform("uShadow"), 0);
-    DrawCasters(frame);
+    glUniform1i(litAt_.shadow, 0);
+    for (size_t i = 0; i < batchCount_; ++i) batches_[i].mesh->Draw(MeshPass::Lit, batches_[i].lit);
 
     // Flat things may be see-through: blended, and they hide nothing.
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     flat_.Use();
-    glUniformMatrix4fv(flat_.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.data());
+    glUniformMatrix4fv(flatViewProjection_, 1, GL_FALSE, viewProjection.data());
     DrawFlat(frame.flat);
     glDepthMask(GL_TRUE);
 }

@@ -3,9 +3,19 @@
 // lit pass (diffuse light from one direction, in shadow where the map says
 // so, plus ambient) with the depth buffer deciding what is in front, and
 // the flat things (sprites, lines, particles) blended over, depth-tested.
+//
+// Each pass draws only what it can see: the lit pass what the camera's
+// frustum holds, the shadow pass what the light's box holds and stands
+// above the floor (a thing lying flat on the ground throws no shadow worth
+// a texel). Within each mesh the lit pass draws near things before far
+// ones and the ground last, so hidden pixels fail the depth test before
+// they are shaded.
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
+#include "app/desktop/gl/GlQuality.h"
 #include "app/desktop/gl/InstancedMesh.h"
 #include "app/desktop/gl/ShaderProgram.h"
 #include "app/desktop/gl/ShadowMap.h"
@@ -13,24 +23,43 @@
 
 namespace sf::gl {
 
+class Frustum;
+
 class WorldPass {
-public:
-    WorldPass();
+  public:
+    explicit WorldPass(const GlQuality& quality);
     ~WorldPass();
     WorldPass(const WorldPass&) = delete;
     WorldPass& operator=(const WorldPass&) = delete;
 
+    // A box whose top is no higher than this (metres) is ground: it casts
+    // no shadow and is drawn after what stands on it.
+    static constexpr float kGroundTop = 0.15f;
+
     // "" or why the shaders did not build.
     std::string error() const;
     // Draws the shadow map, then (into `target`, already sized) the world.
-    void Draw(const WorldFrame& frame, const CameraView& camera, float aspect, GLuint target, int width, int height);
+    void Draw(const WorldFrame& frame, const CameraView& camera, float aspect, GLuint target,
+              int width, int height);
 
-private:
-    void DrawCasters(const WorldFrame& frame);
+  private:
+    // One mesh's instances, as each pass draws them this frame.
+    struct Batch {
+        InstancedMesh* mesh = nullptr;
+        std::vector<MeshInstance> casters, lit;
+    };
+    void Sort(const WorldFrame& frame, const CameraView& camera, const Frustum& view,
+              const Frustum& light);
+    void SortInto(Batch& batch, const std::vector<MeshInstance>& instances, Vec3 eye, Vec3 forward,
+                  const Frustum& view, const Frustum& light);
     void DrawFlat(const std::vector<FlatVertex>& triangles);
     InstancedMesh& ModelMesh(const ModelInstances& m);
 
     ShaderProgram lit_, depth_, flat_;
+    struct LitUniforms {
+        GLint viewProjection, lightViewProjection, towardLight, ambient, shadow;
+    } litAt_;
+    GLint depthViewProjection_, flatViewProjection_;
     ShadowMap shadow_;
     std::map<MeshShape, std::unique_ptr<InstancedMesh>> shapes_;
     struct CachedModel {
@@ -38,8 +67,11 @@ private:
         std::unique_ptr<InstancedMesh> mesh;
     };
     std::map<const ModelAsset*, CachedModel> models_;
+    // Kept from frame to frame, so sorting allocates nothing once warm.
+    std::vector<Batch> batches_;
+    size_t batchCount_ = 0;
+    std::vector<std::pair<float, uint32_t>> order_;
     GLuint flatVao_ = 0, flatVbo_ = 0;
-    size_t flatCapacity_ = 0;
 };
 
 // Share of light that reaches surfaces facing away from it or in shadow.
