@@ -167,7 +167,7 @@ write("templates/Production/Shelf.json", {
     "children": [
         model("furniture/Shelf"),
         {"name": "Body", "position": [0, 0.5, 0], "components": solid([3.4, 1, 1])},
-        {"name": "Sign", "position": [0, 1.45, 0.48],
+        {"name": "Sign", "position": [0, 1.45, 0.52],
          "components": [mesh("Box", [1.4, 0.5, 0.06], "#ffffff")]},
         {"name": "Label", "position": [0, 2.0, 0.4],
          "components": [{"type": "Text3D", "text": "", "size": 0.45, "color": "#2c3e50"}]},
