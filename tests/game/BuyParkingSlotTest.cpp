@@ -27,90 +27,23 @@
 #include "progression/BuyPointKeys.h"
 #include "state/CoinsManager.h"
 #include "state/CustomHelper.h"
-#include "tests/game/StateTestSupport.h"
+#include "tests/game/BuyPointWorld.h"
 #include "tests/game/ads/AdsTestSupport.h"
 
 namespace sf {
 namespace {
 
-class BuyParkingSlotTest : public GameTest {
+class BuyParkingSlotTest : public WithLocalVideos<BuyPointWorld> {
   protected:
-    BuyParkingSlotTest() : GameTest(7, FixtureAssets() / "game" / "buypoint_assets") { Listen(); }
-    ~BuyParkingSlotTest() override { StopListening(); }
+    BuyParkingSlotTest() : WithLocalVideos<BuyPointWorld>("parking_shop.json") {}
 
-    // ---- the run ----
-    void LoadShop() {
-        ASSERT_EQ(Load("parking_shop.json"), "");
-        engine().Tick();
-    }
-    void Restart() {
-        StopListening();
-        RestartGame();
-        Listen();
-        LoadShop();
-    }
-    void Wallet(int amount) { store().SetInt("MoneyAmount", amount); }
-    void StepOn(const char* point) {
-        Obj("Player")->SetPosition(Obj(point)->position());
-        PhysicsSteps(2);
-    }
-    void StepOff() {
-        Obj("Player")->SetPosition(Vec3(0, 0, -30));
-        PhysicsSteps(2);
-    }
-    void PhysicsSteps(int n) {
-        for (int done = 0, frames = 0; done < n && frames < 10 * n; ++frames) {
-            engine().Tick();
-            done += engine().LastFixedSteps();
-        }
-    }
-    void RunSeconds(double seconds) { engine().Run(static_cast<int>(std::ceil(seconds * 60)) + 1); }
-
-    // ---- rewarded videos on the local simulator ----
-    void InstallAds() {
-        engine().Install<LocalServices>(settings, std::filesystem::temp_directory_path(),
-                                        std::make_shared<ManualServiceClock>());
-        game().RunStartupHooks();
-    }
-    void LoadVideo() {
-        shared().AdMediationManager.Instance->InitilizedSDKs(true);
-        RunSeconds(settings.initLatencySeconds + settings.loadLatencySeconds + 0.1);
-        ASSERT_TRUE(shared().AdMediationManager.Instance->isRewardedVideoAvailable());
-    }
-    void WatchVideo() { RunSeconds(settings.showDurationSeconds + 0.5); }
-
-    // ---- the shop's parts ----
-    SceneObject* Obj(const char* path) { return scene().FindObject(path); }
-    BuyParkingSlot* Point(const char* name) {
+    BuyParkingSlot* ParkingPoint(const char* name) {
         SceneObject* o = Obj(name);
         return o ? o->GetComponent<BuyParkingSlot>() : nullptr;
     }
-    bool Active(const char* name) { return Obj(name) && Obj(name)->activeInHierarchy(); }
-    std::string Label(const char* point) {
-        return Obj(point)->Find("Label")->GetComponent<Text3D>()->text;
-    }
-    CoinsManager& wallet() { return *Obj("Wallet")->GetComponent<CoinsManager>(); }
-    int Customers() { return static_cast<int>(scene().FindObjectsOfType<Customer>().size()); }
     BuyParkingSlot* Held() { return shared().CustomHelper._buyParkingSlot.Get(); }
-    bool SavedUnlock(int srNo) { return BuyPointKeys::IsUnlocked(store(), "Park", srNo); }
-    int SavedRemaining(int srNo) {
-        return store().GetInt(BuyPointKeys::PurchaseAmount("Park", srNo), -1);
-    }
-
-    ServiceSettings settings = QuickAdSettings();
-    int videoOffers = 0;
-    int tutorialUpdates = 0;
-
-  private:
-    void Listen() {
-        shared().GameManager.a_OnShowVideoForParkingSlot.Subscribe(this, [this] { ++videoOffers; });
-        shared().CandyShopSequenceManager.a_OnUpdateTutorial.Subscribe(
-            this, [this] { ++tutorialUpdates; });
-    }
-    void StopListening() {
-        shared().GameManager.a_OnShowVideoForParkingSlot.Unsubscribe(this);
-        shared().CandyShopSequenceManager.a_OnUpdateTutorial.Unsubscribe(this);
-    }
+    bool Unlocked(int srNo) { return SavedUnlock("Park", srNo) == "True"; }
+    int Remaining(int srNo) { return SavedRemaining("Park", srNo); }
 };
 
 // ---- paid in cash ----
@@ -122,7 +55,7 @@ TEST_F(BuyParkingSlotTest, PaidInCashItOpensItsSlotAndBringsNoCustomers) {
     StepOn("CashSlotPoint");
     RunSeconds(0.35);  // three steps of 5 at 0.1 s
     EXPECT_EQ(Label("CashSlotPoint"), "5");
-    EXPECT_EQ(SavedRemaining(1), 5);
+    EXPECT_EQ(Remaining(1), 5);
     EXPECT_FALSE(Active("Slot1"));
 
     RunSeconds(0.2);
@@ -132,8 +65,7 @@ TEST_F(BuyParkingSlotTest, PaidInCashItOpensItsSlotAndBringsNoCustomers) {
     EXPECT_EQ(tutorialUpdates, 1);
     EXPECT_EQ(Obj("CashSlotPoint"), nullptr);
     EXPECT_EQ(wallet().collectedMoney, 980);
-    EXPECT_TRUE(SavedUnlock(1));
-    EXPECT_EQ(store().GetString(BuyPointKeys::Unlocked("Park", 1), ""), "True");
+    EXPECT_TRUE(Unlocked(1));
     EXPECT_EQ(Requests("BuyPoint"), 4);
     EXPECT_EQ(Requests("Unlock"), 1);
     EXPECT_EQ(Customers(), 0) << "a parking slot adds no customers";
@@ -149,7 +81,7 @@ TEST_F(BuyParkingSlotTest, PaidInPartItKeepsTheRestAcrossARestart) {
     RunSeconds(0.5);
     EXPECT_EQ(Label("CashSlotPoint"), "10") << "the wallet ran dry after two steps";
     EXPECT_EQ(wallet().collectedMoney, 0);
-    EXPECT_FALSE(Point("CashSlotPoint")->IsSpending());
+    EXPECT_FALSE(ParkingPoint("CashSlotPoint")->IsSpending());
 
     Restart();
     EXPECT_EQ(Label("CashSlotPoint"), "10");
@@ -163,7 +95,7 @@ TEST_F(BuyParkingSlotTest, AnUnlockedSlotIsBackAtOnceAfterARestartWithoutItsBuyP
     LoadShop();
     StepOn("CashSlotPoint");
     RunSeconds(0.5);
-    ASSERT_TRUE(SavedUnlock(1));
+    ASSERT_TRUE(Unlocked(1));
     const int unlockSounds = Requests("Unlock");
     const int updates = tutorialUpdates;
 
@@ -189,16 +121,16 @@ TEST_F(BuyParkingSlotTest, AGrantedVideoOpensTheSlotWithoutTouchingTheWalletOrTh
     LoadShop();
     LoadVideo();
     StepOn("VideoSlotPoint");
-    EXPECT_EQ(Held(), Point("VideoSlotPoint"));
-    EXPECT_EQ(videoOffers, 1);
+    EXPECT_EQ(Held(), ParkingPoint("VideoSlotPoint"));
+    EXPECT_EQ(parkingVideoOffers, 1);
     EXPECT_FALSE(Active("Slot2")) << "nothing before the video has played";
 
     WatchVideo();
     EXPECT_TRUE(Active("Slot2"));
     EXPECT_TRUE(Active("Lane2"));
     EXPECT_EQ(Obj("VideoSlotPoint"), nullptr);
-    EXPECT_TRUE(SavedUnlock(2));
-    EXPECT_EQ(SavedRemaining(2), 60);
+    EXPECT_TRUE(Unlocked(2));
+    EXPECT_EQ(Remaining(2), 60);
     EXPECT_EQ(wallet().collectedMoney, 300);
     EXPECT_EQ(store().GetInt("MoneyAmount", -1), 300);
     EXPECT_EQ(Requests("BuyPoint"), 0);
@@ -226,7 +158,7 @@ TEST_P(BuyParkingSlotNoVideoTest, WithoutAVideoTheGateShowsItsPanelAndNothingIsU
     EXPECT_FALSE(Active("Slot2"));
     EXPECT_FALSE(Active("Lane2"));
     EXPECT_TRUE(Obj("VideoSlotPoint"));
-    EXPECT_FALSE(SavedUnlock(2));
+    EXPECT_FALSE(Unlocked(2));
     EXPECT_EQ(Requests("Unlock"), 0);
 }
 
@@ -245,7 +177,7 @@ TEST_F(BuyParkingSlotTest, AVideoThatEndsAfterThePlayerLeftUnlocksNothing) {
     EXPECT_EQ(Held(), nullptr);
     WatchVideo();
     EXPECT_FALSE(Active("Slot2"));
-    EXPECT_FALSE(SavedUnlock(2));
+    EXPECT_FALSE(Unlocked(2));
     EXPECT_TRUE(Obj("VideoSlotPoint"));
 }
 
@@ -265,16 +197,16 @@ TEST_P(BuyParkingSlotZoneTest, EnteringAndLeavingTheZone) {
     const ZoneCase& c = GetParam();
     Wallet(5);  // one step: spending shows, the 20 price is never reached
     LoadShop();
-    BuyParkingSlot* point = Point(c.point);
+    BuyParkingSlot* point = ParkingPoint(c.point);
     StepOn(c.point);
     EXPECT_EQ(point->IsSpending(), c.spendsWhileOn);
     EXPECT_EQ(Held() == point, c.heldWhileOn);
-    EXPECT_EQ(videoOffers, c.heldWhileOn ? 1 : 0);
+    EXPECT_EQ(parkingVideoOffers, c.heldWhileOn ? 1 : 0);
 
     StepOff();
     EXPECT_FALSE(point->IsSpending());
     EXPECT_EQ(Held(), nullptr);
-    EXPECT_EQ(videoOffers, c.heldWhileOn ? 1 : 0) << "leaving offers nothing";
+    EXPECT_EQ(parkingVideoOffers, c.heldWhileOn ? 1 : 0) << "leaving offers nothing";
     EXPECT_FALSE(point->IsUnlocked());
 }
 
