@@ -6,6 +6,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/Text.h"
+#include "progression/BuyParkingSlot.h"
 #include "progression/BuyPoint.h"
 #include "state/AudioManager.h"
 #include "state/CoinsManager.h"
@@ -187,10 +188,13 @@ void GameManager::GiveBuyPointReward() {
     });
 }
 
-// Completing the current parking-slot buy point (its BuyParkingSlotVideoComplete)
-// needs that buy point type and CustomHelper's reference to it; neither
-// exists yet, so there is never a target and nothing is posted.
-void GameManager::GiveParkingSlotReward() {}
+// Read when the work runs: a player who has left the parking-slot buy point
+// gets nothing.
+void GameManager::GiveParkingSlotReward() {
+    Post([](GameManager& m) {
+        if (BuyParkingSlot* point = Shared(m).CustomHelper._buyParkingSlot.Get()) point->BuyParkingSlotVideoComplete();
+    });
+}
 
 void GameManager::Describe(TypeBuilder<GameManager>& t) {
     t.Name("GameManager")
@@ -221,13 +225,14 @@ void GameManager::Describe(TypeBuilder<GameManager>& t) {
         .Op("ShowVideoForSkatePickup", &GameManager::ShowVideoForSkatePickup)
         .Op("ShowVideoForCleaner", &GameManager::ShowVideoForCleaner)
         .Op("ShowRewardedVideoForBuyPoint", &GameManager::ShowRewardedVideoForBuyPoint)
+        .Op("ShowRewardedVideoForParkingSlot", &GameManager::ShowRewardedVideoForParkingSlot)
         .Op("GiveCoinsReward", &GameManager::GiveCoinsReward)
         .Op("GivePickupCoinsReward", &GameManager::GivePickupCoinsReward)
         .Op("GiveSkateReward", &GameManager::GiveSkateReward)
         .Op("GiveCleanerReward", &GameManager::GiveCleanerReward)
-        .Op("GiveBuyPointReward", &GameManager::GiveBuyPointReward);
-    // PickupTrigger is reached through its slot only. The parking-slot pair
-    // gets no button until there is a parking slot to complete.
+        .Op("GiveBuyPointReward", &GameManager::GiveBuyPointReward)
+        .Op("GiveParkingSlotReward", &GameManager::GiveParkingSlotReward);
+    // PickupTrigger is reached through its slot only.
 }
 
 }  // namespace sf

@@ -101,7 +101,7 @@ public:
     void GiveCleanerReward();
     // Completes the buy point the player stands on, if any.
     void GiveBuyPointReward();
-    // No parking-slot buy point exists yet: nothing to complete.
+    // Completes the parking-slot buy point the player stands on, if any.
     void GiveParkingSlotReward();
 
     static void Describe(TypeBuilder<GameManager>& t);

@@ -2,6 +2,7 @@
 
 #include "platform/scene/SceneObject.h"
 #include "progression/BuyPoint.h"
+#include "progression/BuyZoneSteps.h"
 #include "state/CustomHelper.h"
 #include "state/SharedState.h"
 
@@ -13,25 +14,14 @@ BuyPoint* BuyPointOf(SceneObject& zone) {
 }  // namespace
 
 void BuyPointZoneRule::Enter(SceneObject& zone) {
-    BuyPoint* buyPoint = BuyPointOf(zone);
-    if (!buyPoint) return;
-    if (buyPoint->onCash) {
-        buyPoint->StartSpend();
-    } else if (buyPoint->onVideo) {
-        Shared(zone).CustomHelper._buyPoint = buyPoint;
-        Shared(zone).GameManager.a_OnShowVideoForBuyPoint.Raise();
-    }
+    if (BuyPoint* buyPoint = BuyPointOf(zone))
+        StepOnBuyPoint(*buyPoint, Shared(zone).CustomHelper._buyPoint,
+                       Shared(zone).GameManager.a_OnShowVideoForBuyPoint);
 }
 
 void BuyPointZoneRule::Leave(SceneObject& zone) {
-    BuyPoint* buyPoint = BuyPointOf(zone);
-    if (!buyPoint) return;
-    if (buyPoint->onCash) {
-        buyPoint->StopSpend();
-    } else if (buyPoint->onVideo && Shared(zone).CustomHelper._buyPoint == buyPoint) {
-        // Leaving one on-video zone must not forget another the player stands in.
-        Shared(zone).CustomHelper._buyPoint = nullptr;
-    }
+    if (BuyPoint* buyPoint = BuyPointOf(zone))
+        StepOffBuyPoint(*buyPoint, Shared(zone).CustomHelper._buyPoint);
 }
 
 }  // namespace sf

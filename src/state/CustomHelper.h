@@ -11,6 +11,7 @@
 
 namespace sf {
 
+class BuyParkingSlot;
 class BuyPoint;
 
 class CustomHelper {
@@ -21,6 +22,8 @@ public:
     // The buy point whose zone the player stands in; null when none (or
     // once it is destroyed).
     Ref<BuyPoint> _buyPoint;
+    // The same for parking-slot buy points.
+    Ref<BuyParkingSlot> _buyParkingSlot;
 
     // The wait instruction for `waitTime` scaled seconds, created on first
     // request and then the same object for the same exact value (compared

@@ -12,9 +12,11 @@
 // The sound player knows no buy point clip, so every "BuyPoint" and
 // "Unlock" request leaves one log line: that is how sounds are counted.
 // Customers come from buypoint_assets (one template, a bare Customer).
+// Another shop made of the same parts may be named instead of the fixture.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "customers/Customer.h"
@@ -32,13 +34,16 @@ class BuyPointWorld : public GameTest {
 protected:
     static constexpr uint64_t kSeed = 7;
 
-    BuyPointWorld() : GameTest(kSeed, FixtureAssets() / "game" / "buypoint_assets") { Listen(); }
+    explicit BuyPointWorld(std::string fixture = "buypoint_shop.json")
+        : GameTest(kSeed, FixtureAssets() / "game" / "buypoint_assets"), fixture_(std::move(fixture)) {
+        Listen();
+    }
     ~BuyPointWorld() override { StopListening(); }
 
     // ---- the run ----
     // Loads the shop and runs its first frame (all Starts, saved unlocks).
     void LoadShop() {
-        ASSERT_EQ(Load("buypoint_shop.json"), "");
+        ASSERT_EQ(Load(fixture_), "");
         engine().Tick();
     }
     // The app closes and opens again on the same store; the counts of what
@@ -96,6 +101,7 @@ protected:
     int tutorialCompletes = 0;
     int firstPurchases = 0;
     int videoOffers = 0;
+    int parkingVideoOffers = 0;
 
 private:
     // The camera visits, tutorial events and video offers of the current game.
@@ -106,6 +112,7 @@ private:
         s.CandyShopSequenceManager.a_OnTutorialComplete.Subscribe(this, [this] { ++tutorialCompletes; });
         s.CandyShopSequenceManager.a_OnFirstPurchaseComplete.Subscribe(this, [this] { ++firstPurchases; });
         s.GameManager.a_OnShowVideoForBuyPoint.Subscribe(this, [this] { ++videoOffers; });
+        s.GameManager.a_OnShowVideoForParkingSlot.Subscribe(this, [this] { ++parkingVideoOffers; });
     }
     void StopListening() {
         SharedState& s = shared();
@@ -114,7 +121,10 @@ private:
         s.CandyShopSequenceManager.a_OnTutorialComplete.Unsubscribe(this);
         s.CandyShopSequenceManager.a_OnFirstPurchaseComplete.Unsubscribe(this);
         s.GameManager.a_OnShowVideoForBuyPoint.Unsubscribe(this);
+        s.GameManager.a_OnShowVideoForParkingSlot.Unsubscribe(this);
     }
+
+    std::string fixture_;
 };
 
 }  // namespace sf

@@ -60,7 +60,7 @@ void PrintTo(const RowView& v, std::ostream* os) {
         << v.litBars << (v.full ? ", full}" : ", open}");
 }
 
-class PlayerUpgradeTest : public GameTest {
+class PlayerUpgradeTest : public WithLocalVideos<GameTest> {
   protected:
     // Loads the shop, under another name if asked (the same layout as
     // another shop scene), and runs its first frame (all Starts).
@@ -166,22 +166,6 @@ class PlayerUpgradeTest : public GameTest {
         engine().Tick();
         return std::sqrt(step.x * step.x + step.z * step.z);
     }
-
-    // ---- rewarded videos on the local simulator ----
-    void InstallAds() {
-        engine().Install<LocalServices>(settings, std::filesystem::temp_directory_path(),
-                                        std::make_shared<ManualServiceClock>());
-        game().RunStartupHooks();
-    }
-    void LoadVideo() {
-        shared().AdMediationManager.Instance->InitilizedSDKs(true);
-        RunSeconds(settings.initLatencySeconds + settings.loadLatencySeconds + 0.1);
-        ASSERT_TRUE(shared().AdMediationManager.Instance->isRewardedVideoAvailable());
-    }
-    void WatchVideo() { RunSeconds(settings.showDurationSeconds + 0.5); }
-    void RunSeconds(double seconds) { engine().Run(static_cast<int>(std::ceil(seconds * 60)) + 1); }
-
-    ServiceSettings settings = QuickAdSettings();
 };
 
 std::string KindName(Kind k) {

@@ -50,6 +50,30 @@ inline ServiceSettings QuickAdSettings() {
     return s;
 }
 
+// Rewarded videos on the local simulator for a game fixture `Base` (a
+// GameTest): install the services before the scene loads, let one video
+// load, and play one to its reward.
+template <class Base>
+class WithLocalVideos : public Base {
+protected:
+    using Base::Base;
+
+    void InstallAds() {
+        this->engine().template Install<LocalServices>(settings, std::filesystem::temp_directory_path(),
+                                                       std::make_shared<ManualServiceClock>());
+        this->game().RunStartupHooks();
+    }
+    void LoadVideo() {
+        this->shared().AdMediationManager.Instance->InitilizedSDKs(true);
+        RunSeconds(settings.initLatencySeconds + settings.loadLatencySeconds + 0.1);
+        ASSERT_TRUE(this->shared().AdMediationManager.Instance->isRewardedVideoAvailable());
+    }
+    void WatchVideo() { RunSeconds(settings.showDurationSeconds + 0.5); }
+    void RunSeconds(double seconds) { this->engine().Run(static_cast<int>(std::ceil(seconds * 60)) + 1); }
+
+    ServiceSettings settings = QuickAdSettings();
+};
+
 class AdsTest : public GameTest {
 protected:
     ~AdsTest() override = default;

@@ -473,11 +473,13 @@ TEST(GameManagerOps, EveryButtonOperationIsRegisteredWithItsArgument) {
         {"ShowVideoForSkatePickup", ArgKind::None},
         {"ShowVideoForCleaner", ArgKind::None},
         {"ShowRewardedVideoForBuyPoint", ArgKind::None},
+        {"ShowRewardedVideoForParkingSlot", ArgKind::None},
         {"GiveCoinsReward", ArgKind::Int},
         {"GivePickupCoinsReward", ArgKind::Int},
         {"GiveSkateReward", ArgKind::None},
         {"GiveCleanerReward", ArgKind::None},
         {"GiveBuyPointReward", ArgKind::None},
+        {"GiveParkingSlotReward", ArgKind::None},
     };
     for (const auto& [name, arg] : ops) {
         const OpInfo* op = type.FindOp(name);
