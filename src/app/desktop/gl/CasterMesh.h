@@ -20,6 +20,6 @@ namespace sf::gl {
 std::vector<MeshVertex> CasterTriangles(const std::vector<MeshVertex>& triangles, int cellsPerAxis);
 
 // Cells a side for models' shadow stand-ins.
-inline constexpr int kCasterCells = 8;
+inline constexpr int kCasterCells = 6;
 
 }  // namespace sf::gl
