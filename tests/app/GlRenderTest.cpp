@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "platform/render/MeshRenderer.h"
+#include "platform/ui/Button.h"
 #include "tests/app/DesktopTestKit.h"
 
 namespace sf::desktop_test {
@@ -78,6 +79,22 @@ TEST_F(GlRenderTest, UiIsDrawnOverTheWorld) {
     EXPECT_GT(CountIn(image, 175, 105, 365, 175, yellow), 190 * 70 * 9 / 10);
     auto white = [](Rgba c) { return c.r > 230 && c.g > 230 && c.b > 230; };
     EXPECT_GT(CountIn(image, 20, 900, 270, 950, white), 50);
+}
+
+TEST_F(GlRenderTest, UiRepaintedInPlaceShowsEachFramesColour) {
+    // The same button painted over the same pixels, frame after frame: the
+    // overlay's texture must follow each change of colour, and back again.
+    auto* button = scene().FindObject("Buy")->GetComponent<Button>();
+    auto count = [&](auto pick) { return CountIn(Frame(), 175, 105, 365, 175, pick); };
+    auto yellow = [](Rgba c) { return c.r > 200 && c.g > 160 && c.b < 60; };
+    auto blue = [](Rgba c) { return c.r < 60 && c.g < 60 && c.b > 200; };
+    const int all = 190 * 70 * 9 / 10;
+    EXPECT_GT(count(yellow), all);
+    EXPECT_GT(count(yellow), all) << "an unchanged frame keeps the button";
+    button->color = Color{0, 0, 1, 1};
+    EXPECT_GT(count(blue), all);
+    button->color = Color{1, 0.8f, 0, 1};
+    EXPECT_GT(count(yellow), all);
 }
 
 TEST_F(GlRenderTest, LabelStaysReadableOverWhatStandsJustInFrontOfItButNotBehindAWall) {

@@ -89,30 +89,39 @@ std::vector<MeshVertex> ShapeTriangles(MeshShape shape) {
     return out;
 }
 
-InstancedMesh::InstancedMesh(const std::vector<MeshVertex>& triangles)
-    : bounds_(BoundsOf(triangles)) {
-    const IndexedTriangles mesh = ShareCorners(triangles);
-    indexCount_ = static_cast<GLsizei>(mesh.indices.size());
-    glGenBuffers(1, &vertices_);
-    glGenBuffers(1, &indices_);
-    glBindBuffer(GL_ARRAY_BUFFER, vertices_);
-    glBufferData(GL_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(MeshVertex)),
-                 mesh.vertices.data(), GL_STATIC_DRAW);
-    glBindBuffer(GL_COPY_WRITE_BUFFER, indices_);
-    glBufferData(GL_COPY_WRITE_BUFFER,
-                 static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)),
-                 mesh.indices.data(), GL_STATIC_DRAW);
-    for (PassBuffers& p : passes_) MakePass(p);
+InstancedMesh::InstancedMesh(const std::vector<MeshVertex>& triangles,
+                             const std::vector<MeshVertex>& casters)
+    : ownCasters_(!casters.empty()), bounds_(BoundsOf(triangles)) {
+    const Geometry lit = Upload(triangles);
+    MakePass(passes_[1], lit);
+    MakePass(passes_[0], ownCasters_ ? Upload(casters) : lit);
     glBindVertexArray(0);
 }
 
-void InstancedMesh::MakePass(PassBuffers& p) {
+InstancedMesh::Geometry InstancedMesh::Upload(const std::vector<MeshVertex>& triangles) {
+    const IndexedTriangles mesh = ShareCorners(triangles);
+    Geometry g;
+    g.indexCount = static_cast<GLsizei>(mesh.indices.size());
+    glGenBuffers(1, &g.vertices);
+    glGenBuffers(1, &g.indices);
+    glBindBuffer(GL_ARRAY_BUFFER, g.vertices);
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(MeshVertex)),
+                 mesh.vertices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_COPY_WRITE_BUFFER, g.indices);
+    glBufferData(GL_COPY_WRITE_BUFFER,
+                 static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)),
+                 mesh.indices.data(), GL_STATIC_DRAW);
+    return g;
+}
+
+void InstancedMesh::MakePass(PassBuffers& p, const Geometry& geometry) {
+    p.geometry = geometry;
     glGenVertexArrays(1, &p.vao);
     glGenBuffers(1, &p.instances);
     glBindVertexArray(p.vao);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
-    glBindBuffer(GL_ARRAY_BUFFER, vertices_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, geometry.indices);
+    glBindBuffer(GL_ARRAY_BUFFER, geometry.vertices);
     const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
     glEnableVertexAttribArray(kPosition);
     glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, stride,
@@ -144,20 +153,23 @@ InstancedMesh::~InstancedMesh() {
         glDeleteBuffers(1, &p.instances);
         glDeleteVertexArrays(1, &p.vao);
     }
-    glDeleteBuffers(1, &indices_);
-    glDeleteBuffers(1, &vertices_);
+    // The lit pass's geometry, and the shadow pass's where it has its own.
+    for (size_t i = ownCasters_ ? 0 : 1; i < passes_.size(); ++i) {
+        glDeleteBuffers(1, &passes_[i].geometry.indices);
+        glDeleteBuffers(1, &passes_[i].geometry.vertices);
+    }
 }
 
 void InstancedMesh::Draw(MeshPass pass, const std::vector<MeshInstance>& instances) {
-    if (instances.empty() || indexCount_ == 0) return;
-    const PassBuffers& p = passes_[pass == MeshPass::Shadow ? 0 : 1];
+    const PassBuffers& p = PassOf(pass);
+    if (instances.empty() || p.geometry.indexCount == 0) return;
     glBindVertexArray(p.vao);
     glBindBuffer(GL_ARRAY_BUFFER, p.instances);
     // New storage each frame: the driver may still be reading last
     // frame's, and writing into that would wait for it.
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(MeshInstance)),
                  instances.data(), GL_STREAM_DRAW);
-    glDrawElementsInstanced(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr,
+    glDrawElementsInstanced(GL_TRIANGLES, p.geometry.indexCount, GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(instances.size()));
     glBindVertexArray(0);
 }

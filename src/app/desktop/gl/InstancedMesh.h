@@ -5,6 +5,7 @@
 // a model's own colours otherwise). Corners the triangles share are stored
 // once and drawn by index, so each is transformed once per instance.
 //
+// The shadow pass may draw a coarser copy of the triangles (CasterMesh.h).
 // Each pass (the shadow map, the lit world) draws from its own instance
 // buffer, given fresh storage whenever it is filled: filling one never
 // waits for a draw of the other that the driver still has queued.
@@ -47,7 +48,9 @@ enum class MeshPass { Shadow, Lit };
 
 class InstancedMesh {
   public:
-    explicit InstancedMesh(const std::vector<MeshVertex>& triangles);
+    // `casters`: what the shadow pass draws (empty: `triangles`).
+    explicit InstancedMesh(const std::vector<MeshVertex>& triangles,
+                           const std::vector<MeshVertex>& casters = {});
     ~InstancedMesh();
     InstancedMesh(const InstancedMesh&) = delete;
     InstancedMesh& operator=(const InstancedMesh&) = delete;
@@ -61,15 +64,26 @@ class InstancedMesh {
     // Attribute slots the shaders name.
     static constexpr GLuint kPosition = 0, kNormal = 1, kColor = 2, kModel = 3, kTint = 7;
 
+    // Triangles each pass draws per instance.
+    GLsizei triangleCount(MeshPass pass) const { return PassOf(pass).geometry.indexCount / 3; }
+
   private:
+    struct Geometry {
+        GLuint vertices = 0, indices = 0;
+        GLsizei indexCount = 0;
+    };
     struct PassBuffers {
         GLuint vao = 0, instances = 0;
+        Geometry geometry;
     };
-    void MakePass(PassBuffers& p);
+    static Geometry Upload(const std::vector<MeshVertex>& triangles);
+    void MakePass(PassBuffers& p, const Geometry& geometry);
+    const PassBuffers& PassOf(MeshPass pass) const {
+        return passes_[pass == MeshPass::Shadow ? 0 : 1];
+    }
 
-    GLuint vertices_ = 0, indices_ = 0;
     std::array<PassBuffers, 2> passes_;
-    GLsizei indexCount_ = 0;
+    bool ownCasters_ = false;  // the shadow pass has its own geometry
     Bounds bounds_;
 };
 

@@ -106,26 +106,44 @@ void UiOverlay::ClearWhereLastPainted() {
 void UiOverlay::UploadChanged() {
     glBindTexture(GL_TEXTURE_2D, texture_);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, surface_->pitch / 4);
+    const auto* pixels = static_cast<const uint8_t*>(surface_->pixels);
+    const size_t bytes = static_cast<size_t>(surface_->pitch) * static_cast<size_t>(surface_->h);
     if (textureW_ != surface_->w || textureH_ != surface_->h) {
         textureW_ = surface_->w, textureH_ = surface_->h;
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, textureW_, textureH_, 0, GL_BGRA, GL_UNSIGNED_BYTE,
-                     surface_->pixels);
+                     pixels);
+        uploaded_.assign(pixels, pixels + bytes);
     } else {
         changed_ = painted_;
         changed_.Merge(lastPainted_);
-        const auto* pixels = static_cast<const uint8_t*>(surface_->pixels);
         const std::vector<PaintedArea::Span>& bands = changed_.bands();
-        for (size_t b = 0; b < bands.size(); ++b) {
-            if (bands[b].empty()) continue;
-            const int y0 = static_cast<int>(b) * PaintedArea::kBandHeight;
-            const uint8_t* first = pixels +
-                                   static_cast<size_t>(y0) * static_cast<size_t>(surface_->pitch) +
-                                   static_cast<size_t>(bands[b].x0) * 4;
-            glTexSubImage2D(GL_TEXTURE_2D, 0, bands[b].x0, y0, bands[b].x1 - bands[b].x0,
-                            changed_.BandEnd(b) - y0, GL_BGRA, GL_UNSIGNED_BYTE, first);
-        }
+        for (size_t b = 0; b < bands.size(); ++b)
+            if (!bands[b].empty()) UploadBandIfChanged(b, bands[b]);
     }
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+}
+
+void UiOverlay::UploadBandIfChanged(size_t band, PaintedArea::Span span) {
+    // A panel repainted the same (a dimmed screen behind a countdown) costs
+    // a comparison, not an upload: the driver's copy into its texture
+    // layout is what is dear.
+    const int y0 = static_cast<int>(band) * PaintedArea::kBandHeight, y1 = changed_.BandEnd(band);
+    const auto pitch = static_cast<size_t>(surface_->pitch);
+    const size_t x0 = static_cast<size_t>(span.x0) * 4,
+                 width = static_cast<size_t>(span.x1) * 4 - x0;
+    const auto* pixels = static_cast<const uint8_t*>(surface_->pixels);
+    bool same = true;
+    for (int y = y0; y < y1 && same; ++y) {
+        const size_t at = static_cast<size_t>(y) * pitch + x0;
+        same = std::memcmp(pixels + at, uploaded_.data() + at, width) == 0;
+    }
+    if (same) return;
+    for (int y = y0; y < y1; ++y) {
+        const size_t at = static_cast<size_t>(y) * pitch + x0;
+        std::memcpy(uploaded_.data() + at, pixels + at, width);
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, span.x0, y0, span.x1 - span.x0, y1 - y0, GL_BGRA,
+                    GL_UNSIGNED_BYTE, pixels + static_cast<size_t>(y0) * pitch + x0);
 }
 
 void UiOverlay::DrawPainted() {

@@ -6,11 +6,13 @@
 //
 // Most of the screen holds no UI, so only what was painted is touched:
 // the surface is cleared where the last frame painted, the texture takes
-// what changed (last frame's area and this one's), and the quads laid
-// over the world cover this frame's area alone (PaintedArea.h).
+// what changed (of last frame's area and this one's, the bands whose
+// pixels differ from what it holds), and the quads laid over the world
+// cover this frame's area alone (PaintedArea.h).
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -40,6 +42,8 @@ class UiOverlay {
     bool Resize(int width, int height);
     void ClearWhereLastPainted();
     void UploadChanged();
+    // Uploads the span of `band` unless the texture holds it already.
+    void UploadBandIfChanged(size_t band, PaintedArea::Span span);
     void DrawPainted();
 
     TextRenderer text_;
@@ -50,7 +54,8 @@ class UiOverlay {
     GLuint texture_ = 0, vao_ = 0, vbo_ = 0;
     int textureW_ = 0, textureH_ = 0;
     PaintedArea painted_, lastPainted_, changed_;
-    std::vector<float> quads_;  // x, y, u, v per corner
+    std::vector<float> quads_;       // x, y, u, v per corner
+    std::vector<uint8_t> uploaded_;  // what the texture holds, as the surface's rows
 };
 
 }  // namespace sf::gl

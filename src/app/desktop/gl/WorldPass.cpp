@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/desktop/WorldDrawList.h"
+#include "app/desktop/gl/CasterMesh.h"
 #include "app/desktop/gl/Frustum.h"
 
 namespace sf::gl {
@@ -110,6 +111,10 @@ std::string LitFragment(int kernel) {
            kLitFragment;
 }
 
+std::unique_ptr<InstancedMesh> MeshWithCasters(const std::vector<MeshVertex>& triangles) {
+    return std::make_unique<InstancedMesh>(triangles, CasterTriangles(triangles, kCasterCells));
+}
+
 // Sort keys: near before far, and the ground after everything else.
 constexpr float kGroundKey = 1e9f;
 
@@ -125,7 +130,7 @@ WorldPass::WorldPass(const GlQuality& quality)
       flatViewProjection_(flat_.Uniform("uViewProjection")),
       shadow_(quality.shadowMapSize) {
     for (MeshShape s : {MeshShape::Box, MeshShape::Cylinder, MeshShape::Sphere})
-        shapes_[s] = std::make_unique<InstancedMesh>(ShapeTriangles(s));
+        shapes_[s] = MeshWithCasters(ShapeTriangles(s));
     glGenVertexArrays(1, &flatVao_);
     glGenBuffers(1, &flatVbo_);
     glBindVertexArray(flatVao_);
@@ -156,7 +161,7 @@ InstancedMesh& WorldPass::ModelMesh(const ModelInstances& m) {
     // The address may be reused by a model loaded after another was freed.
     if (!slot.mesh || slot.source.lock() != m.model) {
         slot.source = m.model;
-        slot.mesh = std::make_unique<InstancedMesh>(ModelTriangles(*m.model));
+        slot.mesh = MeshWithCasters(ModelTriangles(*m.model));
     }
     return *slot.mesh;
 }
