@@ -47,6 +47,15 @@ void Scene::Activate(SceneObject* root) {
     Lifecycle::RefreshActive(root);
 }
 
+void Scene::Activate(const std::vector<SceneObject*>& roots) {
+    std::vector<SceneObject*> all;
+    for (SceneObject* root : roots) CollectSubtree(root, all);
+    for (SceneObject* o : all) o->lifecycleLive_ = true;
+    std::vector<Component*> wakes;
+    for (SceneObject* root : roots) Lifecycle::RefreshActive(root, &wakes);
+    Lifecycle::WakeInOrder(wakes);
+}
+
 void Scene::Discard(SceneObject* root) {
     std::vector<SceneObject*> all;
     CollectSubtree(root, all);
