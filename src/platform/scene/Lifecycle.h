@@ -9,7 +9,7 @@ class SceneObject;
 class Component;
 
 class Lifecycle {
-public:
+  public:
     // Recomputes activeInHierarchy below `o` and fires Awake/OnEnable or
     // OnDisable where it changed. With `wakes`, the components to wake are
     // collected there instead, for WakeInOrder.
@@ -24,7 +24,7 @@ public:
     static void Sleep(Component* c);
     static void CallAwake(Component* c);
 
-private:
+  private:
     static bool ComputeActive(const SceneObject* o);
     static void Deactivated(SceneObject* o);
 };
