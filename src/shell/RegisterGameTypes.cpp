@@ -2,6 +2,7 @@
 
 #include "ads/RegisterAdsTypes.h"
 #include "customers/RegisterCustomerTypes.h"
+#include "drivethru/RegisterDriveThruTypes.h"
 #include "flow/RegisterFlowTypes.h"
 #include "platform/scene/TypeRegistry.h"
 #include "player/RegisterPlayerMovementTypes.h"
@@ -24,6 +25,7 @@ void RegisterGameTypes() {
     RegisterCustomerTypes();
     RegisterProgressionTypes();
     RegisterStaffTypes();
+    RegisterDriveThruTypes();
     RegisterFlowTypes();
     RegisterUtilTypes();
     TypeRegistry::Add<GameZoneRules>();
@@ -33,6 +35,7 @@ void RegisterGameZoneRules(ZoneRuleTable& table) {
     RegisterPlayerZoneRules(table);
     RegisterProgressionZoneRules(table);
     RegisterStaffZoneRules(table);
+    RegisterDriveThruZoneRules(table);
 }
 
 void RegisterGameStartup(World& world) { RegisterStateStartup(world); }

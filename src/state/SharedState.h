@@ -30,9 +30,10 @@ class AudioManager;
 class AdMediationManager;
 class InterstitialCaller;
 class AppOpenAdController;
+class VehicleRoute;
+class AICar;
 
 // ---- the event table: one struct per declaring class ----
-// (The drive-thru's slots join with the drive-thru's cars and routes.)
 struct PlayerControllerSlots {
     EventSlot<void()> a_EnableSkateboard;
 };
@@ -87,6 +88,14 @@ struct CandyShopSequenceManagerSlots {
     EventSlot<void(bool)> a_OnToggleInstructionPanel;
     EventSlot<void()> a_OnTutorialComplete;
 };
+// The drive-thru manager hears these while enabled: a parking place asks
+// for its next car, a served car asks to be paid, the hire asks for the
+// drive-thru helper.
+struct ParkingManagerSlots {
+    EventSlot<void(VehicleRoute* enter, VehicleRoute* exit)> a_OnSpawnVehicle;
+    EventSlot<void(AICar* car)> a_OnPayMoney;
+    EventSlot<void()> a_OnSpawnDeliveryGuy;
+};
 struct AdMediationManagerSlots {
     EventSlot<void(bool, bool)> a_ShowGenericPanel;
     // The rewarded-video manager that lives for the run.
@@ -118,6 +127,7 @@ struct SharedState {
     GameManagerSlots GameManager;
     PickupSpawnerSlots PickupSpawner;
     CandyShopSequenceManagerSlots CandyShopSequenceManager;
+    ParkingManagerSlots ParkingManager;
     AdMediationManagerSlots AdMediationManager;
     InterstitialCallerSlots InterstitialCaller;
     AppOpenAdControllerSlots AppOpenAdController;

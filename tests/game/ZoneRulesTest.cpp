@@ -90,7 +90,7 @@ TEST_F(ZoneOrderTest, AStationRegisteredOutsideThePlayerRunsAtItsKeyBetweenTheGa
     prefs().SetStoredMoney("TestShop", 1, 2);
     LoadCounter();
     Carry({"candy", "choco"});
-    for (int key : {400, 50, 200}) Probe(key);  // after cash, before stocking, the hand-over's key
+    for (int key : {400, 50, 250}) Probe(key);  // after cash, before stocking, after the hand-over
 
     MovePlayerTo(Obj("Counter"));
     PhysicsStep();  // entered: staying rules start next step

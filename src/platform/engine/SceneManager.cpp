@@ -59,8 +59,7 @@ std::string SceneManager::Switch(const std::string& nameOrFile) {
     old.reset();
     if (systems_)
         for (EngineSystem* s : *systems_) s->SceneLoaded(*active_);
-    std::vector<SceneObject*> roots = active_->roots();
-    for (SceneObject* r : roots) active_->Activate(r);
+    active_->Activate(std::vector<SceneObject*>(active_->roots()));
     return "";
 }
 

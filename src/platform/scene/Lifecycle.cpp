@@ -1,10 +1,12 @@
 #include "platform/scene/Lifecycle.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/engine/World.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/TypeRegistry.h"
 
 namespace sf {
 
@@ -45,21 +47,36 @@ void Lifecycle::Deactivated(SceneObject* o) {
     }
 }
 
-void Lifecycle::RefreshActive(SceneObject* o) {
+void Lifecycle::WakeInOrder(std::vector<Component*>& wakes) {
+    std::stable_sort(wakes.begin(), wakes.end(), [](const Component* a, const Component* b) {
+        return a->Type().startOrder < b->Type().startOrder;
+    });
+    // Destroys are deferred, so every collected component is still there;
+    // one that an earlier Awake deactivated or disabled is skipped by Wake.
+    for (Component* c : wakes) Wake(c);
+}
+
+void Lifecycle::RefreshActive(SceneObject* o, std::vector<Component*>* wakes) {
     bool now = ComputeActive(o);
     if (now == o->activeInHierarchy_) return;
     o->activeInHierarchy_ = now;
     if (now) {
         std::vector<Component*> comps;
         for (auto& c : o->components_) comps.push_back(c.get());
-        for (Component* c : comps) Wake(c);
+        for (Component* c : comps) {
+            if (wakes) {
+                wakes->push_back(c);
+            } else {
+                Wake(c);
+            }
+        }
     } else {
         Deactivated(o);
     }
     // Children see the parent's new state; snapshot because hooks may re-parent.
     std::vector<Ref<SceneObject>> kids(o->children_.begin(), o->children_.end());
     for (auto& k : kids)
-        if (SceneObject* child = k.Get(); child && child->parent_ == o) RefreshActive(child);
+        if (SceneObject* child = k.Get(); child && child->parent_ == o) RefreshActive(child, wakes);
 }
 
 }  // namespace sf

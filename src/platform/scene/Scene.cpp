@@ -47,6 +47,15 @@ void Scene::Activate(SceneObject* root) {
     Lifecycle::RefreshActive(root);
 }
 
+void Scene::Activate(const std::vector<SceneObject*>& roots) {
+    std::vector<SceneObject*> all;
+    for (SceneObject* root : roots) CollectSubtree(root, all);
+    for (SceneObject* o : all) o->lifecycleLive_ = true;
+    std::vector<Component*> wakes;
+    for (SceneObject* root : roots) Lifecycle::RefreshActive(root, &wakes);
+    Lifecycle::WakeInOrder(wakes);
+}
+
 void Scene::Discard(SceneObject* root) {
     std::vector<SceneObject*> all;
     CollectSubtree(root, all);
@@ -68,7 +77,9 @@ void Scene::CollectSubtree(SceneObject* o, std::vector<SceneObject*>& out) {
     for (SceneObject* c : o->children_) CollectSubtree(c, out);
 }
 
-void Scene::AttachRoot(SceneObject* o) { roots_.push_back(o); }
+void Scene::AttachRoot(SceneObject* o) {
+    roots_.push_back(o);
+}
 
 void Scene::DetachRoot(SceneObject* o) {
     roots_.erase(std::remove(roots_.begin(), roots_.end(), o), roots_.end());
@@ -111,7 +122,8 @@ void Scene::FlushDestroyed() {
                                            [c](const auto& l) { return l.component == c; }),
                             listeners.end());
             auto& v = o->components_;
-            v.erase(std::remove_if(v.begin(), v.end(), [c](auto& p) { return p.get() == c; }), v.end());
+            v.erase(std::remove_if(v.begin(), v.end(), [c](auto& p) { return p.get() == c; }),
+                    v.end());
         }
         auto objs = std::move(destroyQueue_);
         destroyQueue_.clear();
@@ -139,9 +151,10 @@ void Scene::FlushDestroyed() {
             freed.insert(freed.end(), all.begin(), all.end());
         }
         if (rootsDirty)
-            roots_.erase(std::remove_if(roots_.begin(), roots_.end(),
-                                        [](SceneObject* r) { return r->destroyed_ && !r->parent_; }),
-                         roots_.end());
+            roots_.erase(
+                std::remove_if(roots_.begin(), roots_.end(),
+                               [](SceneObject* r) { return r->destroyed_ && !r->parent_; }),
+                roots_.end());
         for (SceneObject* o : freed) FreeObject(o);
     }
     CompactLists();
@@ -204,7 +217,8 @@ SceneObject* Scene::FindObject(std::string_view nameOrPath) const {
         std::string_view first = nameOrPath.substr(0, slash);
         for (SceneObject* r : roots_)
             if (r->activeInHierarchy() && r->name() == first)
-                if (SceneObject* o = r->Find(nameOrPath.substr(slash + 1)); o && o->activeInHierarchy())
+                if (SceneObject* o = r->Find(nameOrPath.substr(slash + 1));
+                    o && o->activeInHierarchy())
                     return o;
         return nullptr;
     }
@@ -266,8 +280,11 @@ void Scene::RunPendingStarts() {
         const Component* c = r.Get();
         return c ? c->Type().startOrder : 0;
     };
-    const auto before = [&](const Ref<Component>& a, const Ref<Component>& b) { return order(a) < order(b); };
-    if (!std::is_sorted(batch.begin(), batch.end(), before)) std::stable_sort(batch.begin(), batch.end(), before);
+    const auto before = [&](const Ref<Component>& a, const Ref<Component>& b) {
+        return order(a) < order(b);
+    };
+    if (!std::is_sorted(batch.begin(), batch.end(), before))
+        std::stable_sort(batch.begin(), batch.end(), before);
     for (auto& ref : batch) {
         Component* c = ref.Get();
         if (!c) continue;
@@ -287,9 +304,15 @@ void Scene::RunList(ListId id, void (Component::*hook)()) {
     }
 }
 
-void Scene::RunFixedUpdate() { RunList(kFixedList, &Component::FixedUpdate); }
-void Scene::RunUpdate() { RunList(kUpdateList, &Component::Update); }
-void Scene::RunLateUpdate() { RunList(kLateList, &Component::LateUpdate); }
+void Scene::RunFixedUpdate() {
+    RunList(kFixedList, &Component::FixedUpdate);
+}
+void Scene::RunUpdate() {
+    RunList(kUpdateList, &Component::Update);
+}
+void Scene::RunLateUpdate() {
+    RunList(kLateList, &Component::LateUpdate);
+}
 
 // ---- survivors ----
 

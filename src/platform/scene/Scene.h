@@ -42,6 +42,10 @@ public:
     // Runs Awake/OnEnable over a deferred hierarchy (all Awakes of the
     // hierarchy before any Start, which comes next frame).
     void Activate(SceneObject* root);
+    // Activates the roots of one load together: Awake/OnEnable of all their
+    // components run by their types' start order (file order among equals),
+    // as their Starts do.
+    void Activate(const std::vector<SceneObject*>& roots);
     // Frees a deferred hierarchy that failed to load; no callbacks run.
     void Discard(SceneObject* root);
 

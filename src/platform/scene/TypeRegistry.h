@@ -39,11 +39,12 @@ public:
     std::vector<FieldInfo> fields;
     std::map<std::string, OpInfo, std::less<>> ops;
     uint32_t hooks = 0;
-    // Among the Starts due in one frame, lower orders run first (default 0;
-    // equal orders keep the order they were queued in). A type whose Start
-    // writes what others read when they start (say, the name of the scene
-    // they are in) takes a negative order, so no scene file has to place
-    // its object first.
+    // Among the Starts due in one frame, and among the Awake/OnEnable of the
+    // objects of one scene load, lower orders run first (default 0; equal
+    // orders keep their queue or file order). A type whose Start or OnEnable
+    // sets up what others use when they start or are enabled (the name of
+    // the scene, a manager others raise events to) takes a negative order,
+    // so no scene file has to place its object first.
     int startOrder = 0;
 
     const FieldInfo* FindField(std::string_view n) const;

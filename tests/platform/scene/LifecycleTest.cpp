@@ -36,12 +36,12 @@ TEST_F(LifecycleTest, SceneLoadAwakesEverythingBeforeAnyStart) {
                                   "b:LateUpdate"}));
 }
 
-// The early recorder comes last in the file and starts first; the others
-// keep their file order. Only Start is ordered: Awake, OnEnable and the
-// updates stay in file order.
+// The early recorder comes last in the file and is woken, enabled and
+// started first; the others keep their file order. The updates stay in
+// file order.
 TEST_F(LifecycleTest, StartOrderOfATypeBeatsTheOrderOfTheFile) {
     ASSERT_EQ(engine.Scenes().LoadNow(FixturePath("early_recorder_last.json")), "");
-    EXPECT_EQ(Recorder::log, (Log{"a:Awake", "a:OnEnable", "b:Awake", "b:OnEnable", "early:Awake", "early:OnEnable"}));
+    EXPECT_EQ(Recorder::log, (Log{"early:Awake", "early:OnEnable", "a:Awake", "a:OnEnable", "b:Awake", "b:OnEnable"}));
     Recorder::log.clear();
     engine.Tick();
     EXPECT_EQ(Recorder::log, (Log{"early:Start", "a:Start", "b:Start", "a:Update", "b:Update", "early:Update",
