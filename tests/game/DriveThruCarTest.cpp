@@ -217,5 +217,32 @@ TEST_F(DriveThruTest, AWalkerReplansAroundTheCarThatParksInItsWay) {
     EXPECT_FALSE(entered);
 }
 
+// A shop whose drive-thru helper was earned (four videos) gets it back 5 s
+// after the scene starts, at t_spawnPoint; a shop short of four does not.
+TEST_F(DriveThruTest, TheEarnedDriveThruHelperComesBackFiveSecondsAfterTheStart) {
+    for (const int videos : {3, 4}) {
+        SCOPED_TRACE(videos);
+        prefs().SetCurrentScene("DriveShop");
+        prefs().SetDeliveryGuyVideoPref("DriveShop", videos);
+        ASSERT_EQ(Load("drivethru_shop.json"), "");
+        // Any template stands in for the helper: what counts is when and where it comes.
+        Manager().deliveryGuyPrefab = world().assets.LoadTemplate("game/items/candy");
+        const Vec3 spawn = Manager().t_spawnPoint->position();
+        auto helpers = [&] {
+            int n = 0;
+            for (Item* i : scene().FindObjectsOfType<Item>())
+                if ((i->transform()->position() - spawn).Length() < 1e-3f) ++n;
+            return n;
+        };
+        const double start = world().time.time;
+        ASSERT_FALSE(RunUntil([&] { return helpers() > 0; }, 4.9));
+        const bool came = RunUntil([&] { return helpers() > 0; }, 0.3);
+        EXPECT_EQ(came, videos >= 4);
+        if (came) {
+            EXPECT_NEAR(world().time.time - start, 5.0, 0.1);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace sf
