@@ -54,18 +54,10 @@ void Player::StockShelf(SceneObject& zone) {
 
 // Top of the stack first; one item per physics step.
 bool Player::PlaceOneItem(PlayerManager& stack, FoodPlaceManager& shelf) {
-    if (!shelf.shelfTopTransform) return false;  // a shelf without places takes nothing
-    std::vector<Ref<Item>>& items = stack.collectedItem;
-    for (size_t i = items.size(); i-- > 0;) {
-        Item* item = items[i].Get();
-        if (!item || !shelf.Accepts(*item)) continue;
-        shelf.AddItem(*item);
-        AudioManager::PlaySound(*this, "ItemPlace");
-        items.erase(items.begin() + static_cast<std::ptrdiff_t>(i));
-        TellCustomerPhase();
-        return true;
-    }
-    return false;
+    if (!stack.PlaceOneOn(shelf)) return false;
+    AudioManager::PlaySound(*this, "ItemPlace");
+    TellCustomerPhase();
+    return true;
 }
 
 // Repeats with every item placed until the first shop's customers have come.

@@ -4,6 +4,7 @@
 
 #include "platform/physics/Collider.h"
 #include "player/PlayerController.h"
+#include "production/FoodPlaceManager.h"
 #include "state/AudioManager.h"
 #include "state/EnumHandler.h"
 #include "state/SharedState.h"
@@ -89,6 +90,18 @@ void PlayerManager::Describe(TypeBuilder<PlayerManager>& t) {
         .Field("currentItemName", &PlayerManager::currentItemName)
         .Field("anim", &PlayerManager::anim);
     t.Op("Restack", &PlayerManager::Restack);
+}
+
+Item* PlayerManager::PlaceOneOn(FoodPlaceManager& shelf) {
+    if (!shelf.shelfTopTransform) return nullptr;  // a shelf without places takes nothing
+    for (size_t i = collectedItem.size(); i-- > 0;) {
+        Item* item = collectedItem[i].Get();
+        if (!item || !shelf.Accepts(*item)) continue;
+        shelf.AddItem(*item);
+        collectedItem.erase(collectedItem.begin() + static_cast<std::ptrdiff_t>(i));
+        return item;
+    }
+    return nullptr;
 }
 
 }  // namespace sf

@@ -26,6 +26,8 @@
 
 namespace sf {
 
+class FoodPlaceManager;
+
 class PlayerManager : public Component, public ItemCarrier {
 public:
     std::vector<Ref<Item>> collectedItem;  // bottom first; the last is the top
@@ -60,6 +62,11 @@ public:
     // in the item's new place (its tween would otherwise carry it to the
     // place it was heading for before the gap closed).
     void Restack();
+
+    // Puts the topmost carried item the shelf accepts onto it (one per
+    // physics step, so the caller restacks); null when none matches or the
+    // shelf has no places.
+    Item* PlaceOneOn(FoodPlaceManager& shelf);
 
     // Throws every carried item, top first, into `bin` (one "ItemPlace"
     // each) and puts the marker back at the bottom.

@@ -213,26 +213,13 @@ void Helper::OnTriggerStay(Collider* other) {
     FoodPlaceManager* shelf = zone->GetComponent<FoodPlaceManager>();
     PlayerManager* stack = _PlayerManager.Get();
     if (!shelf || !stack || !shelf->HasRoom()) return;
-    if (PlaceOneItem(*stack, *shelf)) removedAnyItem = true;
+    if (stack->PlaceOneOn(*shelf)) removedAnyItem = true;  // topmost match first, one per step
     if (removedAnyItem) {
         stack->Restack();
         removedAnyItem = false;
     }
 }
 
-// Topmost match first; one product per physics step.
-bool Helper::PlaceOneItem(PlayerManager& stack, FoodPlaceManager& shelf) {
-    if (!shelf.shelfTopTransform) return false;  // a shelf without places takes nothing
-    std::vector<Ref<Item>>& items = stack.collectedItem;
-    for (size_t i = items.size(); i-- > 0;) {
-        Item* item = items[i].Get();
-        if (!item || !shelf.Accepts(*item)) continue;
-        shelf.AddItem(*item);
-        items.erase(items.begin() + static_cast<std::ptrdiff_t>(i));
-        return true;
-    }
-    return false;
-}
 
 void Helper::Describe(TypeBuilder<Helper>& t) {
     t.Name("Helper")

@@ -100,8 +100,6 @@ class Helper : public Component {
     // there (off the navigation mesh), leaving the flags as they were.
     bool Goto(const Transform* target);
     bool WalkTo(Vec3 position);
-    // Moves the topmost product of the shelf's kind onto the shelf.
-    bool PlaceOneItem(PlayerManager& stack, FoodPlaceManager& shelf);
     void SetAnimation();
 
     bool savedApplied_ = false;
