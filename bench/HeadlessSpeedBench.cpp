@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "app/GameSession.h"
+#include "bench/TimedCrowd.h"
 #include "app/headless/BotDriver.h"
 #include "app/headless/Driver.h"
 #include "platform/engine/World.h"
@@ -20,24 +21,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Stands in for the world's NavWorld in the frame and times its update.
-class TimedNav : public sf::EngineSystem {
-public:
-    explicit TimedNav(sf::NavWorld& nav) : nav_(nav) {}
-    double seconds = 0;
-    void SceneLoaded(sf::Scene& s) override { nav_.SceneLoaded(s); }
-    void SceneUnloading(sf::Scene& s) override { nav_.SceneUnloading(s); }
-    void LateSystems(sf::Scene& s, float dt, float udt) override {
-        auto t0 = Clock::now();
-        nav_.LateSystems(s, dt, udt);
-        seconds += std::chrono::duration<double>(Clock::now() - t0).count();
-    }
-
-private:
-    sf::NavWorld& nav_;
-};
-
-// The same for the physics step, to see where the rest of the frame goes.
+// The physics step timed the same way, to see where the rest of the frame goes.
 class TimedPhysics : public sf::EngineSystem {
 public:
     explicit TimedPhysics(sf::PhysicsWorld& physics) : physics_(physics) {}
@@ -64,7 +48,7 @@ void BM_HeadlessBotCandyShop(benchmark::State& state) {
     sf::app::GameSession session(opt);
     sf::Engine& engine = session.engine();
     sf::World& world = engine.world();
-    TimedNav timed(world.nav());
+    sf::bench::TimedCrowd timed(world.nav());
     engine.RemoveSystem(&world.nav());
     engine.AddSystem(&timed);
     TimedPhysics timedPhysics(world.physics());

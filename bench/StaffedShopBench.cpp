@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/GameSession.h"
+#include "bench/TimedCrowd.h"
 #include "app/headless/BotDriver.h"
 #include "app/headless/Driver.h"
 #include "customers/CustomerSpawner.h"
@@ -23,22 +24,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-class TimedCrowd : public sf::EngineSystem {
-  public:
-    explicit TimedCrowd(sf::NavWorld& nav) : nav_(nav) {}
-    double seconds = 0;
-    void SceneLoaded(sf::Scene& s) override { nav_.SceneLoaded(s); }
-    void SceneUnloading(sf::Scene& s) override { nav_.SceneUnloading(s); }
-    void LateSystems(sf::Scene& s, float dt, float udt) override {
-        const auto t0 = Clock::now();
-        nav_.LateSystems(s, dt, udt);
-        seconds += std::chrono::duration<double>(Clock::now() - t0).count();
-    }
-
-  private:
-    sf::NavWorld& nav_;
-};
 
 constexpr const char* kScene = "CandyShop-Gameplay";
 constexpr int kHelpers = 10;
@@ -82,7 +67,7 @@ void BM_StaffedShopFrame(benchmark::State& state) {
     sf::app::GameSession session(opt);
     sf::Engine& engine = session.engine();
     sf::World& world = engine.world();
-    TimedCrowd timed(world.nav());
+    sf::bench::TimedCrowd timed(world.nav());
     engine.RemoveSystem(&world.nav());
     engine.AddSystem(&timed);
     auto bot = sf::app::MakeBotDriver({});
