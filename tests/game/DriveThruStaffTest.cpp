@@ -136,8 +136,14 @@ class DriveThruStaffTest : public GameTest {
         EXPECT_TRUE(RunUntil([&] { return Car() && Car()->vehicleIsParked; }, 10));
         return Car();
     }
-    Item* Product() {
-        SceneObject* o = Instantiate(world().assets.LoadTemplate("game/items/candy"), scene(),
+    void PhysicsSteps(int n) {
+        for (int done = 0, frames = 0; done < n && frames < 10 * n; ++frames) {
+            engine().Tick();
+            done += engine().LastFixedSteps();
+        }
+    }
+    Item* Product(const std::string& kind = "candy") {
+        SceneObject* o = Instantiate(world().assets.LoadTemplate("game/items/" + kind), scene(),
                                      Vec3(-10, 1, 10), Quat::Identity());
         return o->GetComponent<Item>();
     }
@@ -290,6 +296,34 @@ TEST_F(DriveThruStaffTest, TheHelperServesAParkedCarEndToEnd) {
         30));
     EXPECT_TRUE(loaded);
     ASSERT_TRUE(RunUntil([&] { return Idle(helper); }, 30)) << "back, leftovers thrown away";
+}
+
+// At the car it hands over only the car's kind, the topmost first, one
+// product per physics step; the rest stays on its stack.
+TEST_F(DriveThruStaffTest, TheHelperHandsOverOnlyTheCarsKindTopmostFirstOnePerStep) {
+    OpenShop();
+    AICar* car = WaitingCar();
+    car->itemAmount = 5;
+    Helper_DriveThru* helper = Hire();
+    ASSERT_NE(helper, nullptr);
+    engine().Tick();  // its Start
+    helper->transform()->SetPosition(car->helperPos->position());
+    PhysicsSteps(1);  // the zones meet
+    Item* bottom = Product();
+    Item* choco = Product("choco");
+    Item* top = Product();
+    helper->_PlayerManager->collectedItem = {bottom, choco, top};
+    PhysicsSteps(1);
+    auto& stack = helper->_PlayerManager->collectedItem;
+    ASSERT_EQ(stack.size(), 2u);
+    EXPECT_EQ(stack[0].Get(), bottom);
+    EXPECT_EQ(stack[1].Get(), choco);
+    PhysicsSteps(1);
+    ASSERT_EQ(stack.size(), 1u);
+    EXPECT_EQ(stack[0].Get(), choco);
+    PhysicsSteps(3);
+    EXPECT_EQ(stack.size(), 1u);
+    EXPECT_EQ(car->itemAmount, 3);
 }
 
 struct LeaveCase {
