@@ -20,11 +20,13 @@ void PlayerManager::Update() { SetAnimation(); }
 
 // The flag of the mode the carrier is in follows the stack; the other
 // mode's flag keeps its value until that mode comes back. The skateboard
-// is the player's: a helper always walks.
+// is the player's (the carrier that moves by a PlayerController): every
+// helper, of the shelves or the drive-thru, always walks.
 void PlayerManager::SetAnimation() {
     Animator* animator = anim.Get();
     if (!animator) return;
-    const bool skating = Shared(*this).EnumHandler._playerState != PlayerState::Idle && !IsHelper();
+    const bool skating = Shared(*this).EnumHandler._playerState != PlayerState::Idle &&
+                         gameObject()->GetComponent<PlayerController>() != nullptr;
     const char* flag = skating ? "SkateCarry" : "Carry";
     const bool carrying = !collectedItem.empty();
     if (animator->GetBool(flag) != carrying) animator->SetBool(flag, carrying);

@@ -324,6 +324,12 @@ TEST_F(DriveThruStaffTest, TheHelperHandsOverOnlyTheCarsKindTopmostFirstOnePerSt
     PhysicsSteps(3);
     EXPECT_EQ(stack.size(), 1u);
     EXPECT_EQ(car->itemAmount, 3);
+    // The skateboard is the player's: while the player rides, this helper
+    // still carries on foot.
+    shared().EnumHandler._playerState = PlayerState::Skateboard;
+    engine().Tick();
+    EXPECT_TRUE(helper->_PlayerManager->anim->GetBool("Carry"));
+    EXPECT_FALSE(helper->_PlayerManager->anim->GetBool("SkateCarry"));
 }
 
 struct LeaveCase {
