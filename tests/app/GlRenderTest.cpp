@@ -71,6 +71,22 @@ TEST_F(GlRenderTest, RaisedBoxCastsAShadowOnTheFloorAwayFromTheLight) {
     EXPECT_LT(dark, lit * 0.8) << "floor under the raised box " << dark << ", beside it " << lit;
 }
 
+TEST_F(GlRenderTest, MirroredBoxShowsTheSameFacesAsAnUnmirroredOne) {
+    // A negative scale turns the winding on screen: culled the wrong way,
+    // the mirrored box would show its inside (or nothing) instead.
+    const Vec3 plain{-1.2f, 3, -4}, mirrored{1.2f, 3, -4};
+    AddBox("Plain", plain, {0.8f, 0.8f, 0.8f}, Color{0.9f, 0.9f, 0.9f, 1});
+    AddBox("Mirrored", mirrored, {0.8f, 0.8f, 0.8f}, Color{0.9f, 0.9f, 0.9f, 1})
+        ->SetLocalScale({-1, 1, 1});
+    const FrameImage image = Frame();
+    for (Vec3 d : {Vec3{0, 0.3f, 0}, Vec3{0, 0, -0.3f}, Vec3{0, -0.3f, -0.3f}}) {
+        const int a = Brightness(AtWorld(image, plain + d));
+        const int b = Brightness(AtWorld(image, mirrored + d));
+        EXPECT_NEAR(a, b, 24) << "at offset " << d.x << "," << d.y << "," << d.z;
+        EXPECT_GT(b, 200) << "the mirrored box is missing at " << d.y << "," << d.z;
+    }
+}
+
 TEST_F(GlRenderTest, UiIsDrawnOverTheWorld) {
     const FrameImage image = Frame();
     // The "Buy" button (yellow, x 170..370, y 100..180 on screen) lies over

@@ -50,6 +50,7 @@ std::string DesktopSession::Open() {
         engine_.SetClock(std::make_unique<RealClock>());
     pace_ = interactive || !window_->offscreen();
     SyncSize();
+    renderer_->WarmUp(engine_.ActiveScene());
     return "";
 }
 

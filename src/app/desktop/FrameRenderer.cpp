@@ -54,4 +54,12 @@ void FrameRenderer::EndFrame() {
         text_.EndFrame();
 }
 
+void FrameRenderer::WarmUp(const Scene& scene) {
+    if (!gl_) return;
+    gl_->DrawScene(scene);
+    gl_->CompleteFrame();
+    glFinish();  // the builds a driver defers to the draw happen now
+    gl_->EndFrame();
+}
+
 }  // namespace sf

@@ -40,6 +40,10 @@ public:
     void Present(Window& window);
     // After the frame is shown.
     void EndFrame();
+    // Draws one frame of `scene` that is never shown, so the first frame
+    // shown does not pay for the driver's shader builds, the meshes and the
+    // label textures (GL only; the software painter has nothing to build).
+    void WarmUp(const Scene& scene);
     bool usesGl() const { return gl_ != nullptr; }
 
 private:

@@ -21,6 +21,13 @@ Mat4 operator*(const Mat4& a, const Mat4& b) {
     return r;
 }
 
+bool Mirrors(const Mat4& m) {
+    const float det = m.at(0, 0) * (m.at(1, 1) * m.at(2, 2) - m.at(1, 2) * m.at(2, 1)) -
+                      m.at(0, 1) * (m.at(1, 0) * m.at(2, 2) - m.at(1, 2) * m.at(2, 0)) +
+                      m.at(0, 2) * (m.at(1, 0) * m.at(2, 1) - m.at(1, 1) * m.at(2, 0));
+    return det < 0;
+}
+
 Mat4 Placement(Vec3 position, Quat rotation, Vec3 scale) {
     const Vec3 axes[3] = {rotation * Vec3::Right() * scale.x, rotation * Vec3::Up() * scale.y,
                           rotation * Vec3::Forward() * scale.z};

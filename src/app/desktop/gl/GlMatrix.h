@@ -19,6 +19,10 @@ struct Mat4 {
 
 Mat4 operator*(const Mat4& a, const Mat4& b);
 
+// Whether `m` turns space inside out (an odd number of negative scales),
+// which turns a triangle's winding as seen on screen.
+bool Mirrors(const Mat4& m);
+
 // Translation, rotation and scale (applied in that order to a local point:
 // scale first).
 Mat4 Placement(Vec3 position, Quat rotation, Vec3 scale);

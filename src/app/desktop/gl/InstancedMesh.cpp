@@ -82,9 +82,13 @@ std::vector<MeshVertex> ShapeTriangles(MeshShape shape) {
         for (const Vec3& p : face) centre += p;
         // Convex and centred on the origin: outward is away from it.
         if (Vec3::Dot(n, centre) < 0) n = -n;
-        for (size_t i = 1; i + 1 < face.size(); ++i)
-            for (const Vec3& p : {face[0], face[i], face[i + 1]})
-                out.push_back({p, n, Color::White()});
+        // Wound so that Cross(b - a, c - a) is outward: back faces are culled.
+        const bool reversed = Vec3::Dot(PolygonNormal(face), n) < 0;
+        for (size_t i = 1; i + 1 < face.size(); ++i) {
+            const Vec3& b = reversed ? face[i + 1] : face[i];
+            const Vec3& c = reversed ? face[i] : face[i + 1];
+            for (const Vec3& p : {face[0], b, c}) out.push_back({p, n, Color::White()});
+        }
     }
     return out;
 }

@@ -115,6 +115,10 @@ std::unique_ptr<InstancedMesh> MeshWithCasters(const std::vector<MeshVertex>& tr
     return std::make_unique<InstancedMesh>(triangles, CasterTriangles(triangles, kCasterCells));
 }
 
+// Outward triangles in the engine's left-handed frame turn clockwise on
+// screen once projected (GL's window has y up, as the camera does).
+constexpr GLenum kFrontFace = GL_CW;
+
 // Sort keys: near before far, and the ground after everything else.
 constexpr float kGroundKey = 1e9f;
 
@@ -168,21 +172,32 @@ InstancedMesh& WorldPass::ModelMesh(const ModelInstances& m) {
 
 void WorldPass::SortInto(Batch& batch, const std::vector<MeshInstance>& instances, Vec3 eye,
                          Vec3 forward, const Frustum& view, const Frustum& light) {
-    batch.casters.clear();
-    batch.lit.clear();
+    for (auto* list : {&batch.casters, &batch.lit})
+        for (std::vector<MeshInstance>& l : *list) l.clear();
     order_.clear();
     const Bounds& local = batch.mesh->bounds();
     for (uint32_t i = 0; i < instances.size(); ++i) {
         const Bounds placed = local.Placed(instances[i].model);
         const bool ground = placed.centre.y + placed.half.y <= kGroundTop;
-        if (!ground && light.Touches(placed)) batch.casters.push_back(instances[i]);
+        if (!ground && light.Touches(placed))
+            batch.casters[Mirrors(instances[i].model)].push_back(instances[i]);
         if (view.Touches(placed)) {
             const float depth = Vec3::Dot(placed.centre - eye, forward);
             order_.emplace_back(ground ? kGroundKey + depth : depth, i);
         }
     }
     std::sort(order_.begin(), order_.end());
-    for (const auto& [key, i] : order_) batch.lit.push_back(instances[i]);
+    for (const auto& [key, i] : order_)
+        batch.lit[Mirrors(instances[i].model)].push_back(instances[i]);
+}
+
+void WorldPass::DrawBatch(InstancedMesh& mesh, MeshPass pass,
+                          const std::array<std::vector<MeshInstance>, 2>& instances) {
+    mesh.Draw(pass, instances[0]);
+    if (instances[1].empty()) return;
+    glFrontFace(kFrontFace == GL_CW ? GL_CCW : GL_CW);
+    mesh.Draw(pass, instances[1]);
+    glFrontFace(kFrontFace);
 }
 
 void WorldPass::Sort(const WorldFrame& frame, const CameraView& camera, const Frustum& view,
@@ -224,7 +239,9 @@ void WorldPass::Draw(const WorldFrame& frame, const CameraView& camera, float as
     const Mat4 viewProjection = camera.projection * camera.view;
     shadow_.Fit(camera, towardLight, aspect);
     Sort(frame, camera, Frustum(viewProjection), Frustum(shadow_.lightViewProjection()));
-    glDisable(GL_CULL_FACE);  // mirroring scales flip windings; depth decides
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(kFrontFace);
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
@@ -235,7 +252,7 @@ void WorldPass::Draw(const WorldFrame& frame, const CameraView& camera, float as
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.0f, 4.0f);
     for (size_t i = 0; i < batchCount_; ++i)
-        batches_[i].mesh->Draw(MeshPass::Shadow, batches_[i].casters);
+        DrawBatch(*batches_[i].mesh, MeshPass::Shadow, batches_[i].casters);
     glDisable(GL_POLYGON_OFFSET_FILL);
 
     glBindFramebuffer(GL_FRAMEBUFFER, target);
@@ -249,7 +266,9 @@ void WorldPass::Draw(const WorldFrame& frame, const CameraView& camera, float as
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, shadow_.texture());
     glUniform1i(litAt_.shadow, 0);
-    for (size_t i = 0; i < batchCount_; ++i) batches_[i].mesh->Draw(MeshPass::Lit, batches_[i].lit);
+    for (size_t i = 0; i < batchCount_; ++i)
+        DrawBatch(*batches_[i].mesh, MeshPass::Lit, batches_[i].lit);
+    glDisable(GL_CULL_FACE);  // sprites and lines face either way
 
     // Flat things may be see-through: blended, and they hide nothing.
     glEnable(GL_BLEND);

@@ -9,7 +9,10 @@
 // above the floor (a thing lying flat on the ground throws no shadow worth
 // a texel). Within each mesh the lit pass draws near things before far
 // ones and the ground last, so hidden pixels fail the depth test before
-// they are shaded.
+// they are shaded. Both passes cull back faces: every mesh winds its
+// triangles outward (ModelAsset.h), and the shadow map needs only the faces
+// toward the light.
+#include <array>
 #include <map>
 #include <memory>
 #include <utility>
@@ -44,10 +47,14 @@ class WorldPass {
 
   private:
     // One mesh's instances, as each pass draws them this frame.
+    // Mirrored instances wind the other way on screen: they are kept apart
+    // and drawn with the front face turned, so back faces can be culled.
     struct Batch {
         InstancedMesh* mesh = nullptr;
-        std::vector<MeshInstance> casters, lit;
+        std::array<std::vector<MeshInstance>, 2> casters, lit;  // [mirrored]
     };
+    static void DrawBatch(InstancedMesh& mesh, MeshPass pass,
+                          const std::array<std::vector<MeshInstance>, 2>& instances);
     void Sort(const WorldFrame& frame, const CameraView& camera, const Frustum& view,
               const Frustum& light);
     void SortInto(Batch& batch, const std::vector<MeshInstance>& instances, Vec3 eye, Vec3 forward,
