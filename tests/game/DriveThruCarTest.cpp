@@ -127,16 +127,20 @@ TEST_F(DriveThruTest, OfTwoProductsOfferedInOneFrameToACarMissingOneTheSecondIsR
     Open();
     AICar* car = WaitingCar();
     car->itemAmount = 1;
-    Item* first = Product();
-    Item* second = Product();
-    Item* wrong = Product("game/items/choco");
-    car->ReceiveCandy(wrong);
-    car->ReceiveCandy(first);
+    // Handles: the accepted product is destroyed on landing, and a handle
+    // reads null then where a pointer would dangle.
+    const Ref<Item> first = Product();
+    const Ref<Item> second = Product();
+    const Ref<Item> wrong = Product("game/items/choco");
+    car->ReceiveCandy(wrong.Get());
+    car->ReceiveCandy(first.Get());
     EXPECT_EQ(car->itemAmount, 0);
-    car->ReceiveCandy(second);
+    car->ReceiveCandy(second.Get());
     engine().RunFor(1);
-    EXPECT_TRUE(first->gameObject() == nullptr || first->gameObject()->IsDestroyed());
+    EXPECT_EQ(first.Get(), nullptr) << "landed and destroyed";
+    ASSERT_NE(second.Get(), nullptr);
     EXPECT_FALSE(second->gameObject()->IsDestroyed());
+    ASSERT_NE(wrong.Get(), nullptr);
     EXPECT_FALSE(wrong->gameObject()->IsDestroyed());
     EXPECT_TRUE(car->OrderComplete());
 }
