@@ -29,32 +29,21 @@
 #include "player/PlayerManager.h"
 #include "production/Item.h"
 #include "tests/game/StateTestSupport.h"
+#include "tests/game/ads/AdsTestSupport.h"
 
 namespace sf {
 namespace {
 
 constexpr const char* kShop = "DriveShop";
 
-class DriveThruStaffTest : public GameTest {
+class DriveThruStaffTest : public WithLocalVideos<GameTest> {
   protected:
-    DriveThruStaffTest() : GameTest(424242) {}
+    DriveThruStaffTest() : WithLocalVideos(424242) {}
 
     void OpenShop(const std::string& shop = kShop) {
         prefs().SetCurrentScene(shop);
         ASSERT_EQ(Load("drivethru_staff_shop.json"), "");
         engine().Tick();
-    }
-    void InstallAds() {
-        engine().Install<LocalServices>(settings, std::filesystem::temp_directory_path(),
-                                        std::make_shared<ManualServiceClock>());
-        game().RunStartupHooks();
-    }
-    void LoadVideo() {
-        AdMediationManager* ads = shared().AdMediationManager.Instance.Get();
-        ASSERT_TRUE(ads);
-        ads->InitilizedSDKs(true);
-        engine().RunFor(1);
-        ASSERT_TRUE(ads->isRewardedVideoAvailable());
     }
     // The ads, the shop and a video ready.
     void OpenShopWithAds(const std::string& shop = kShop) {
@@ -147,14 +136,6 @@ class DriveThruStaffTest : public GameTest {
                                      Vec3(-10, 1, 10), Quat::Identity());
         return o->GetComponent<Item>();
     }
-
-    ServiceSettings settings = [] {
-        ServiceSettings s;
-        s.initLatencySeconds = 0.1;
-        s.loadLatencySeconds = 0.5;
-        s.showDurationSeconds = 2.0;
-        return s;
-    }();
 };
 
 // ---- the window and the videos ----
