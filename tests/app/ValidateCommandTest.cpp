@@ -80,6 +80,37 @@ TEST_F(ValidateCommandTest, ACleanFileOrTheGamesOwnAssetsPass) {
     EXPECT_THAT(assets.out, ::testing::MatchesRegex("[1-9][0-9]* files checked, 0 problems\n"));
 }
 
+// Drive-thru orders are data, not templates: read with their own fields and
+// checked for amounts a car can order.
+TEST(ValidateCommand, OrderFilesAreCheckedAsOrders) {
+    TempDir dir;
+    fs::create_directories(dir.path() / "resources/Orders");
+    struct Case {
+        const char* file;
+        const char* json;
+        const char* says;  // empty: valid
+    } cases[] = {
+        {"Good", R"({"itemName": "Candy", "sprite_item": "c", "itemMinAmount": 2, "itemMaxAmount": 5})", ""},
+        {"Equal", R"({"itemName": "Candy", "sprite_item": "c", "itemMinAmount": 3, "itemMaxAmount": 3})", ""},
+        {"Typo", R"({"itemName": "Candy", "itemMinAmnt": 2, "itemMaxAmount": 5})", "itemMinAmnt"},
+        {"Nameless", R"({"itemName": "", "itemMinAmount": 1, "itemMaxAmount": 2})", "itemName: no product named"},
+        {"Zero", R"({"itemName": "Gum", "itemMinAmount": 0, "itemMaxAmount": 2})", "itemMinAmount: a car orders"},
+        {"Reversed", R"({"itemName": "Gum", "itemMinAmount": 4, "itemMaxAmount": 2})", "itemMaxAmount: below"},
+        {"Text", R"({"itemName": "Gum", "itemMinAmount": "two", "itemMaxAmount": 2})", "expected an integer"},
+    };
+    for (const Case& c : cases) {
+        const fs::path file = dir.path() / "resources/Orders" / (std::string(c.file) + ".json");
+        WriteText(file, c.json);
+        const Validated v = Validate({file.string()});
+        if (*c.says == 0) {
+            EXPECT_EQ(v.exitCode, 0) << c.file << ": " << ::testing::PrintToString(v.problems);
+        } else {
+            EXPECT_EQ(v.exitCode, 2) << c.file;
+            EXPECT_THAT(v.problems, ::testing::Contains(HasSubstr(c.says))) << c.file;
+        }
+    }
+}
+
 TEST(ValidateCommand, BadArgumentsExitTwo) {
     std::ostringstream out, err;
     EXPECT_EQ(RunValidateCommand(ParseArgs({"/no/such/folder"}, {}), out, err), 2);
