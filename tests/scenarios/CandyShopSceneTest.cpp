@@ -15,8 +15,8 @@
 #include "customers/CustomerSpawner.h"
 #include "drivethru/AICar.h"
 #include "drivethru/DeliveryGuy.h"
-#include "drivethru/VehicleRoute.h"
 #include "drivethru/ParkingManager.h"
+#include "drivethru/VehicleRoute.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
@@ -270,7 +270,8 @@ TEST_F(CandyShopScene, SceneAndItsTemplatesValidate) {
     for (const char* dir : {"scenes", "templates", "resources"}) {
         for (const auto& e : fs::recursive_directory_iterator(AssetsDir() / dir)) {
             if (!e.is_regular_file() || e.path().extension() != ".json" ||
-                e.path().filename() == "build.json" || e.path().parent_path().filename() == "Orders")
+                e.path().filename() == "build.json" ||
+                e.path().parent_path().filename() == "Orders")
                 continue;  // orders are data, read by the scene naming them
             const auto kind =
                 std::string(dir) == "scenes" ? SceneFile::Kind::Scene : SceneFile::Kind::Auto;
@@ -574,7 +575,8 @@ TEST_F(CandyShopScene, DriveThruKeepsPassengersOutsideAndServersInside) {
     const Vec3 inside = Obj("DriveThru/DriveThruHelperSpot").position();
     const std::vector<Vec3> in = nav.FindPath(inside, car->helperPos->position());
     ASSERT_FALSE(in.empty());
-    EXPECT_LT(Flat(in.back() - car->helperPos->position()).Length(), 0.3f) << "serving place reached";
+    EXPECT_LT(Flat(in.back() - car->helperPos->position()).Length(), 0.3f)
+        << "serving place reached";
     const std::vector<Vec3> out = nav.FindPath(inside, passenger);
     EXPECT_TRUE(out.empty() || Flat(out.back() - passenger).Length() > 0.5f)
         << "the kerb is not reachable from the shop";
@@ -600,8 +602,10 @@ TEST_F(CandyShopScene, PlayerServesAParkedCarAndCollectsItsPay) {
     ASSERT_TRUE(WalkTo("Production/CandyMachine/Slot1", 0.6f));
     ASSERT_TRUE(StandUntil([&] { return Stack().collectedItem.size() >= 5; }, 15));
     const Vec3 hatch = car->helperPos->position();
-    ASSERT_TRUE(WalkUntil(hatch, [&] { return !served || served->itemAmount == 0; }, 30));
-    MoneyStackManager& stack = *Obj("DriveThru/DriveThruCashStack").GetComponent<MoneyStackManager>();
+    ASSERT_TRUE(WalkUntil(
+        hatch, [&] { return !served || served->itemAmount == 0; }, 30));
+    MoneyStackManager& stack =
+        *Obj("DriveThru/DriveThruCashStack").GetComponent<MoneyStackManager>();
     ASSERT_TRUE(StandUntil([&] { return stack.money.size() == 12; }, 8)) << stack.money.size();
     const int wallet = Wallet();
     ASSERT_TRUE(WalkInto("DriveThru/DriveThruCashStack"));
@@ -624,14 +628,17 @@ TEST_F(CandyShopScene, ParkingPlacesAreBoughtInTurnAndRestored) {
     for (BuyParkingSlot* pad : pads) {
         SCOPED_TRACE(pad->gameObject()->name());
         EXPECT_FALSE(pad->gameObject()->activeSelf());
-        EXPECT_TRUE(keys.insert(BuyPointKeys::Unlocked(pad->prefName, pad->srNo)).second) << "key used twice";
+        EXPECT_TRUE(keys.insert(BuyPointKeys::Unlocked(pad->prefName, pad->srNo)).second)
+            << "key used twice";
     }
-    EXPECT_EQ(pads[0]->gameObject()->GetComponent<BuyPointComplete>()->buyPoint.Get(), pads[1]->gameObject());
+    EXPECT_EQ(pads[0]->gameObject()->GetComponent<BuyPointComplete>()->buyPoint.Get(),
+              pads[1]->gameObject());
 
     store->SetString(BuyPointKeys::Unlocked("CandyParkingSlot1", 13), "True");
     store->SetString(BuyPointKeys::Unlocked("CandyParkingSlot2", 14), "True");
     Launch();
-    EXPECT_TRUE(scene().FindObjectsOfType<BuyParkingSlot>(true).empty()) << "both bought: no pads left";
+    EXPECT_TRUE(scene().FindObjectsOfType<BuyParkingSlot>(true).empty())
+        << "both bought: no pads left";
     EXPECT_TRUE(Obj("DriveThru/ParkingSlot1").activeInHierarchy());
     EXPECT_TRUE(Obj("DriveThru/ParkingSlot2").activeInHierarchy());
     EXPECT_TRUE(Obj("DriveThru/DriveThruOpen1/DriveThruStaff").activeInHierarchy());
