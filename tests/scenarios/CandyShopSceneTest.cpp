@@ -35,6 +35,7 @@
 #include "progression/BuyParkingSlot.h"
 #include "progression/BuyPoint.h"
 #include "progression/BuyPointComplete.h"
+#include "progression/BuyPointFill.h"
 #include "progression/BuyPointKeys.h"
 #include "progression/CheckUnlockStatus.h"
 #include "shell/Game.h"
@@ -619,6 +620,7 @@ TEST_F(CandyShopScene, PlayerServesAParkedCarAndCollectsItsPay) {
 // bought, each opens its own place, none repeats a chain key, and each is
 // restored by its own restorer.
 TEST_F(CandyShopScene, ParkingPlacesAreBoughtInTurnAndRestored) {
+    BuyPointKeys::SavePurchaseAmount(*store, "CandyParkingSlot1", 13, 75);  // half of 150 paid
     Launch();
     std::vector<BuyParkingSlot*> pads = scene().FindObjectsOfType<BuyParkingSlot>(true);
     ASSERT_EQ(pads.size(), 2u);
@@ -633,6 +635,14 @@ TEST_F(CandyShopScene, ParkingPlacesAreBoughtInTurnAndRestored) {
     }
     EXPECT_EQ(pads[0]->gameObject()->GetComponent<BuyPointComplete>()->buyPoint.Get(),
               pads[1]->gameObject());
+    // Shown (as at the first sale), the pad's fill shows what is paid of
+    // its parking place.
+    pads[0]->gameObject()->SetActive(true);
+    Frame();
+    const BuyPointFill* fill = pads[0]->gameObject()->GetComponent<BuyPointFill>();
+    ASSERT_NE(fill, nullptr);
+    EXPECT_EQ(fill->buyPoint.Get(), pads[0]);
+    EXPECT_NEAR(fill->PaidShare(), 0.5f, 1e-5f);
 
     store->SetString(BuyPointKeys::Unlocked("CandyParkingSlot1", 13), "True");
     store->SetString(BuyPointKeys::Unlocked("CandyParkingSlot2", 14), "True");
