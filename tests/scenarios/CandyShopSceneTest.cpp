@@ -229,6 +229,18 @@ class CandyShopScene : public ::testing::Test {
     void Stand(double seconds) {
         StandUntil([] { return false; }, seconds);
     }
+    // The first drive-thru car to park within 30 s, or null.
+    AICar* WaitForParkedCar() {
+        AICar* car = nullptr;
+        StandUntil(
+            [&] {
+                for (SceneObject* o : scene().FindAllWithTag("DeliveryTruck"))
+                    if (AICar* c = o->GetComponent<AICar>(); c && c->vehicleIsParked) car = c;
+                return car != nullptr;
+            },
+            30);
+        return car;
+    }
 
     // ---- customers ----
     struct Seen {
@@ -559,15 +571,8 @@ void BuyFirstParkingPlace(PrefStore& store) {
 TEST_F(CandyShopScene, DriveThruKeepsPassengersOutsideAndServersInside) {
     BuyFirstParkingPlace(*store);
     Launch();
-    AICar* car = nullptr;
-    ASSERT_TRUE(StandUntil(
-        [&] {
-            for (SceneObject* o : scene().FindAllWithTag("DeliveryTruck"))
-                if (AICar* c = o->GetComponent<AICar>(); c && c->vehicleIsParked) car = c;
-            return car != nullptr;
-        },
-        30))
-        << "no car parked";
+    AICar* car = WaitForParkedCar();
+    ASSERT_NE(car, nullptr) << "no car parked";
     const Vec3 passenger = car->customer->transform()->position();
     EXPECT_GT(passenger.x, 15.25f) << "the passenger waits outside the east wall";
     EXPECT_LT(Flat(passenger - car->_enterRoute->customerWaitingPoint->position()).Length(), 0.3f);
@@ -590,14 +595,8 @@ TEST_F(CandyShopScene, DriveThruKeepsPassengersOutsideAndServersInside) {
 TEST_F(CandyShopScene, PlayerServesAParkedCarAndCollectsItsPay) {
     BuyFirstParkingPlace(*store);
     Launch();
-    AICar* car = nullptr;
-    ASSERT_TRUE(StandUntil(
-        [&] {
-            for (SceneObject* o : scene().FindAllWithTag("DeliveryTruck"))
-                if (AICar* c = o->GetComponent<AICar>(); c && c->vehicleIsParked) car = c;
-            return car != nullptr;
-        },
-        30));
+    AICar* car = WaitForParkedCar();
+    ASSERT_NE(car, nullptr) << "no car parked";
     ASSERT_EQ(car->itemName, "Candy") << "a new shop's cars order its first product";
     const Ref<AICar> served(car);
     ASSERT_TRUE(WalkTo("Production/CandyMachine/Slot1", 0.6f));
