@@ -77,7 +77,9 @@ TEST_F(ShopSwitchTest, TheShopPanelShowsInItsZoneAndItsButtonLoadsTheShopByIndex
 }
 
 TEST_F(ShopSwitchTest, TheLockedShopZoneShowsItsOwnTextsWhileThePlayerStandsInIt) {
-    EXPECT_FALSE(shared().CustomHelper.isSittingAreaAvailable);
+    shared().CustomHelper.isSittingAreaAvailable = true;  // opened in the shop left
+    Visit("shop_portals.json");
+    EXPECT_FALSE(shared().CustomHelper.isSittingAreaAvailable) << "closed when the handler starts";
     WalkTo("LockedZone");
     EXPECT_TRUE(Active("Canvas/LockedPanel"));
     EXPECT_EQ(Label("Canvas/LockedPanel/Heading"), "DONUT SHOP");
