@@ -10,6 +10,7 @@
 #include "production/RegisterProductionTypes.h"
 #include "progression/RegisterProgressionTypes.h"
 #include "shell/GameZoneRules.h"
+#include "shops/RegisterShopsTypes.h"
 #include "staff/RegisterStaffTypes.h"
 #include "state/RegisterStateTypes.h"
 #include "util/RegisterUtilTypes.h"
@@ -26,6 +27,7 @@ void RegisterGameTypes() {
     RegisterProgressionTypes();
     RegisterStaffTypes();
     RegisterDriveThruTypes();
+    RegisterShopsTypes();
     RegisterFlowTypes();
     RegisterUtilTypes();
     TypeRegistry::Add<GameZoneRules>();
@@ -36,6 +38,7 @@ void RegisterGameZoneRules(ZoneRuleTable& table) {
     RegisterProgressionZoneRules(table);
     RegisterStaffZoneRules(table);
     RegisterDriveThruZoneRules(table);
+    RegisterShopsZoneRules(table);
 }
 
 void RegisterGameStartup(World& world) { RegisterStateStartup(world); }

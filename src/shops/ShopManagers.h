@@ -1,0 +1,51 @@
+#pragma once
+// The managers of the shops after the first one (the first shop's
+// completion belongs to its tutorial sequence). They differ only in their
+// completion flag, their reward, the name of their panel field and whether
+// they report the "level_progression" events (the last shop does not).
+#include "shops/ShopManager.h"
+
+namespace sf {
+
+class ChocoShopManager : public ShopManager {
+  public:
+    ChocoShopManager();
+    Ref<SceneObject> panel_chocoShopUnlocked;
+    static void Describe(TypeBuilder<ChocoShopManager>& t);
+
+  protected:
+    Ref<SceneObject>& CompletionPanel() override { return panel_chocoShopUnlocked; }
+};
+
+// The panel field keeps the name it has in the second shop.
+class DonutShopManager : public ShopManager {
+  public:
+    DonutShopManager();
+    Ref<SceneObject> panel_chocoShopUnlocked;
+    static void Describe(TypeBuilder<DonutShopManager>& t);
+
+  protected:
+    Ref<SceneObject>& CompletionPanel() override { return panel_chocoShopUnlocked; }
+};
+
+class IcecreamShopManager : public ShopManager {
+  public:
+    IcecreamShopManager();
+    Ref<SceneObject> panel_iceCreamShopUnlocked;
+    static void Describe(TypeBuilder<IcecreamShopManager>& t);
+
+  protected:
+    Ref<SceneObject>& CompletionPanel() override { return panel_iceCreamShopUnlocked; }
+};
+
+class CakeShopManager : public ShopManager {
+  public:
+    CakeShopManager();
+    Ref<SceneObject> panel_cakeShopUnlocked;
+    static void Describe(TypeBuilder<CakeShopManager>& t);
+
+  protected:
+    Ref<SceneObject>& CompletionPanel() override { return panel_cakeShopUnlocked; }
+};
+
+}  // namespace sf
