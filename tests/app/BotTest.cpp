@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -205,7 +206,10 @@ TEST_F(BotShop, ANewGoalRanksWhereItIsInserted) {
             return d;
         },
         BotGoal::Buy);
-    EXPECT_EQ(planner_.Order()[2], BotGoal::TopUp) << "after following the tutorial and serving";
+    const std::vector<BotGoal> order = planner_.Order();
+    const auto buy = std::find(order.begin(), order.end(), BotGoal::Buy);
+    ASSERT_NE(buy, order.begin());
+    EXPECT_EQ(*(buy - 1), BotGoal::TopUp) << "just before buying";
     EXPECT_EQ(Decide().text, "extra goal") << "it outranks buying";
 }
 
