@@ -917,23 +917,29 @@ objects.append(station_pad(
 # ---- a helper: carries through its own stack like the player, walks the
 # navigation mesh among the customers; tagged "Helper", so nothing meant for
 # the player (cash, pickups, the cashier's place, tutorial zones) takes it.
-write("templates/Staff/Helper.json", {
-    "id": "helper", "name": "Helper", "tag": "Helper",
-    "components": [
-        trigger([1, 2, 1]),
-        {"type": "NavAgent", "speed": 2, "acceleration": 12, "angularSpeed": 540, "stoppingDistance": 0.3,
-         "radius": 0.4, "height": 2},
-        {"type": "Animator", "bools": ["Run", "Carry", "SkateCarry"]},
-        {"type": "PlayerManager", "maxItemPlayerCarry": 3, "minimumItemPlayerCarry": 3,
-         "itemCollectPos": "#helper/StackMarker", "anim": "#helper:Animator"},
-        {"type": "Helper", "itemCollectPos": "#helper/StackMarker", "anim": "#helper:Animator",
-         "agent": "#helper:NavAgent", "_PlayerManager": "#helper:PlayerManager"},
-    ],
-    "children": [
-        dict(model("characters/Character", "#e67e22", name="Body"), scale=[0.95] * 3),
-        {"name": "StackMarker", "position": [0, 1.05, 0.85]},
-    ],
-})
+def staff_template(sid, name, zone, speed, accel, carry, least, role, color):
+    """A member of staff walking the navigation mesh and carrying through
+    its own stack; `role` is its own component, given the usual parts."""
+    return {
+        "id": sid, "name": name, "tag": "Helper",
+        "components": [
+            trigger([zone, 2, zone]),
+            {"type": "NavAgent", "speed": speed, "acceleration": accel, "angularSpeed": 540,
+             "stoppingDistance": 0.3, "radius": 0.4, "height": 2},
+            {"type": "Animator", "bools": ["Run", "Carry", "SkateCarry"]},
+            {"type": "PlayerManager", "maxItemPlayerCarry": carry, "minimumItemPlayerCarry": least,
+             "itemCollectPos": f"#{sid}/StackMarker", "anim": f"#{sid}:Animator"},
+            dict(role, anim=f"#{sid}:Animator", agent=f"#{sid}:NavAgent", _PlayerManager=f"#{sid}:PlayerManager"),
+        ],
+        "children": [
+            dict(model("characters/Character", color, name="Body"), scale=[0.95] * 3),
+            {"name": "StackMarker", "position": [0, 1.05, 0.85]},
+        ],
+    }
+
+
+write("templates/Staff/Helper.json", staff_template(
+    "helper", "Helper", 1, 2, 12, 3, 3, {"type": "Helper", "itemCollectPos": "#helper/StackMarker"}, "#e67e22"))
 
 
 # ---- the chain of buy points: what each unlocks, its price, its spot
@@ -1158,23 +1164,8 @@ for product in ORDERS:
 # The drive-thru helper: carries on foot through its own stack; tagged
 # "Helper" like the shelf helpers, so cash, pickups and tutorial zones,
 # meant for the player, leave it alone.
-write("templates/Staff/DriveThruHelper.json", {
-    "id": "dthelper", "name": "DriveThruHelper", "tag": "Helper",
-    "components": [
-        trigger([1.2, 2, 1.2]),
-        {"type": "NavAgent", "speed": 3, "acceleration": 14, "angularSpeed": 540, "stoppingDistance": 0.3,
-         "radius": 0.4, "height": 2},
-        {"type": "Animator", "bools": ["Run", "Carry", "SkateCarry"]},
-        {"type": "PlayerManager", "maxItemPlayerCarry": 4, "minimumItemPlayerCarry": 2,
-         "itemCollectPos": "#dthelper/StackMarker", "anim": "#dthelper:Animator"},
-        {"type": "Helper_DriveThru", "_PlayerManager": "#dthelper:PlayerManager", "agent": "#dthelper:NavAgent",
-         "anim": "#dthelper:Animator"},
-    ],
-    "children": [
-        dict(model("characters/Character", "#16a085", name="Body"), scale=[0.95] * 3),
-        {"name": "StackMarker", "position": [0, 1.05, 0.85]},
-    ],
-})
+write("templates/Staff/DriveThruHelper.json", staff_template(
+    "dthelper", "DriveThruHelper", 1.2, 3, 14, 4, 2, {"type": "Helper_DriveThru"}, "#16a085"))
 
 road = {"name": "DriveThru", "children": [
     {"name": "Road", "position": [20.1, -0.05, 1.5],

@@ -35,6 +35,7 @@
 #include "progression/BuyParkingSlot.h"
 #include "progression/BuyPoint.h"
 #include "progression/BuyPointComplete.h"
+#include "progression/BuyPointFill.h"
 #include "progression/BuyPointKeys.h"
 #include "progression/CheckUnlockStatus.h"
 #include "shell/Game.h"
@@ -227,6 +228,18 @@ class CandyShopScene : public ::testing::Test {
     }
     void Stand(double seconds) {
         StandUntil([] { return false; }, seconds);
+    }
+    // The first drive-thru car to park within 30 s, or null.
+    AICar* WaitForParkedCar() {
+        AICar* car = nullptr;
+        StandUntil(
+            [&] {
+                for (SceneObject* o : scene().FindAllWithTag("DeliveryTruck"))
+                    if (AICar* c = o->GetComponent<AICar>(); c && c->vehicleIsParked) car = c;
+                return car != nullptr;
+            },
+            30);
+        return car;
     }
 
     // ---- customers ----
@@ -558,15 +571,8 @@ void BuyFirstParkingPlace(PrefStore& store) {
 TEST_F(CandyShopScene, DriveThruKeepsPassengersOutsideAndServersInside) {
     BuyFirstParkingPlace(*store);
     Launch();
-    AICar* car = nullptr;
-    ASSERT_TRUE(StandUntil(
-        [&] {
-            for (SceneObject* o : scene().FindAllWithTag("DeliveryTruck"))
-                if (AICar* c = o->GetComponent<AICar>(); c && c->vehicleIsParked) car = c;
-            return car != nullptr;
-        },
-        30))
-        << "no car parked";
+    AICar* car = WaitForParkedCar();
+    ASSERT_NE(car, nullptr) << "no car parked";
     const Vec3 passenger = car->customer->transform()->position();
     EXPECT_GT(passenger.x, 15.25f) << "the passenger waits outside the east wall";
     EXPECT_LT(Flat(passenger - car->_enterRoute->customerWaitingPoint->position()).Length(), 0.3f);
@@ -589,14 +595,8 @@ TEST_F(CandyShopScene, DriveThruKeepsPassengersOutsideAndServersInside) {
 TEST_F(CandyShopScene, PlayerServesAParkedCarAndCollectsItsPay) {
     BuyFirstParkingPlace(*store);
     Launch();
-    AICar* car = nullptr;
-    ASSERT_TRUE(StandUntil(
-        [&] {
-            for (SceneObject* o : scene().FindAllWithTag("DeliveryTruck"))
-                if (AICar* c = o->GetComponent<AICar>(); c && c->vehicleIsParked) car = c;
-            return car != nullptr;
-        },
-        30));
+    AICar* car = WaitForParkedCar();
+    ASSERT_NE(car, nullptr) << "no car parked";
     ASSERT_EQ(car->itemName, "Candy") << "a new shop's cars order its first product";
     const Ref<AICar> served(car);
     ASSERT_TRUE(WalkTo("Production/CandyMachine/Slot1", 0.6f));
@@ -619,6 +619,7 @@ TEST_F(CandyShopScene, PlayerServesAParkedCarAndCollectsItsPay) {
 // bought, each opens its own place, none repeats a chain key, and each is
 // restored by its own restorer.
 TEST_F(CandyShopScene, ParkingPlacesAreBoughtInTurnAndRestored) {
+    BuyPointKeys::SavePurchaseAmount(*store, "CandyParkingSlot1", 13, 75);  // half of 150 paid
     Launch();
     std::vector<BuyParkingSlot*> pads = scene().FindObjectsOfType<BuyParkingSlot>(true);
     ASSERT_EQ(pads.size(), 2u);
@@ -633,6 +634,14 @@ TEST_F(CandyShopScene, ParkingPlacesAreBoughtInTurnAndRestored) {
     }
     EXPECT_EQ(pads[0]->gameObject()->GetComponent<BuyPointComplete>()->buyPoint.Get(),
               pads[1]->gameObject());
+    // Shown (as at the first sale), the pad's fill shows what is paid of
+    // its parking place.
+    pads[0]->gameObject()->SetActive(true);
+    Frame();
+    const BuyPointFill* fill = pads[0]->gameObject()->GetComponent<BuyPointFill>();
+    ASSERT_NE(fill, nullptr);
+    EXPECT_EQ(fill->buyPoint.Get(), pads[0]);
+    EXPECT_NEAR(fill->PaidShare(), 0.5f, 1e-5f);
 
     store->SetString(BuyPointKeys::Unlocked("CandyParkingSlot1", 13), "True");
     store->SetString(BuyPointKeys::Unlocked("CandyParkingSlot2", 14), "True");
