@@ -14,7 +14,7 @@ namespace sf::app {
 
 class DriveThruStaffTask : public BotTask {
   public:
-    static constexpr double kTapPause = 0.3;  // simulated seconds between a reward and the next tap
+    static constexpr double kTapPause = 2;      // after a reward: the next video is loaded by then
     static constexpr double kWindowWait = 1.5;  // on the pad without a window: give up
     static constexpr double kRewardWait = 1.5;  // game seconds after a tap without a reward
 
