@@ -33,11 +33,11 @@ TaskState DriveThruStaffTask::Step(BotTaskContext& c) {
 
 TaskState DriveThruStaffTask::AtWindow(BotTaskContext& c, const StaffWindowSeen& seen) {
     c.actions.Hold();  // on the pad: the finger leaves the stick to tap
+    if (awaiting_) return AwaitReward(c, seen);
     if (seen.hired) {
         Say("the drive-thru helper is hired", c.now);
         return TaskState::Done;
     }
-    if (awaiting_) return AwaitReward(c, seen);
     if (c.now < nextTap_) return TaskState::Running;
     const UiPressResult pressed = c.actions.Press(c.scene, seen.watchPath);
     if (!pressed) {
@@ -57,9 +57,12 @@ TaskState DriveThruStaffTask::AwaitReward(BotTaskContext& c, const StaffWindowSe
     const double gameTime = c.scene.world().time.time;
     if (tapGameTime_ < 0) tapGameTime_ = gameTime;
     if (seen.videos > videosAtTap_) {
+        Say("drive-thru staff video received (" + std::to_string(seen.videos) + " of " +
+                std::to_string(DeliveryBoySpawner::kVideosNeeded) + ")",
+            c.now);
         awaiting_ = false;
         nextTap_ = c.now + kTapPause;
-        return TaskState::Running;
+        return AtWindow(c, seen);  // hired by this one, or the next tap later
     }
     if (gameTime - tapGameTime_ < kRewardWait) return TaskState::Running;
     Say("no drive-thru staff video this time", c.now);
