@@ -203,11 +203,11 @@ TEST_F(BotDriveThru, HiresTheDriveThruHelperWithFourVideosOnTheStaffPad) {
     for (int video = 1; video <= 4; ++video)
         EXPECT_EQ(Said("] watch drive-thru staff video " + std::to_string(video) + " of 4"), 1)
             << Log();
-    EXPECT_EQ(Said("] drive-thru staff video received"), 4) << Log();
     EXPECT_EQ(Said("hire the drive-thru helper at Zone (0 of 4 videos watched)"), 1)
         << "one visit for the four";
     Play(bot, 60);
     EXPECT_EQ(store().GetInt(kVideoCount), 4);
+    EXPECT_EQ(Said("] drive-thru staff video received"), 4) << Log();
     EXPECT_EQ(scene().FindObjectsOfType<Helper_DriveThru>().size(), 1u);
     EXPECT_EQ(Said("] hire the drive-thru helper"), 1) << "never back once hired";
 }
