@@ -1,6 +1,6 @@
 // The bot from a first launch, in each advertising mode: it skips the
-// intro, tries the free-cash video when saving for a buy point and the
-// video of every pickup it walks into, is paid
+// intro, tries the free-cash video when saving for a buy point, the
+// video of every pickup it walks into and the drive-thru staff videos, is paid
 // exactly once per video the network rewarded and never without one, and
 // plays on whatever the ads do.
 #include <gmock/gmock.h>
@@ -20,7 +20,9 @@ struct ModeCase {
     std::string mode;
     bool paid;  // the network rewards a watched video
 };
-void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.mode; }
+void PrintTo(const ModeCase& c, std::ostream* os) {
+    *os << c.mode;
+}
 
 class BotVideos : public ::testing::TestWithParam<ModeCase> {};
 
@@ -33,14 +35,18 @@ int Count(const std::string& text, const std::string& line) {
 TEST_P(BotVideos, PaidOncePerRewardedVideoAndNeverWithout) {
     const ModeCase& c = GetParam();
     TempDir dir;
-    const Outcome o = RunShopfloor({"run", "--headless", "--bot", "--verbose", "--seconds", "400", "--ads", c.mode,
-                                    "--data-dir", dir / "d", "--report", dir / "r.json"});
+    const Outcome o =
+        RunShopfloor({"run", "--headless", "--bot", "--verbose", "--seconds", "400", "--ads",
+                      c.mode, "--data-dir", dir / "d", "--report", dir / "r.json"});
     ASSERT_EQ(o.exitCode, 0) << o.err;
     EXPECT_THAT(o.err, HasSubstr("skip the intro"));
     const Json report = ReadJson(dir / "r.json");
     const int rewarded = report["adCounts"]["rewarded"]["rewarded"].get<int>();
-    const int bags = Count(o.err, "cash bag received"), rides = Count(o.err, "skateboard ride received");
-    const int received = Count(o.err, "free cash received") + bags + rides;
+    const int bags = Count(o.err, "cash bag received"),
+              rides = Count(o.err, "skateboard ride received");
+    const int staff = Count(o.err, "drive-thru staff video received");
+    const int received = Count(o.err, "free cash received") + bags + rides + staff;
+    EXPECT_EQ(report["driveThruVideos"], staff);
     EXPECT_GT(Count(o.err, "open the free-cash offer"), 0);
     EXPECT_EQ(received, rewarded) << "one payment per rewarded video";
     EXPECT_EQ(report["pickups"]["cashBag"]["rewarded"], bags);

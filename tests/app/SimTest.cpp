@@ -5,6 +5,7 @@
 
 #include "app/sim/SimAggregate.h"
 #include "app/sim/SimChart.h"
+#include "app/sim/SimSummary.h"
 #include "app/sim/Spread.h"
 #include "tests/app/AppTestSupport.h"
 #include "tests/app/XmlCheck.h"
@@ -108,6 +109,32 @@ TEST(SimAggregate, LastPurchaseTakesUnlocksAndPerksTogether) {
         agg["lastPurchase"],
         Json::parse(R"({"count":3,"median":80.0,"min":70.0,"max":120.0,"p25":75.0,"p75":100.0})"));
     EXPECT_DOUBLE_EQ(agg["perkPurchases"]["median"].get<double>(), 1.5);
+}
+
+// The drive-thru's share is taken per run (its income over all it earned),
+// then spread; a run that earned nothing has no share.
+TEST(SimAggregate, DriveThruShareIsPerRunIncomeOverEarned) {
+    std::vector<Json> runs = ThreeRuns();
+    const int incomes[] = {100, 300, 0}, earned[] = {400, 600, 500}, cars[] = {2, 5, 0};
+    for (size_t i = 0; i < runs.size(); ++i) {
+        runs[i]["driveThruIncome"] = incomes[i];
+        runs[i]["earned"] = earned[i];
+        runs[i]["carsServed"] = cars[i];
+        runs[i]["driveThruHelperHired"] = i == 1 ? Json(150.5) : Json();
+    }
+    runs.push_back(Report(4, 0, Json::array()));
+    runs.back()["earned"] = 0;
+    runs.back()["driveThruIncome"] = 0;
+    const Json agg = AggregateRuns(runs);
+    EXPECT_EQ(agg["driveThruShare"]["count"], 3);
+    EXPECT_DOUBLE_EQ(agg["driveThruShare"]["median"].get<double>(), 0.25);
+    EXPECT_DOUBLE_EQ(agg["driveThruShare"]["max"].get<double>(), 0.5);
+    EXPECT_DOUBLE_EQ(agg["carsServed"]["median"].get<double>(), 2);
+    EXPECT_EQ(agg["driveThruHelperHired"]["count"], 1);
+    const std::string text = SimSummaryText({"S", 60, 4, 1, 0.5}, agg);
+    EXPECT_THAT(text, HasSubstr("cars served"));
+    EXPECT_THAT(text, HasSubstr("  drive-thru share   0.25 (p25 0.125"));
+    EXPECT_THAT(text, HasSubstr("  drive-thru helper  1/4 runs hired, time 150.5"));
 }
 
 TEST(SimAggregate, OrdersUnlocksByMedianTime) {

@@ -20,6 +20,14 @@ Bot::Bot(std::function<void(const std::string&)> log) : log_(std::move(log)) {
                                   [this](const std::string& line, double now) { Log(line, now); });
         },
         BotGoal::TakePickup);
+    planner_.Insert(
+        BotGoal::HireDriveThru,
+        [this](const BotWorld& world, const BotMemory& memory) {
+            return rules::HireDriveThru(
+                world, memory, staffPad_,
+                [this](const std::string& line, double now) { Log(line, now); });
+        },
+        BotGoal::TakePickup);
 }
 
 DriverState Bot::Step(DriverContext& context) {

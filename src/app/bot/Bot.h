@@ -10,6 +10,7 @@
 
 #include "app/bot/BotActions.h"
 #include "app/bot/BotPlanner.h"
+#include "app/bot/DriveThruStaffRule.h"
 #include "app/bot/SettingsCheck.h"
 #include "app/bot/UpgradeRule.h"
 #include "app/bot/VideoWatcher.h"
@@ -51,7 +52,8 @@ class Bot : public Driver {
     void Log(const std::string& line, double now) const;
 
     std::function<void(const std::string&)> log_;
-    PerkBook perks_;  // before the planner, whose upgrade rule holds it
+    PerkBook perks_;         // before the planner, whose upgrade rule holds it
+    StaffPadBook staffPad_;  // the same for the drive-thru staff rule
     BotPlanner planner_;
     BotActions actions_;
     VideoWatcher freeCash_{VideoOffer::FreeCash()};

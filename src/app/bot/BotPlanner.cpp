@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "app/bot/BotRules.h"
+#include "app/bot/ParkingSlotRule.h"
 #include "app/bot/PickupRule.h"
+#include "app/bot/ServeCarRule.h"
 #include "app/bot/TutorialRule.h"
 #include "platform/scene/SceneObject.h"
 
@@ -15,14 +17,20 @@ std::string_view GoalName(BotGoal goal) {
             return "follow-tutorial";
         case BotGoal::Serve:
             return "serve";
+        case BotGoal::BuyParkingSlot:
+            return "buy-parking-slot";
         case BotGoal::Buy:
             return "buy";
         case BotGoal::Upgrade:
             return "upgrade";
+        case BotGoal::HireDriveThru:
+            return "hire-drive-thru";
         case BotGoal::TakeBundle:
             return "take-bundle";
         case BotGoal::CollectCash:
             return "collect-cash";
+        case BotGoal::ServeCar:
+            return "serve-car";
         case BotGoal::StockCarried:
             return "stock-carried";
         case BotGoal::ClearStack:
@@ -51,10 +59,12 @@ BotPlanner::BotPlanner() {
     rules_ = {
         {BotGoal::FollowTutorial, rules::FollowTutorial},
         {BotGoal::Serve, rules::Serve},
+        {BotGoal::BuyParkingSlot, rules::BuyParkingSlot},
         {BotGoal::Buy, rules::Buy},
         {BotGoal::TakePickup, rules::TakePickup},
         {BotGoal::TakeBundle, rules::TakeBundle},
         {BotGoal::CollectCash, rules::CollectCash},
+        {BotGoal::ServeCar, rules::ServeCar},
         {BotGoal::StockCarried, rules::StockCarried},
         {BotGoal::ClearStack, rules::ClearStack},
         {BotGoal::Restock, rules::Restock},

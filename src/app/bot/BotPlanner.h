@@ -30,11 +30,16 @@ namespace sf::app {
 enum class BotGoal {
     FollowTutorial,  // the tutorial's pointer shows a place: do what it asks there
     Serve,           // a customer queues at a desk: stand at its counter
+    BuyParkingSlot,  // a parking slot the wallet can pay, no dearer than the buy points
+                     // (ParkingSlotRule.h)
     Buy,             // a buy point the wallet can pay: stand on it until unlocked
     Upgrade,         // a perk station's row that pays off: buy it there (UpgradeRule.h)
+    HireDriveThru,   // the drive-thru staff videos, once they pay off (DriveThruStaffRule.h)
     TakePickup,      // a cash bag or skateboard on the floor: walk into it (its offer opens)
     TakeBundle,      // the starting money bundle
     CollectCash,     // a cash stack worth walking to now
+    ServeCar,        // a parked drive-thru car missing products: fetch and hand them over
+                     // (ServeCarRule.h)
     StockCarried,    // carried products a shelf has room for
     ClearStack,      // a full stack nothing needs while a shelf waits: into the trash bin
     Restock,         // an empty shelf, or one with customers waiting: collect and stock

@@ -11,7 +11,7 @@
 #include "platform/scene/SceneObject.h"
 #include "player/PlayerManager.h"
 #include "production/FoodPlaceManager.h"
-#include "progression/BuyPoint.h"
+#include "progression/BuyPointBase.h"
 #include "state/MoneyStackManager.h"
 
 namespace sf::app::rules {
@@ -120,28 +120,37 @@ std::optional<BotDecision> Serve(const BotWorld& w, const BotMemory& memory) {
                     *desk->object, std::make_unique<ServeTask>(std::move(desks), first));
 }
 
-std::optional<BotDecision> Buy(const BotWorld& w, const BotMemory& memory) {
-    const BuyPointView* bp = Pick(
-        w.buyPoints,
+const BuyPointView* AffordableBuyPoint(const BotWorld& w, const std::vector<BuyPointView>& points,
+                                       const BotMemory& memory) {
+    return Pick(
+        points,
         [&](const BuyPointView& b) {
             return b.remaining <= w.wallet && !memory.Cooling(*b.object);
         },
         [](const BuyPointView& a, const BuyPointView& b) { return a.remaining < b.remaining; });
-    if (!bp) return std::nullopt;
-    const Ref<BuyPoint> ref = bp->point;
+}
+
+BotDecision BuyDecision(BotGoal goal, const BotWorld& w, const BuyPointView& bp) {
+    const Ref<BuyPointBase> ref = bp.point;
     auto check = [ref](double stood) {
-        const BuyPoint* b = ref.Get();
+        const BuyPointBase* b = ref.Get();
         if (!b || b->IsUnlocked()) return TaskState::Done;
         // Spending starts on stepping on and stops for good when the wallet runs short.
         return stood > kSpendStart && !b->IsSpending() ? TaskState::Failed : TaskState::Running;
     };
     const double payTime =
-        std::ceil(std::max(bp->remaining, 0) / static_cast<double>(BuyPoint::kSpendStep)) *
-        bp->point->countAnimSpeed;
-    return Decision(BotGoal::Buy,
-                    "buy " + bp->object->name() + " for " + std::to_string(bp->remaining) +
+        std::ceil(std::max(bp.remaining, 0) / static_cast<double>(BuyPointBase::kSpendStep)) *
+        bp.point->countAnimSpeed;
+    return Decision(goal,
+                    "buy " + bp.object->name() + " for " + std::to_string(bp.remaining) +
                         " (wallet " + std::to_string(w.wallet) + ")",
-                    *bp->object, std::make_unique<VisitTask>(*bp->object, check, payTime + 2));
+                    *bp.object, std::make_unique<VisitTask>(*bp.object, check, payTime + 2));
+}
+
+std::optional<BotDecision> Buy(const BotWorld& w, const BotMemory& memory) {
+    const BuyPointView* bp = AffordableBuyPoint(w, w.buyPoints, memory);
+    if (!bp) return std::nullopt;
+    return BuyDecision(BotGoal::Buy, w, *bp);
 }
 
 std::optional<BotDecision> TakeBundle(const BotWorld& w, const BotMemory& memory) {

@@ -7,11 +7,16 @@
 //                  not still on their way); serve there and at the other
 //                  desks until no one needs the cashier, or for one spell
 //                  (ServeTask), then not for kServeBreak
+//   BuyParkingSlot the cheapest parking slot the wallet can pay in full,
+//                  unless a buy point is cheaper (ParkingSlotRule.h)
 //   Buy            the cheapest buy point the wallet can pay in full
+//   Upgrade        a perk station's row that pays off (UpgradeRule.h)
+//   HireDriveThru  the drive-thru staff videos (DriveThruStaffRule.h)
 //   TakePickup     the nearest cash bag or skateboard shown (PickupRule.h)
 //   TakeBundle     the starting money bundle while it is offered
 //   CollectCash    a stack of at least kBigStackNotes notes, or one that
 //                  makes the cheapest buy point affordable
+//   ServeCar       a parked drive-thru car missing products (ServeCarRule.h)
 //   StockCarried   the most urgent shelf with room that takes a carried
 //                  product (collecting more on the way when there is room)
 //   ClearStack     a stack mostly full of products no shelf has room for,
@@ -26,6 +31,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/bot/BotPlanner.h"
 
@@ -38,6 +44,12 @@ BotDecision Decision(BotGoal goal, std::string text, SceneObject& target,
 // (cooling ones left out); null when none.
 const MachineView* MachineFor(const BotWorld& world, const std::string& product,
                               const BotMemory& memory);
+// The cheapest of `points` the wallet pays in full (cooling ones left out), or null.
+const BuyPointView* AffordableBuyPoint(const BotWorld& world,
+                                       const std::vector<BuyPointView>& points,
+                                       const BotMemory& memory);
+// Stands on `point` until it is unlocked (or stops spending).
+BotDecision BuyDecision(BotGoal goal, const BotWorld& world, const BuyPointView& point);
 // Restocks `shelf`, collecting from `machine` first when the stack has room
 // (null: only stocks what is carried).
 BotDecision RestockDecision(BotGoal goal, const BotWorld& world, const ShelfView& shelf,

@@ -7,6 +7,10 @@
 #include "customers/Customer.h"
 #include "customers/CustomerPoints.h"
 #include "customers/MoneyBundleArea.h"
+#include "drivethru/AICar.h"
+#include "drivethru/CandyScriptable.h"
+#include "drivethru/DeliveryBoySpawner.h"
+#include "drivethru/DeliveryBoyUpgrade.h"
 #include "flow/pickups/PickupDetector.h"
 #include "flow/tutorial/CandyShopSequenceManager.h"
 #include "platform/scene/Scene.h"
@@ -18,6 +22,7 @@
 #include "production/Item.h"
 #include "production/ItemSpawner.h"
 #include "production/ItemSpawnerManager.h"
+#include "progression/BuyParkingSlot.h"
 #include "progression/BuyPoint.h"
 #include "state/CoinsManager.h"
 #include "state/MoneyStackManager.h"
@@ -28,10 +33,13 @@ namespace {
 constexpr const char* kCashStackTag = "MoneyStackCollider";
 constexpr const char* kCashierSpot = "CashierMat";
 constexpr const char* kTrashBinTag = "TrashBin";
+constexpr const char* kCarTag = "DeliveryTruck";
+constexpr const char* kStaffPadTag = "DeliveryBoyUpgrade";
 
 template <class T>
 int LiveCount(const std::vector<Ref<T>>& refs) {
-    return static_cast<int>(std::count_if(refs.begin(), refs.end(), [](const Ref<T>& r) { return r.Get(); }));
+    return static_cast<int>(
+        std::count_if(refs.begin(), refs.end(), [](const Ref<T>& r) { return r.Get(); }));
 }
 
 PlayerView ObservePlayer(const Scene& scene) {
@@ -79,7 +87,8 @@ void CountWaitingCustomers(const Scene& scene, std::vector<ShelfView>& shelves) 
     for (const Customer* c : scene.FindObjectsOfType<Customer>()) {
         const CustomerPoints* point = c->customerPoints.Get();
         if (!c->canCollect || !point) continue;
-        const FoodPlaceManager* shelf = point->gameObject()->GetComponentInParent<FoodPlaceManager>();
+        const FoodPlaceManager* shelf =
+            point->gameObject()->GetComponentInParent<FoodPlaceManager>();
         for (ShelfView& s : shelves)
             if (s.shelf == shelf) ++s.waiting;
     }
@@ -89,8 +98,10 @@ std::vector<ShelfView> ObserveShelves(const Scene& scene) {
     std::vector<ShelfView> out;
     for (FoodPlaceManager* shelf : scene.FindObjectsOfType<FoodPlaceManager>()) {
         if (!shelf->enabled()) continue;
-        const int places = std::max(shelf->collectFoodCapacity, static_cast<int>(shelf->shelfPos.size()));
-        out.push_back({shelf, shelf->gameObject(), shelf->shelfFoodName, LiveCount(shelf->collectedItems), places, 0});
+        const int places =
+            std::max(shelf->collectFoodCapacity, static_cast<int>(shelf->shelfPos.size()));
+        out.push_back({shelf, shelf->gameObject(), shelf->shelfFoodName,
+                       LiveCount(shelf->collectedItems), places, 0});
     }
     CountWaitingCustomers(scene, out);
     return out;
@@ -107,11 +118,40 @@ DeskView ObserveDesk(BillingDesk& desk) {
     return v;
 }
 
+template <class Kind>
 std::vector<BuyPointView> ObserveBuyPoints(const Scene& scene) {
     std::vector<BuyPointView> out;
-    for (BuyPoint* bp : scene.FindObjectsOfType<BuyPoint>()) {
-        if (!bp->enabled() || !bp->onCash || bp->IsUnlocked() || bp->gameObject()->IsDestroyed()) continue;
+    for (Kind* bp : scene.FindObjectsOfType<Kind>()) {
+        if (!bp->enabled() || !bp->onCash || bp->IsUnlocked() || bp->gameObject()->IsDestroyed())
+            continue;
         out.push_back({bp, bp->gameObject(), bp->purchaseAmount});
+    }
+    return out;
+}
+
+std::vector<CarView> ObserveCars(const Scene& scene) {
+    std::vector<CarView> out;
+    for (SceneObject* o : scene.FindAllWithTag(kCarTag)) {
+        AICar* car = o->GetComponent<AICar>();
+        if (!car || !car->isActiveAndEnabled() || o->IsDestroyed()) continue;
+        SceneObject* spot = car->helperPos.Get();
+        const std::string product = car->_candy ? car->_candy->itemName : car->itemName;
+        out.push_back({car, o, spot ? spot : o, product, car->itemAmount, car->vehicleIsParked});
+    }
+    return out;
+}
+
+std::vector<StaffPadView> ObserveStaffPads(const Scene& scene) {
+    std::vector<StaffPadView> out;
+    for (SceneObject* zone : scene.FindAllWithTag(kStaffPadTag)) {
+        const DeliveryBoyUpgrade* pad = zone->GetComponent<DeliveryBoyUpgrade>();
+        SceneObject* window = pad ? pad->window.Get() : nullptr;
+        DeliveryBoySpawner* spawner = window ? window->GetComponent<DeliveryBoySpawner>() : nullptr;
+        if (window && !spawner) {
+            const auto inside = window->GetComponentsInChildren<DeliveryBoySpawner>(true);
+            if (!inside.empty()) spawner = inside.front();
+        }
+        out.push_back({zone, spawner});
     }
     return out;
 }
@@ -123,12 +163,14 @@ int PlayerView::Carrying(const std::string& product) const {
 }
 
 bool MachineView::Makes(const std::string& product) const {
-    return std::any_of(slots.begin(), slots.end(), [&](const SlotView& s) { return s.product == product; });
+    return std::any_of(slots.begin(), slots.end(),
+                       [&](const SlotView& s) { return s.product == product; });
 }
 
 int MachineView::Ready(const std::string& product) const {
-    return static_cast<int>(
-        std::count_if(slots.begin(), slots.end(), [&](const SlotView& s) { return s.ready && s.product == product; }));
+    return static_cast<int>(std::count_if(slots.begin(), slots.end(), [&](const SlotView& s) {
+        return s.ready && s.product == product;
+    }));
 }
 
 namespace {
@@ -166,7 +208,8 @@ float FlatDistance(Vec3 a, Vec3 b) {
 BotWorld BotWorld::Observe(const Scene& scene) {
     BotWorld w;
     w.player = ObservePlayer(scene);
-    if (const CoinsManager* wallet = scene.FindObjectOfType<CoinsManager>()) w.wallet = wallet->collectedMoney;
+    if (const CoinsManager* wallet = scene.FindObjectOfType<CoinsManager>())
+        w.wallet = wallet->collectedMoney;
     w.cashPerNote = CashPerNote(w.player.object);
     for (ItemSpawnerManager* m : scene.FindObjectsOfType<ItemSpawnerManager>())
         if (m->enabled()) w.machines.push_back(ObserveMachine(*m));
@@ -181,12 +224,16 @@ BotWorld BotWorld::Observe(const Scene& scene) {
         const int notes = stack ? NotesOn(*stack) : 0;
         if (a->enabled() && notes > 0) w.bundles.push_back({a, a->gameObject(), notes});
     }
-    w.buyPoints = ObserveBuyPoints(scene);
+    w.buyPoints = ObserveBuyPoints<BuyPoint>(scene);
+    w.parkingSlots = ObserveBuyPoints<BuyParkingSlot>(scene);
+    w.cars = ObserveCars(scene);
+    w.staffPads = ObserveStaffPads(scene);
     w.trashBins = scene.FindAllWithTag(kTrashBinTag);
     w.tutorial = ObserveTutorial(scene);
     w.pickups = ObservePickups(scene);
     for (const PerkStation& station : {PerkStation::StaffRoom(), PerkStation::Upgrades()})
-        for (SceneObject* zone : scene.FindAllWithTag(station.zoneTag)) w.stations.push_back({zone, station});
+        for (SceneObject* zone : scene.FindAllWithTag(station.zoneTag))
+            w.stations.push_back({zone, station});
     return w;
 }
 
@@ -198,28 +245,39 @@ int CustomersToServe(const BillingDesk& desk) {
     const Transform* counter = desk.billingQue.empty() ? nullptr : desk.billingQue.front().Get();
     float reach = 0;
     for (const Ref<Transform>& place : desk.billingQue)
-        if (place && counter) reach = std::max(reach, FlatDistance(place->position(), counter->position()));
+        if (place && counter)
+            reach = std::max(reach, FlatDistance(place->position(), counter->position()));
     reach += kQueueSlack;
     int n = 0;
     for (const Ref<Customer>& c : desk.customersForBilling) {
         const Customer* customer = c.Get();
         if (!customer || customer->gameObject()->IsDestroyed()) continue;
         if (desk.currentCustomer == customer && !WaitsAtCounter(desk)) continue;
-        if (!counter || FlatDistance(customer->transform()->position(), counter->position()) <= reach) ++n;
+        if (!counter ||
+            FlatDistance(customer->transform()->position(), counter->position()) <= reach)
+            ++n;
     }
     return n;
 }
 
 // The checkout begins by taking the product from the customer's hand.
-bool WaitsAtCounter(const BillingDesk& desk) { return desk.customer && desk.currentCustomer && !desk.tempItem; }
+bool WaitsAtCounter(const BillingDesk& desk) {
+    return desk.customer && desk.currentCustomer && !desk.tempItem;
+}
 
-int NotesOn(const MoneyStackManager& stack) { return LiveCount(stack.money); }
+int NotesOn(const MoneyStackManager& stack) {
+    return LiveCount(stack.money);
+}
 
 const BuyPointView* BotWorld::CheapestBuyPoint() const {
     const BuyPointView* best = nullptr;
     for (const BuyPointView& b : buyPoints)
         if (!best || b.remaining < best->remaining) best = &b;
     return best;
+}
+
+bool BotWorld::CarWaits() const {
+    return std::any_of(cars.begin(), cars.end(), [](const CarView& c) { return c.Waiting(); });
 }
 
 }  // namespace sf::app

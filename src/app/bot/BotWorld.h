@@ -1,7 +1,8 @@
 #pragma once
 // What the bot sees of the shop at one moment: read-only views of the
 // player's stack, the wallet, the machines, shelves, billing desks, cash
-// stacks, the money bundle and the buy points. Everything is listed in
+// stacks, the money bundle, the buy points and parking-slot buy points,
+// the drive-thru cars and the drive-thru staff pad. Everything is listed in
 // scene hierarchy order (inactive objects left out), so two looks at the
 // same state give the same lists and the planner's ties break the same way.
 //
@@ -15,8 +16,10 @@
 
 namespace sf {
 class BillingDesk;
-class BuyPoint;
+class AICar;
+class BuyPointBase;
 class CoinsManager;
+class DeliveryBoySpawner;
 class FoodPlaceManager;
 class ItemSpawner;
 class ItemSpawnerManager;
@@ -70,8 +73,9 @@ struct ShelfView {
 struct DeskView {
     BillingDesk* desk = nullptr;
     SceneObject* object = nullptr;
-    SceneObject* standSpot = nullptr;  // where the cashier stands: a "CashierMat" child, else the desk
-    int toServe = 0;  // CustomersToServe
+    SceneObject* standSpot =
+        nullptr;                    // where the cashier stands: a "CashierMat" child, else the desk
+    int toServe = 0;                // CustomersToServe
     bool waitingAtCounter = false;  // a customer at the counter waits for the cashier
 };
 
@@ -88,9 +92,29 @@ struct BundleView {
 };
 
 struct BuyPointView {
-    BuyPoint* point = nullptr;
+    BuyPointBase* point = nullptr;  // a plain buy point or a parking slot's
     SceneObject* object = nullptr;
     int remaining = 0;  // still to pay
+};
+
+// A drive-thru car. Its zone reaches the spot where the drive-thru helper
+// stands for it (`servePoint`), so standing there hands it what it ordered.
+struct CarView {
+    AICar* car = nullptr;
+    SceneObject* object = nullptr;
+    SceneObject* servePoint = nullptr;  // its helperPos, else the car itself
+    std::string product;                // what it ordered
+    int missing = 0;                    // products still to hand over
+    bool parked = false;                // it takes products
+
+    bool Waiting() const { return parked && missing > 0; }
+};
+
+// The drive-thru staff pad, shown: standing on it opens the window where
+// rewarded videos hire the drive-thru helper.
+struct StaffPadView {
+    SceneObject* zone = nullptr;
+    DeliveryBoySpawner* window = nullptr;  // null when the pad names none
 };
 
 // The tutorial as the screen shows it: the pointer standing over the place
@@ -116,16 +140,20 @@ struct PickupView {
 struct BotWorld {
     PlayerView player;
     int wallet = 0;
-    float cashPerNote = 0;  // what one note collected from a cash stack adds to the wallet, on average
+    float cashPerNote =
+        0;  // what one note collected from a cash stack adds to the wallet, on average
     std::vector<MachineView> machines;
     std::vector<ShelfView> shelves;
     std::vector<DeskView> desks;
     std::vector<CashView> cash;
-    std::vector<BundleView> bundles;  // offered ones with notes on them
-    std::vector<BuyPointView> buyPoints;  // shown, paid with cash, not yet unlocked
-    std::vector<SceneObject*> trashBins;  // zones that take a whole stack
+    std::vector<BundleView> bundles;         // offered ones with notes on them
+    std::vector<BuyPointView> buyPoints;     // shown, paid with cash, not yet unlocked
+    std::vector<BuyPointView> parkingSlots;  // the same, of the drive-thru's parking slots
+    std::vector<CarView> cars;               // the drive-thru's cars, in any state
+    std::vector<StaffPadView> staffPads;     // the drive-thru staff pad, once shown
+    std::vector<SceneObject*> trashBins;     // zones that take a whole stack
     TutorialView tutorial;
-    std::vector<PickupView> pickups;  // shown ones
+    std::vector<PickupView> pickups;    // shown ones
     std::vector<StationView> stations;  // shown perk pads
 
     // A world without a player means there is nothing to play (a scene loading).
@@ -134,8 +162,12 @@ struct BotWorld {
     bool HasPlayer() const { return player.object && player.stack; }
     // Ground-plane distance from the player.
     float DistanceTo(const SceneObject& o) const;
-    // The cheapest buy point still to pay, or null.
+    // The cheapest plain buy point still to pay, or null: what the bot saves
+    // for. Parking slots are bought from the wallet as it passes their price
+    // (the drive-thru is a side line; the shop grows along its buy points).
     const BuyPointView* CheapestBuyPoint() const;
+    // A car waits for products.
+    bool CarWaits() const;
 };
 
 // Live counts, for tasks that watch them every frame.

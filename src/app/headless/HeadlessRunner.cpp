@@ -8,6 +8,7 @@
 
 #include "app/headless/AdCounts.h"
 #include "app/headless/BotDriver.h"
+#include "app/headless/DriveThruStats.h"
 #include "app/headless/FlowStats.h"
 #include "app/headless/PerkStats.h"
 #include "app/headless/PrefTrace.h"
@@ -50,13 +51,16 @@ std::string Served(const RunStats& stats) {
     return served ? std::to_string(*served) : std::string("?");
 }
 
-void PrintSummary(const HeadlessOptions& o, const RunSummary& s, const RunStats& stats) {
+void PrintSummary(const HeadlessOptions& o, const RunSummary& s, const RunStats& stats,
+                  const DriveThruStats& driveThru) {
     std::fprintf(stderr,
                  "%s: %s, %.0f simulated s in %.2f wall s (%.0fx), %ld frames, wallet %d, "
-                 "customers %d spawned / %s served / %d left, %d notes collected, %zu unlocks\n",
+                 "customers %d spawned / %s served / %d left, %d notes collected, %zu unlocks, "
+                 "%d cars served (drive-thru income %lld)\n",
                  o.title.c_str(), s.scene.c_str(), s.simulatedSeconds, s.wallSeconds, s.speed(),
                  s.frames, stats.wallet(), stats.customersSpawned(), Served(stats).c_str(),
-                 stats.customersLeft(), stats.notesCollected(), stats.unlocks().size());
+                 stats.customersLeft(), stats.notesCollected(), stats.unlocks().size(),
+                 driveThru.carsServed(), driveThru.income());
 }
 
 // Validates what can be checked before anything is opened.
@@ -87,6 +91,7 @@ class HeadlessRun {
                 stats_.OnWrite(e, Elapsed(engine_));
                 flow_.OnWrite(e, Elapsed(engine_));
                 perks_.OnWrite(e, Elapsed(engine_));
+                driveThru_.OnWrite(e, Elapsed(engine_));
                 trace_.OnWrite(e);
             });
         };
@@ -119,6 +124,7 @@ class HeadlessRun {
     int Loop(GameSession& session, Driver* driver, const ScriptPlayer* script) {
         Engine& engine = session.engine();
         stats_.Begin(session.store(), engine.ActiveScene());
+        driveThru_.Begin(session.store());
         flow_.Attach(engine.world().shared<SharedState>());
         struct Detach {
             FlowStats& flow;
@@ -149,6 +155,7 @@ class HeadlessRun {
                 ++frames;
                 stats_.AfterFrame(engine.ActiveScene(), Elapsed(&engine));
                 flow_.AfterFrame(engine.ActiveScene());
+                driveThru_.AfterFrame(engine.ActiveScene());
                 progress.Update(Elapsed(&engine));
                 if (o_.verbose) ShowNewUnlocks(progress, unlocksShown);
                 if (o_.realtime)
@@ -174,11 +181,13 @@ class HeadlessRun {
         s.tutorial = flow_.TutorialJson();
         s.pickups = flow_.PickupsJson();
         s.perks = perks_.ToJson();
+        s.driveThru = Json::object();
+        driveThru_.AddTo(s.driveThru);
         if (failure) {
             s.exitCode = failure->exitCode;
             s.failure = failure->message;
         }
-        PrintSummary(o_, s, stats_);
+        PrintSummary(o_, s, stats_, driveThru_);
         if (failure) std::fprintf(stderr, "shopfloor: %s\n", failure->message.c_str());
         if (!o_.reportFile.empty()) {
             std::string error;
@@ -207,6 +216,7 @@ class HeadlessRun {
     RunStats stats_;
     FlowStats flow_;
     PerkStats perks_;
+    DriveThruStats driveThru_;
     PrefTrace trace_;
 };
 

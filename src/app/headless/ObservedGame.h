@@ -4,6 +4,7 @@
 // so statistics keep working while the game code changes underneath.
 #include <string_view>
 
+#include "player/Player.h"
 #include "state/PrefKeys.h"
 
 namespace sf::app::observed {
@@ -17,8 +18,14 @@ inline constexpr std::string_view kNoteCountPrefix = PrefKeys::shopName;
 
 // Each purchase of a perk (a helper, a capacity or speed step, the
 // player's or the helpers') writes its price key once: the next price.
-inline constexpr std::string_view kPerkPriceSuffixes[] = {"HelperBuyVal", "CapacityBuyVal", "SpeedBuyVal",
-                                                          "PlayerCapacityBuyAmount", "PlayerSpeedBuyAmount"};
+inline constexpr std::string_view kPerkPriceSuffixes[] = {"HelperBuyVal", "CapacityBuyVal",
+                                                          "SpeedBuyVal", "PlayerCapacityBuyAmount",
+                                                          "PlayerSpeedBuyAmount"};
+
+// "DeliveryGuy" + shop holds the drive-thru staff videos watched there; the
+// drive-thru helper is hired at kDriveThruVideosToHire.
+inline constexpr std::string_view kDriveThruVideosPrefix = "DeliveryGuy";
+inline constexpr int kDriveThruVideosToHire = 4;
 
 // Scene objects.
 inline constexpr std::string_view kPlayerTag = "Player";
@@ -32,5 +39,22 @@ inline constexpr std::string_view kBuyPointPrice = "purchaseAmount";
 inline constexpr std::string_view kCustomerType = "Customer";
 // True until the customer has taken its one product.
 inline constexpr std::string_view kCustomerCanCollect = "canCollect";
+
+// The drive-thru: cars are objects tagged kCarTag whose kCarType turns
+// kCarPaid true when they pay; the manager's kDriveThruStackField names
+// the drive-thru cash stack, whose note count key is kNoteCountPrefix +
+// its kStackShopField + its kStackIdField.
+inline constexpr std::string_view kCarTag = "DeliveryTruck";
+inline constexpr std::string_view kCarType = "AICar";
+inline constexpr std::string_view kCarPaid = "giveMoney";
+inline constexpr std::string_view kDriveThruManagerType = "ParkingManager";
+inline constexpr std::string_view kDriveThruStackField = "moneyStackManager";
+inline constexpr std::string_view kStackType = "MoneyStackManager";
+inline constexpr std::string_view kStackShopField = "shopName";
+inline constexpr std::string_view kStackIdField = "stackID";
+// The player's notes per payment into the wallet (kCashPerPayment each).
+inline constexpr std::string_view kPlayerType = "Player";
+inline constexpr std::string_view kNotesPerPayment = "numberOfBundlesToCount";
+inline constexpr int kCashPerPayment = Player::kCashPerBundle;
 
 }  // namespace sf::app::observed

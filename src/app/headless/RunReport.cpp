@@ -24,6 +24,8 @@ Json RunReportJson(const RunSummary& s, const RunStats& stats) {
     report["tutorial"] = s.tutorial;
     report["pickups"] = s.pickups;
     report["perks"] = s.perks;
+    if (s.driveThru.is_object())
+        for (const auto& [key, value] : s.driveThru.items()) report[key] = value;
     return report;
 }
 

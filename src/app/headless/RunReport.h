@@ -4,7 +4,8 @@
 //     "simulatedSeconds", "wallSeconds", "speed" (simulated ÷ wall), "frames",
 //     "exitCode", "failure" (message or null), "adCounts" (AdCounts.h),
 //     ...RunStats::ToJson(): "wallet", "customers", "cashNotesCollected",
-//     "unlocks", "walletSamples" }
+//     "unlocks", "walletSamples",
+//     ...DriveThruStats::AddTo: "carsServed", "driveThruIncome", ... }
 // Two runs with the same scene, seed and inputs give the same report but
 // for wallSeconds and speed.
 #include <cstdint>
@@ -33,6 +34,7 @@ struct RunSummary {
     Json tutorial;        // FlowStats::TutorialJson
     Json pickups;         // FlowStats::PickupsJson
     Json perks;           // PerkStats::ToJson
+    Json driveThru;       // DriveThruStats::AddTo's keys, merged into the report
 
     double speed() const { return wallSeconds > 0 ? simulatedSeconds / wallSeconds : 0.0; }
 };

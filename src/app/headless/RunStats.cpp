@@ -1,7 +1,6 @@
 #include "app/headless/RunStats.h"
 
 #include <charconv>
-#include <functional>
 
 #include "app/headless/ComponentFields.h"
 #include "app/headless/ObservedGame.h"
@@ -27,16 +26,6 @@ bool EndsWith(const std::string& s, const std::string& suffix) {
 
 bool StartsWith(const std::string& s, const std::string& prefix) {
     return s.rfind(prefix, 0) == 0;
-}
-
-// Every object of the scene, inactive ones included, in hierarchy order.
-void ForEachObject(const Scene& scene, const std::function<void(const SceneObject&)>& visit) {
-    std::function<void(const SceneObject&)> walk = [&](const SceneObject& o) {
-        if (o.IsDestroyed()) return;
-        visit(o);
-        for (const SceneObject* c : o.children()) walk(*c);
-    };
-    for (const SceneObject* r : scene.roots()) walk(*r);
 }
 
 }  // namespace

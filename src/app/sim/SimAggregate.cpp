@@ -33,6 +33,17 @@ std::vector<double> EarnedPerMinute(const std::vector<Json>& reports) {
     return out;
 }
 
+// Per run, the share of what it earned that came through the drive-thru
+// (runs that earned nothing, or could not tell, left out).
+std::vector<double> DriveThruShares(const std::vector<Json>& reports) {
+    std::vector<double> out;
+    for (const Json& r : reports)
+        if (r.contains("driveThruIncome") && r["driveThruIncome"].is_number() &&
+            r.contains("earned") && r["earned"].is_number() && r["earned"].get<double>() > 0)
+            out.push_back(r["driveThruIncome"].get<double>() / r["earned"].get<double>());
+    return out;
+}
+
 // Per run, the time of its last purchase of any kind (an unlock or a perk):
 // when the bot had bought everything, in a run that bought it all.
 std::vector<double> LastPurchases(const std::vector<Json>& reports) {
@@ -97,6 +108,12 @@ Json AggregateRuns(const std::vector<Json>& reports) {
     out["earnedPerMinute"] = SpreadOf(EarnedPerMinute(reports)).ToJson();
     out["perkPurchases"] = SpreadOfField(reports, Json::json_pointer("/perks/count")).ToJson();
     out["lastPurchase"] = SpreadOf(LastPurchases(reports)).ToJson();
+    out["carsServed"] = SpreadOfField(reports, Json::json_pointer("/carsServed")).ToJson();
+    out["driveThruIncome"] =
+        SpreadOfField(reports, Json::json_pointer("/driveThruIncome")).ToJson();
+    out["driveThruShare"] = SpreadOf(DriveThruShares(reports)).ToJson();
+    out["driveThruHelperHired"] =
+        SpreadOfField(reports, Json::json_pointer("/driveThruHelperHired")).ToJson();
     out["unlocks"] = unlockJson;
     out["reports"] = reports;
     return out;

@@ -6,6 +6,10 @@
 //     "tutorialComplete": Spread (null where no run could observe it; the
 //                         tutorial's completion time over the runs that
 //                         completed it),
+//     "earnedPerMinute", "perkPurchases", "lastPurchase": Spreads,
+//     "carsServed", "driveThruIncome": Spreads of the drive-thru's counts,
+//     "driveThruShare": Spread of drive-thru income ÷ earned, per run,
+//     "driveThruHelperHired": Spread of the hire times (runs that hired),
 //     "unlocks": [ { "key", "reached": runs that unlocked it, "price",
 //                    "time": Spread of its unlock times } ]
 //                ordered by median time, then key,

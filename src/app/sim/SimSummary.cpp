@@ -33,7 +33,7 @@ std::string SimSummaryText(const SimSummaryInput& sim, const Json& agg) {
                   sim.wallSeconds);
     std::string text = head;
     const Json& unlocks = agg["unlocks"];
-    size_t width = std::string("customers served").size();
+    size_t width = std::string("drive-thru helper").size();  // the longest fixed label
     for (const Json& u : unlocks)
         width = std::max(width, ("unlock " + u["key"].get<std::string>()).size());
     text += "  " + Padded("final wallet", width) + "  " + SpreadText(agg["finalWallet"]) + "\n";
@@ -50,6 +50,16 @@ std::string SimSummaryText(const SimSummaryInput& sim, const Json& agg) {
     if (agg.contains("perkPurchases") && agg["perkPurchases"].is_object())
         text +=
             "  " + Padded("perk purchases", width) + "  " + SpreadText(agg["perkPurchases"]) + "\n";
+    if (agg.contains("carsServed") && agg["carsServed"].is_object())
+        text += "  " + Padded("cars served", width) + "  " + SpreadText(agg["carsServed"]) + "\n";
+    if (agg.contains("driveThruShare") && agg["driveThruShare"].is_object())
+        text += "  " + Padded("drive-thru share", width) + "  " +
+                SpreadText(agg["driveThruShare"]) + " of income\n";
+    if (agg.contains("driveThruHelperHired") && agg["driveThruHelperHired"].is_object())
+        text += "  " + Padded("drive-thru helper", width) + "  " +
+                std::to_string(agg["driveThruHelperHired"]["count"].get<int>()) + "/" +
+                std::to_string(sim.runs) + " runs hired, time " +
+                SpreadText(agg["driveThruHelperHired"]) + " s\n";
     if (agg.contains("lastPurchase") && agg["lastPurchase"].is_object())
         text +=
             "  " + Padded("last purchase", width) + "  " + SpreadText(agg["lastPurchase"]) + " s\n";
