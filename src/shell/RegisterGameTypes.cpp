@@ -12,6 +12,7 @@
 #include "shell/GameZoneRules.h"
 #include "staff/RegisterStaffTypes.h"
 #include "state/RegisterStateTypes.h"
+#include "truck/RegisterTruckTypes.h"
 #include "util/RegisterUtilTypes.h"
 
 namespace sf {
@@ -26,6 +27,7 @@ void RegisterGameTypes() {
     RegisterProgressionTypes();
     RegisterStaffTypes();
     RegisterDriveThruTypes();
+    RegisterTruckTypes();
     RegisterFlowTypes();
     RegisterUtilTypes();
     TypeRegistry::Add<GameZoneRules>();
