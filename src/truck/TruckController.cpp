@@ -97,7 +97,7 @@ void TruckController::SteerTowardsTarget() {
     if (!target) return;
     const Vec3 toTarget = target->position() - transform()->position();
     // Standing on the point (an end of the road, the start) gives no
-    // direction: the truck keeps its heading rather than snapping to none.
+    // direction to steer by: the truck keeps its heading.
     if (toTarget.SqrLength() < kArrivedSqrDistance) return;
     const Vec3 heading =
         RotateTowards(transform()->forward(), toTarget, rotationSpeed * world().time.deltaTime, 0);

@@ -22,9 +22,10 @@
 // was going.
 //
 // The truck's own trigger zone (on its object, which carries the tag
-// "Player" for the road's zones) pays buy points as the player's feet do:
-// entering a "BuyPoint" zone starts spending, leaving it stops.
-// Parking-slot buy points are not for the truck.
+// "Player" for the road's zones) meets buy points as the player's feet do
+// (BuyPointZoneRule): a cash buy point spends while the truck is in its
+// "BuyPoint" zone and stops when it drives on; an on-video one offers its
+// video. Parking-slot buy points are not for the truck.
 #include <vector>
 
 #include "platform/math/Vec3.h"
