@@ -13,6 +13,7 @@
 #include "shops/RegisterShopsTypes.h"
 #include "staff/RegisterStaffTypes.h"
 #include "state/RegisterStateTypes.h"
+#include "truck/RegisterTruckTypes.h"
 #include "util/RegisterUtilTypes.h"
 
 namespace sf {
@@ -28,6 +29,7 @@ void RegisterGameTypes() {
     RegisterStaffTypes();
     RegisterDriveThruTypes();
     RegisterShopsTypes();
+    RegisterTruckTypes();
     RegisterFlowTypes();
     RegisterUtilTypes();
     TypeRegistry::Add<GameZoneRules>();

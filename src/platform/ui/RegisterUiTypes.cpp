@@ -3,6 +3,7 @@
 #include "platform/render/RegisterRenderTypes.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/HoldButton.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/RectTransform.h"
@@ -18,6 +19,7 @@ void RegisterUiTypes() {
     TypeRegistry::Add<Image>();
     TypeRegistry::Add<Panel>();
     TypeRegistry::Add<Button>();
+    TypeRegistry::Add<HoldButton>();
     TypeRegistry::Add<Text>();
     TypeRegistry::Add<Text3D>();
     TypeRegistry::Add<Slider>();

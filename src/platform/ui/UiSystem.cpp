@@ -5,6 +5,7 @@
 #include "platform/log/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/HoldButton.h"
 #include "platform/ui/UiHit.h"
 
 namespace sf {
@@ -18,6 +19,10 @@ SceneObject* UiSystem::LookUp() {
     overUiKnown_ = true;
     overUiFrame_ = world_.time.frameCount;
     return target;
+}
+
+HoldButton* UiSystem::HoldOf(const Button* button) {
+    return button ? button->gameObject()->GetComponent<HoldButton>() : nullptr;
 }
 
 // Reading input before it is latched would see last frame's taps again.
@@ -45,10 +50,13 @@ void UiSystem::BeginFrame(Scene& scene) {
     if (down) {
         pressBeganOverUi_ = overUi_;
         pressed_ = UiHit::ButtonFor(target);
+        if (HoldButton* hold = HoldOf(pressed_.Get())) hold->PointerDown();
     }
     if (up) {
         Button* b = pressed_.Get();
         pressed_.Reset();
+        // A hold ends wherever the finger lifts; a click needs it on the button.
+        if (HoldButton* hold = HoldOf(b)) hold->PointerUp();
         if (b && UiHit::ButtonFor(target) == b) b->Click();
     }
 }

@@ -2,7 +2,8 @@
 // Turns the pointer into button clicks, once per frame in BeginFrame
 // (install it after Input): a press that went down over a button and went
 // up over the same button clicks it, before this frame's Update. Dragging
-// off the button and releasing elsewhere cancels the click.
+// off the button and releasing elsewhere cancels the click. A button with
+// a HoldButton also hears the press go down and come up (anywhere).
 //
 // It also says whether the pointer is over UI this frame (a raycast target
 // is under it, see UiHit), so world input such as the floating stick can
@@ -16,6 +17,7 @@
 namespace sf {
 
 class Button;
+class HoldButton;
 class SceneObject;
 class World;
 
@@ -38,6 +40,7 @@ public:
 
 private:
     SceneObject* LookUp();
+    static HoldButton* HoldOf(const Button* button);
     bool InputLatched();
 
     World& world_;
