@@ -360,6 +360,30 @@ def character():
     return parts
 
 
+def car():
+    # A small van facing +Z, wheels on the floor: a light body (a renderer's
+    # tint gives each car its colour), a cabin with windows, bumpers, lights.
+    body, glass, dark = "#ecf0f1", "#5d6d7e", "#2c3e50"
+    parts = [
+        box(body, (0, 0.62, -0.15), (1.8, 0.75, 3.3)),
+        box(body, (0, 1.3, -0.45), (1.7, 0.65, 2.3)),
+        box(glass, (0, 1.33, 0.71), (1.5, 0.45, 0.02)),
+        box(glass, (0.86, 1.33, -0.45), (0.02, 0.42, 2.0)),
+        box(glass, (-0.86, 1.33, -0.45), (0.02, 0.42, 2.0)),
+        box(dark, (0, 0.32, 1.55), (1.84, 0.22, 0.14)),
+        box(dark, (0, 0.32, -1.83), (1.84, 0.22, 0.14)),
+        box("#f9e79f", (0.6, 0.72, 1.505), (0.35, 0.16, 0.02)),
+        box("#f9e79f", (-0.6, 0.72, 1.505), (0.35, 0.16, 0.02)),
+        box("#e74c3c", (0.65, 0.72, -1.805), (0.3, 0.14, 0.02)),
+        box("#e74c3c", (-0.65, 0.72, -1.805), (0.3, 0.14, 0.02)),
+    ]
+    for x in (-0.82, 0.82):
+        for z in (-1.15, 1.0):
+            wheel = turned(cylinder(dark, (0, 0, 0), 0.3, 0.26, 14), "z", 90)
+            parts.append(wheel.moved(lambda p, x=x, z=z: add(p, (x, 0.3, z)), lambda n: n))
+    return parts
+
+
 MODELS = {
     "products/Candy": candy,
     "products/Lollipop": lollipop,
@@ -372,6 +396,7 @@ MODELS = {
     "furniture/Shelf": shelf,
     "furniture/BillingDesk": billing_desk,
     "characters/Character": character,
+    "vehicles/Car": car,
 }
 
 

@@ -251,17 +251,20 @@ write("templates/Money/CashStack.json", {
 })
 
 # ---------------------------------------------------------------- buy point
-write("templates/Progression/BuyPoint.json", {
+# Plain buy points and the drive-thru's parking-slot ones share one look;
+# each kind has its own component and zone tag.
+def buy_point_template(kind, name):
+    return {
     "id": "bp",
-    "name": "BuyPoint",
-    "tag": "BuyPoint",
+    "name": name,
+    "tag": kind,
     "components": [
         trigger([2, 1, 2], (0, 0.5, 0)),
         # The show flies the camera to where the follow would frame the pad.
-        {"type": "BuyPoint", "prefName": "Candy", "srNo": 0, "purchaseAmount": 5,
+        {"type": kind, "prefName": "Candy", "srNo": 0, "purchaseAmount": 5,
          "haveCustomCamTarget": True, "t_target": "#bp/CamTarget"},
         {"type": "BuyPointComplete"},
-        {"type": "BuyPointFill", "buyPoint": "#bp:BuyPoint", "fill": "#bp/Fill", "depth": 1.6},
+        {"type": "BuyPointFill", "buyPoint": f"#bp:{kind}", "fill": "#bp/Fill", "depth": 1.6},
     ],
     "children": [
         {"name": "Pad", "position": [0, 0.02, 0], "components": [mesh("Box", [2, 0.04, 2], "#f1c40f")]},
@@ -281,7 +284,11 @@ write("templates/Progression/BuyPoint.json", {
                          "color": "#ffd23f", "particleSize": 0.55}]},
         {"name": "CamTarget", "position": [0, CAMERA_HEIGHT, -CAMERA_DISTANCE]},
     ],
-})
+    }
+
+
+write("templates/Progression/BuyPoint.json", buy_point_template("BuyPoint", "BuyPoint"))
+write("templates/Progression/BuyParkingSlot.json", buy_point_template("BuyParkingSlot", "BuyParkingSlot"))
 
 # ================================================================ the scene
 scene_path = os.path.join(ASSETS, "scenes/CandyShop-Gameplay.json")
@@ -302,8 +309,11 @@ for c in camera["components"]:
         # A show narrows the view by a fifth and widens it back.
         c.update({"distance": CAMERA_DISTANCE, "height": CAMERA_HEIGHT, "defaultFov": CAMERA_FOV,
                   "targetFov": round(CAMERA_FOV * 0.8, 2)})
+# East, the camera goes further so that serving at a hatch shows the car
+# and its order outside.
+CAMERA_BOUNDS_EAST = 13.5
 camera["components"].append({"type": "CameraBounds", "min": [-CAMERA_BOUNDS_X, 0, CAMERA_BOUNDS_Z[0]],
-                             "max": [CAMERA_BOUNDS_X, 0, CAMERA_BOUNDS_Z[1]]})
+                             "max": [CAMERA_BOUNDS_EAST, 0, CAMERA_BOUNDS_Z[1]]})
 
 objects = []
 
@@ -317,13 +327,26 @@ objects.append({
 })
 
 
+# The drive-thru's parking places, outside the east wall (z of each), and
+# the wall's stretches between its hatches.
+PARKING_Z = [10.0, 3.5]
+HATCH_WIDTH = 3.0
+_hatches = sorted((z - HATCH_WIDTH / 2, z + HATCH_WIDTH / 2) for z in PARKING_Z)
+EAST_WALL_SPANS = [(a, b) for a, b in zip([-21.25] + [h[1] for h in _hatches], [h[0] for h in _hatches] + [15.25])]
+
+
 def wall(name, pos, size, color="#c8a27a"):
     return {"name": name, "position": pos, "components": [mesh("Box", size, color)] + solid(size)}
 
 
 walls = {"name": "Walls", "children": [
     wall("North", [0, 1, 15], [30.5, 2, 0.5]),
-    wall("East", [15, 1, -3], [0.5, 2, 36.5]),
+    # The east wall, open at the drive-thru's two hatches (a low counter
+    # each) so products can be handed out to the cars parked outside.
+    *[wall(f"East{i}", [15, 1, r((a + b) / 2)], [0.5, 2, r(b - a)]) for i, (a, b) in enumerate(EAST_WALL_SPANS)],
+    *[{"name": f"Hatch{i + 1}", "position": [15, 0.5, z], "components":
+       [mesh("Box", [0.5, 1.0, HATCH_WIDTH], "#a04000")] + solid([0.5, 1.0, HATCH_WIDTH])}
+      for i, z in enumerate(PARKING_Z)],
     wall("West", [-15, 1, -3], [0.5, 2, 36.5]),
     wall("Street", [0, 1, -21], [30.5, 2, 0.5], "#7f8c8d"),
     # The front, with the way in (x -13..-10) and the way out (x 10..13).
@@ -894,23 +917,29 @@ objects.append(station_pad(
 # ---- a helper: carries through its own stack like the player, walks the
 # navigation mesh among the customers; tagged "Helper", so nothing meant for
 # the player (cash, pickups, the cashier's place, tutorial zones) takes it.
-write("templates/Staff/Helper.json", {
-    "id": "helper", "name": "Helper", "tag": "Helper",
-    "components": [
-        trigger([1, 2, 1]),
-        {"type": "NavAgent", "speed": 2, "acceleration": 12, "angularSpeed": 540, "stoppingDistance": 0.3,
-         "radius": 0.4, "height": 2},
-        {"type": "Animator", "bools": ["Run", "Carry", "SkateCarry"]},
-        {"type": "PlayerManager", "maxItemPlayerCarry": 3, "minimumItemPlayerCarry": 3,
-         "itemCollectPos": "#helper/StackMarker", "anim": "#helper:Animator"},
-        {"type": "Helper", "itemCollectPos": "#helper/StackMarker", "anim": "#helper:Animator",
-         "agent": "#helper:NavAgent", "_PlayerManager": "#helper:PlayerManager"},
-    ],
-    "children": [
-        dict(model("characters/Character", "#e67e22", name="Body"), scale=[0.95] * 3),
-        {"name": "StackMarker", "position": [0, 1.05, 0.85]},
-    ],
-})
+def staff_template(sid, name, zone, speed, accel, carry, least, role, color):
+    """A member of staff walking the navigation mesh and carrying through
+    its own stack; `role` is its own component, given the usual parts."""
+    return {
+        "id": sid, "name": name, "tag": "Helper",
+        "components": [
+            trigger([zone, 2, zone]),
+            {"type": "NavAgent", "speed": speed, "acceleration": accel, "angularSpeed": 540,
+             "stoppingDistance": 0.3, "radius": 0.4, "height": 2},
+            {"type": "Animator", "bools": ["Run", "Carry", "SkateCarry"]},
+            {"type": "PlayerManager", "maxItemPlayerCarry": carry, "minimumItemPlayerCarry": least,
+             "itemCollectPos": f"#{sid}/StackMarker", "anim": f"#{sid}:Animator"},
+            dict(role, anim=f"#{sid}:Animator", agent=f"#{sid}:NavAgent", _PlayerManager=f"#{sid}:PlayerManager"),
+        ],
+        "children": [
+            dict(model("characters/Character", color, name="Body"), scale=[0.95] * 3),
+            {"name": "StackMarker", "position": [0, 1.05, 0.85]},
+        ],
+    }
+
+
+write("templates/Staff/Helper.json", staff_template(
+    "helper", "Helper", 1, 2, 12, 3, 3, {"type": "Helper", "itemCollectPos": "#helper/StackMarker"}, "#e67e22"))
 
 
 # ---- the chain of buy points: what each unlocks, its price, its spot
@@ -931,6 +960,12 @@ CHAIN = [  # key, serial, unlocks, price, pad position
     ("JellyShelf", 9, "jellyShelf", 500, [10.5, 0, 7.6]),
     ("Decor", 10, "decor", 600, [11.0, 0, -3.5]),
 ]
+# A product's first shelf lets drive-thru cars order it: the order level
+# counts the orders open to them (ORDERS, in this order).
+ORDERS = ["Candy", "Lollipop", "Chocolate", "Jelly"]
+ORDER_LEVEL_OF = {"LollipopShelf": 2, "ChocolateShelf": 3, "JellyShelf": 4}
+
+
 def unlock_icon(key, product):
     """What a buy point unlocks, as a small model floating over the pad's
     far half: the machine or shelf with its product on top, the desk, a
@@ -979,8 +1014,9 @@ for i, (key, serial, unlocks, price, pos) in enumerate(CHAIN):
                                      "color": PRODUCTS[product]["color"] if product else "#2ecc71"}]},
         },
         "components": [
-            {"type": "BuyPoint", "prefName": "Candy" + key, "srNo": serial, "purchaseAmount": price,
-             "objectToUnlock": f"#{unlocks}"},
+            dict({"type": "BuyPoint", "prefName": "Candy" + key, "srNo": serial, "purchaseAmount": price,
+                  "objectToUnlock": f"#{unlocks}"},
+                 **({"upgradeStoreLevel": True, "storeLevel": ORDER_LEVEL_OF[key]} if key in ORDER_LEVEL_OF else {})),
             complete,
         ],
         "children": [unlock_icon(key, product)],
@@ -989,6 +1025,263 @@ for i, (key, serial, unlocks, price, pos) in enumerate(CHAIN):
                                 "components": [{"type": "CheckUnlockStatus", "_buyPoint": f"#{bid}:BuyPoint"}]})
 objects.append(buy_points)
 objects.append(restore)
+
+# ---- the drive-thru: a road past the east wall, cars that park at its two
+# hatches and order through them. Each parking place is bought on its own
+# pad inside; the first pad shows at the first sale, the second once the
+# first is bought. Cars are made at the road's south end, drive in, send
+# their passenger to the hatch with the order, pay twelve notes into the
+# drive-thru's cash stack and drive off north.
+PARKING_X = 16.4     # a parked car's centre, against the wall
+CAR_BEHIND_HATCH = 2.2  # ... this far south of its hatch: the passenger gets out at the hatch
+PASSENGER_X = 15.9   # where passengers stand, between the wall and the road
+SERVE_X = 13.8       # where to stand inside to serve a car
+LANE_IN_X = 20.5     # the lane cars come in on, northbound
+LANE_OUT_X = 23.0    # and the one they leave on
+CAR_SPAWN = [LANE_IN_X, 0, -27]
+ROAD_END_Z = 30
+PARKING_PRICES = [150, 350]
+PARKING_SERIALS = [13, 14]  # after the chain's own numbers
+
+
+def heading(dx, dz):
+    return r(math.degrees(math.atan2(dx, dz)))
+
+
+def route_point(rid, i, pos, head, speed, turn):
+    return ({"id": f"{rid}{i}", "name": f"Point{i}", "position": pos, "rotation": [0, head, 0]},
+            {"path": f"#{rid}{i}", "speed": speed, "rotationSpeed": turn})
+
+
+def vehicle_route(rid, name, points, waiting=None):
+    made = [route_point(rid, i, *p) for i, p in enumerate(points)]
+    c = {"type": "VehicleRoute", "_carPath": [m[1] for m in made]}
+    children = [m[0] for m in made]
+    if waiting:
+        c["customerWaitingPoint"] = f"#{rid}Wait"
+        children.append({"id": f"{rid}Wait", "name": "CustomerWaitingPoint", "position": waiting,
+                         "rotation": [0, -90, 0]})
+    return {"id": rid, "name": name, "components": [c], "children": children}
+
+
+def parking_routes(i, hatch_z):
+    """Coming in: up the lane, a turn into the bay, a slow last stretch to
+    the parking place. Leaving: on north, out to the far lane, off the map."""
+    z = r(hatch_z - CAR_BEHIND_HATCH)
+    bay_in = [PARKING_X, 0, r(z - 2)]
+    lane_in = [LANE_IN_X, 0, r(z - 6)]
+    enter = vehicle_route(f"enter{i}", f"EnterRoute{i}", [
+        (lane_in, heading(bay_in[0] - lane_in[0], bay_in[2] - lane_in[2]), 9, 0.5),
+        (bay_in, 0, 5, 0.5),
+        ([PARKING_X, 0, z], 0, 2, 0.3),
+    ], waiting=[PASSENGER_X, 0, r(hatch_z + 0.3)])
+    bay_out = [PARKING_X, 0, r(z + 3.5)]
+    lane_out = [LANE_OUT_X, 0, r(z + 8)]
+    leave = vehicle_route(f"exit{i}", f"ExitRoute{i}", [
+        (bay_out, heading(lane_out[0] - bay_out[0], lane_out[2] - bay_out[2]), 3, 0.4),
+        (lane_out, 0, 6, 0.5),
+        ([LANE_OUT_X, 0, ROAD_END_Z], 0, 9, 0.3),
+    ])
+    return enter, leave
+
+
+# The order bubble, authored as seen from the camera: the car turns it with
+# its passenger (who faces the hatch, west) before showing it, so it is
+# turned back by as much here.
+def order_bubble():
+    # It leans west of the passenger (forward, who faces the hatch), into
+    # the view of whoever serves from inside.
+    return {"id": "bubble", "name": "Bubble", "active": False, "position": [0, 2.9, 0.7], "rotation": [0, 90, 0],
+            "children": [
+                {"name": "Back", "components": [mesh("Sphere", [1.5, 0.95, 0.6], "#fdfefe")]},
+                {"name": "Tail", "position": [0, -0.55, 0], "components": [mesh("Sphere", [0.25, 0.25, 0.2], "#fdfefe")]},
+                {"id": "pending", "name": "Pending", "children": [
+                    {"id": "picture", "name": "Picture", "position": [-0.4, 0.12, -0.32],
+                     "rotation": [CAMERA_TILT, 0, 0],
+                     "components": [{"type": "SpriteRenderer", "sprite": "", "size": [0.42, 0.42]}]},
+                    {"id": "amount", "name": "Amount", "position": [0.3, 0.12, -0.35],
+                     "components": [{"type": "Text3D", "text": "", "size": 0.5, "color": "#c0392b"}]},
+                    {"id": "productName", "name": "ProductName", "position": [0, -0.22, -0.35],
+                     "components": [{"type": "Text3D", "text": "", "size": 0.24, "color": "#2c3e50"}]},
+                ]},
+                {"id": "done", "name": "Done", "active": False, "children": [
+                    # Grows to a third of this size when the order is complete.
+                    {"id": "check", "name": "Check", "scale": [0, 0, 0], "children": [
+                        {"name": "Disc", "components": [mesh("Sphere", [2.6, 2.6, 0.6], "#27ae60")]},
+                        {"name": "Label", "position": [0, 0, -0.6],
+                         "components": [{"type": "Text3D", "text": "THANKS!", "size": 0.8, "color": "#ffffff"}]},
+                    ]},
+                ]},
+            ]}
+
+
+def car_template(i, color, passenger_color):
+    return {
+        "id": "car", "name": f"Car{i}", "tag": "DeliveryTruck", "active": False,
+        "components": [
+            # World-aligned (only the turner turns): it reaches west through
+            # the hatch, so whoever stands at helperPos inside is in it.
+            {"type": "BoxCollider", "isTrigger": True, "size": [4.0, 2, 4.6],
+             "center": [r((SERVE_X - 0.5 + PARKING_X + 0.9) / 2 - PARKING_X), 1, 0.5],
+             "enabled": False},
+            {"type": "AICar", "t_rotationPoint": "#turner", "mesh": "#body", "_collider": "#car:BoxCollider",
+             "navmeshObject": "#obstacle", "moneyPrefab": "templates/Money/CashNote",
+             "customer": "#guy:DeliveryGuy", "bubble": "#bubble", "pending": "#pending", "done": "#done",
+             "checkmark": "#check", "helperPos": "#helperPos", "itemSpriteRend": "#picture:SpriteRenderer",
+             "text_amount": "#amount:Text3D", "text_itemName": "#productName:Text3D"},
+        ],
+        "children": [
+            {"id": "turner", "name": "Turner", "children": [
+                {"id": "body", "name": "Body", "children": [model("vehicles/Car", color)]}]},
+            {"id": "obstacle", "name": "Obstacle", "active": False,
+             "components": [{"type": "NavObstacle", "size": [1.8, 2, 3.2], "center": [0, 1, 0]}]},
+            {"id": "helperPos", "name": "HelperPos", "position": [r(SERVE_X - PARKING_X), 0, CAR_BEHIND_HATCH]},
+            {"id": "start", "name": "StartingPoint", "position": [r(PASSENGER_X - PARKING_X), 0, r(CAR_BEHIND_HATCH + 0.1)]},
+            {"id": "guy", "name": "Passenger", "active": False,
+             "position": [r(PASSENGER_X - PARKING_X), 0, r(CAR_BEHIND_HATCH + 0.1)],
+             "components": [
+                 {"type": "NavAgent", "speed": 2.5, "acceleration": 20, "angularSpeed": 540,
+                  "stoppingDistance": 0.1, "radius": 0.3, "height": 2},
+                 {"type": "Animator", "bools": ["Run"]},
+                 {"type": "DeliveryGuy", "_animator": "#guy:Animator", "agent": "#guy:NavAgent",
+                  "startingPoint": "#start"},
+             ],
+             "children": [dict(model("characters/Character", passenger_color, name="Body"), scale=[0.9] * 3),
+                          order_bubble()]},
+        ],
+    }
+
+
+CARS = [("#e74c3c", "#f5b7b1"), ("#3498db", "#f9e79f"), ("#f1c40f", "#a9cce3")]
+for i, (body, guy) in enumerate(CARS):
+    write(f"templates/DriveThru/Car{i}.json", car_template(i, body, guy))
+ORDER_AMOUNTS = {"Candy": (2, 5), "Lollipop": (2, 5), "Chocolate": (2, 4), "Jelly": (2, 4)}
+for product in ORDERS:
+    lo, hi = ORDER_AMOUNTS[product]
+    write(f"resources/Orders/{product}.json", {"itemName": product, "sprite_item": f"{product.lower()}_round",
+                                               "itemMinAmount": lo, "itemMaxAmount": hi})
+
+# The drive-thru helper: carries on foot through its own stack; tagged
+# "Helper" like the shelf helpers, so cash, pickups and tutorial zones,
+# meant for the player, leave it alone.
+write("templates/Staff/DriveThruHelper.json", staff_template(
+    "dthelper", "DriveThruHelper", 1.2, 3, 14, 4, 2, {"type": "Helper_DriveThru"}, "#16a085"))
+
+road = {"name": "DriveThru", "children": [
+    {"name": "Road", "position": [20.1, -0.05, 1.5],
+     "components": [mesh("Box", [9.7, 0.1, 57], "#566573")],
+     "children": [{"name": f"Dash{k}", "position": [-0.35, 0.06, r(-26 + 4 * k)],
+                   "components": [mesh("Box", [0.15, 0.02, 1.8], "#f7f9f9")]} for k in range(14)]},
+    # Where the passengers walk: along the wall outside the hatches.
+    {"name": "Kerb", "position": [17.6, -0.05, 6.5],
+     "components": [{"type": "NavSurface", "size": [4.7, 0.1, 15]}]},
+    {"id": "carSpawn", "name": "CarSpawn", "position": CAR_SPAWN},
+    {"id": "parking", "name": "ParkingManager", "components": [{
+        "type": "ParkingManager", "aiPrefab": [f"templates/DriveThru/Car{i}" for i in range(len(CARS))],
+        "spawnPoint": "#carSpawn", "_candyOrders": [f"resources/Orders/{p}" for p in ORDERS],
+        "moneyStackManager": "#driveThruStack:MoneyStackManager",
+        "deliveryGuyPrefab": "templates/Staff/DriveThruHelper", "t_spawnPoint": "#driveThruHelperSpot"}]},
+    {"id": "driveThruHelperSpot", "name": "DriveThruHelperSpot", "position": [13.0, 0, 8.0], "rotation": [0, 90, 0]},
+    {"template": "templates/Money/CashStack", "id": "driveThruStack", "name": "DriveThruCashStack",
+     "position": [13.3, 0, 6.0], "components": [{"type": "MoneyStackManager", "stackID": 3}]},
+    {"id": "driveThruStackLoader", "name": "DriveThruCashLoader", "position": [13.3, 0, 6.0],
+     "components": [{"type": "LoadSavedMoney", "_stackManager": "#driveThruStack:MoneyStackManager",
+                     "moneyPrefab": "templates/Money/CashNote"}]},
+    # The drive-thru helper empties leftovers here (the player may too).
+    {"id": "storageBin", "name": "StorageTrashBin", "tag": "StorageTrashBin", "position": [13.8, 0, 13.6],
+     "components": [trigger([1.6, 2, 1.6])],
+     "children": [{"name": "Can", "position": [0, 0.5, 0],
+                   "components": [mesh("Cylinder", [0.8, 1, 0.8], "#7f8c8d")] + solid([0.8, 1, 0.8])}]},
+]}
+for i, z in enumerate(PARKING_Z):
+    enter, leave = parking_routes(i + 1, z)
+    road["children"] += [enter, leave, {
+        "id": f"parkingSlot{i + 1}", "name": f"ParkingSlot{i + 1}", "active": False,
+        "components": [{"type": "ParkingSlot", "routeToEnter": f"#enter{i + 1}:VehicleRoute",
+                        "routeToExit": f"#exit{i + 1}:VehicleRoute"}],
+        "children": [{"name": "Bay", "position": [PARKING_X, 0.01, r(z - CAR_BEHIND_HATCH)],
+                      "components": [mesh("Box", [2.4, 0.02, 4.2], "#f4d03f")]}]}]
+    # Inside, where to stand to serve the car at this hatch (shown with
+    # the place).
+    road["children"].append({"id": f"driveThruOpen{i + 1}", "name": f"DriveThruOpen{i + 1}", "active": False,
+                             "children": [{
+        "id": f"hatchSpot{i + 1}", "name": f"HatchSpot{i + 1}", "position": [SERVE_X, 0, z],
+        "components": [mesh("Box", [1.3, 0.02, 1.3], "#fdfefe")],
+        "children": [{"name": "Inner", "position": [0, 0.01, 0], "components": [mesh("Box", [1.0, 0.02, 1.0], "#e67e22")]},
+                     floating_label("Caption", [-1.0, 0.3, -0.9], "DRIVE-THRU", 0.3, "#fdfefe")]}]})
+objects.append(road)
+
+# The drive-thru staff: a pad (shown with the first parking place) whose
+# window counts the four videos that hire the drive-thru helper.
+DT_VIDEOS = 4
+next(o for o in road["children"] if o.get("id") == "driveThruOpen1")["children"].append(dict(station_pad(
+    "driveThruStaff", "DriveThruStaff", [11.8, 0, 0.5], "DeliveryBoyUpgrade", "#16a085", "DRIVE-THRU STAFF",
+    {"type": "DeliveryBoyUpgrade", "window": "#driveThruWindow"},
+    extra=[floating_label("Sign", [0, 2.2, 0.6], "HIRE BY VIDEO", 0.4, "#16a085", bob=(0.06, 1.6))]),
+    active=True))
+bar_w, bar_gap = 90, 110
+canvas["children"].insert(canvas["children"].index(START_SCREEN), {
+    "id": "driveThruWindow", "name": "DriveThruWindow", "active": False,
+    "components": [ui_rect((0.5, 1), (0.5, 1), (0, -190), (980, 560)),
+                   {"type": "Image", "sprite": "", "color": "#fdf2e9f2"},
+                   {"type": "DeliveryBoySpawner", "fillBars": [f"#dtBar{i}" for i in range(DT_VIDEOS)],
+                    "watchVideoBtn": "#dtWatch", "hiredButton": "#dtHired", "text_adCounter": "#dtCounter:Text"}],
+    "children": [{"name": "Card", "components": [ui_fill()], "children": [
+        {"name": "Title", "components": [ui_rect((0.5, 1), (0.5, 1), (0, -20), (900, 100)),
+                                         {"type": "Text", "text": "DRIVE-THRU HELPER", "fontSize": 66,
+                                          "color": "#c0392b"}]},
+        {"name": "Message", "components": [ui_rect((0.5, 1), (0.5, 1), (0, -125), (900, 70)),
+                                           {"type": "Text", "text": "WATCH 4 VIDEOS: A HELPER SERVES THE CARS",
+                                            "fontSize": 36, "color": "#6e2c00"}]},
+        {"name": "BarSlots", "components": [ui_rect((0.5, 1), (0.5, 1), (-130, -230), (bar_gap * DT_VIDEOS, 70))],
+         "children": [{"name": f"Slot{i}", "components": [ui_rect((0, 0.5), (0, 0.5), (i * bar_gap, 0), (bar_w, 60)),
+                                                          {"type": "Image", "sprite": "", "color": "#00000022",
+                                                           "raycastTarget": False}]} for i in range(DT_VIDEOS)]},
+        {"name": "Bars", "components": [ui_rect((0.5, 1), (0.5, 1), (-130, -230), (bar_gap * DT_VIDEOS, 70))],
+         "children": [{"id": f"dtBar{i}", "name": f"Bar{i}", "active": False,
+                       "components": [ui_rect((0, 0.5), (0, 0.5), (i * bar_gap, 0), (bar_w, 60)),
+                                      {"type": "Image", "sprite": "", "color": "#27ae60", "raycastTarget": False}]}
+                      for i in range(DT_VIDEOS)]},
+        {"id": "dtCounter", "name": "Counter", "components": [ui_rect((0.5, 1), (0.5, 1), (300, -230), (220, 80)),
+                                                              {"type": "Text", "text": "0 / 4", "fontSize": 56,
+                                                               "color": "#6e2c00"}]},
+        {"id": "dtWatch", "name": "WatchButton",
+         "components": [ui_rect((0.5, 0), (0.5, 0), (0, 40), (420, 130)),
+                        {"type": "Button", "sprite": PERK_SPRITES["sprite_videoUnlocked"], "color": "#f39c12",
+                         "onClick": [{"target": "#driveThruWindow:DeliveryBoySpawner",
+                                      "call": "WatchVideoToUnlockDeliveryGuy"}]}],
+         "children": [ui_label("Label", "WATCH AD", 52)]},
+        {"id": "dtHired", "name": "Hired", "active": False,
+         "components": [ui_rect((0.5, 0), (0.5, 0), (0, 40), (420, 130)),
+                        {"type": "Text", "text": "HIRED!", "fontSize": 64, "color": "#27ae60"}]},
+    ]}],
+})
+
+# Its two buy points (apart from the chain, which they do not hold up): the
+# first opens the first place, the staff pad and the hatch's serving spot,
+# then shows the second.
+for i, z in enumerate(PARKING_Z):
+    pid = f"parkPad{i + 1}"
+    complete = {"type": "BuyPointComplete"}
+    if i + 1 < len(PARKING_Z):
+        complete.update({"showNextBuyPointOnPurchase": True, "buyPoint": f"#parkPad{i + 2}"})
+    road["children"].append({
+        "template": "templates/Progression/BuyParkingSlot", "id": pid,
+        "name": f"BuyPoint{PARKING_SERIALS[i]} ParkingSlot{i + 1}", "active": False, "position": [13.0, 0, z],
+        "overrides": {"Unlocks": {"components": [{"type": "Text3D", "text": "DRIVE-THRU"}]},
+                      "Fill": {"components": [{"type": "MeshRenderer", "color": "#e67e22"}]}},
+        "components": [
+            {"type": "BuyParkingSlot", "prefName": f"CandyParkingSlot{i + 1}", "srNo": PARKING_SERIALS[i],
+             "purchaseAmount": PARKING_PRICES[i], "objectToUnlock": f"#driveThruOpen{i + 1}"},
+            {"type": "BuyParkingSlotSuccess", "unlockParkingSlot": True, "slot": f"#parkingSlot{i + 1}"},
+            complete,
+        ],
+        "children": [{"name": "Icon", "position": [0, 0.6, 0.45],
+                      "components": [{"type": "Bob", "amplitude": 0.1, "period": 1.8}],
+                      "children": [dict(model("vehicles/Car", "#e74c3c"), scale=[0.3] * 3)]}],
+    })
+    restore["children"].append({"name": f"RestoreParking{i + 1}", "components": [
+        {"type": "CheckParkingSlotUnlockStatus", "_buyPoint": f"#{pid}:BuyParkingSlot"}]})
 
 # ---- the tutorial: its places, the zones that advance it, the pointer
 PLACES = {  # name: where the pointer stands (and the trail leads)
@@ -1053,6 +1346,7 @@ objects.append({"id": "sequence", "name": "TutorialSequence", "components": [{
     "checkmarks": [f"#check{i}:RectTransform" for i in range(TUTORIAL_STEPS)],
     "panel_chocoShopUnlocked": "#nextShopPanel",
     "cashVideoButton": "#freeCashButton",
+    "buyPoint_driveThru": "#parkPad1",
 }]})
 
 # ---- pickups after the tutorial: a cash bag and a skateboard, in turn

@@ -41,6 +41,7 @@ void AICar::AssignOrder() {
     if (!_candy) return;
     itemName = _candy->itemName;
     if (SpriteRenderer* r = itemSpriteRend.Get()) r->sprite = _candy->sprite_item;
+    if (Text3D* name = text_itemName.Get()) name->text = itemName;
     itemAmount = world().random.Range(_candy->itemMinAmount, _candy->itemMaxAmount);
     ShowAmount();
 }
@@ -205,6 +206,7 @@ void AICar::Describe(TypeBuilder<AICar>& t) {
         .Field("helperPos", &AICar::helperPos)
         .Field("itemSpriteRend", &AICar::itemSpriteRend)
         .Field("text_amount", &AICar::text_amount)
+        .Field("text_itemName", &AICar::text_itemName)
         .Field("_enterRoute", &AICar::_enterRoute)
         .Field("_exitRoute", &AICar::_exitRoute)
         .Field("doMoveVehicleToParking", &AICar::doMoveVehicleToParking)

@@ -51,6 +51,9 @@ class AICar : public Component {
     Ref<Transform> helperPos;        // where the drive-thru helper serves this car
     Ref<SpriteRenderer> itemSpriteRend;
     Ref<Text3D> text_amount;  // the amount still missing
+    // Optional: the ordered product's name, for a picture that may not say
+    // which product it is (art-less sprites are plain colours).
+    Ref<Text3D> text_itemName;
 
     // ---- run time ----
     Ref<VehicleRoute> _enterRoute;

@@ -73,7 +73,11 @@ void ParkingManager::PayMoney(AICar* car) {
 }
 
 void ParkingManager::SpawnDeliveryGuy() {
-    if (!deliveryGuyPrefab) return;
+    if (!deliveryGuyPrefab) {
+        // The hire is saved already; say why nobody comes rather than fail quietly.
+        Log::Error("ParkingManager: no deliveryGuyPrefab; the drive-thru helper cannot be made");
+        return;
+    }
     const Transform* at = t_spawnPoint ? t_spawnPoint.Get() : transform();
     Instantiate(deliveryGuyPrefab, *gameObject()->scene(), at->position(), at->rotation());
 }

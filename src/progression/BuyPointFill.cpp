@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "progression/BuyPoint.h"
+#include "progression/BuyPointBase.h"
 
 namespace sf {
 
 float BuyPointFill::PaidShare() const {
-    const BuyPoint* b = buyPoint.Get();
+    const BuyPointBase* b = buyPoint.Get();
     if (!b) return 0;
     if (b->IsUnlocked()) return 1;
     if (b->price() <= 0) return 0;

@@ -6,13 +6,13 @@
 #include "platform/scene/Handle.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/TypeRegistry.h"
-#include "progression/BuyPoint.h"
+#include "progression/BuyPointBase.h"
 
 namespace sf {
 
 class BuyPointFill : public Component {
-public:
-    Ref<BuyPoint> buyPoint;
+  public:
+    Ref<BuyPointBase> buyPoint;
     Ref<Transform> fill;
     float depth = 1.6f;  // the fill's full extent along z, local units
 

@@ -34,7 +34,7 @@ Validated Validate(const std::vector<std::string>& positionals) {
 
 // A folder of broken files: each kind of problem once, beside a clean scene.
 class ValidateCommandTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         fs::create_directories(dir.path() / "scenes");
         fs::create_directories(dir.path() / "templates");
@@ -43,10 +43,12 @@ protected:
             { "name": "B", "components": [ { "type": "BoxCollider", "size": "big" } ] },
             { "name": "C", "template": "templates/Nope/Missing" },
             { "name": "D", "components": [ { "type": "BuyPoint", "objectToUnlock": "#nowhere" } ] } ] })");
-        WriteText(dir / "scenes/good.json",
-                  R"({ "name": "Good", "objects": [ { "name": "X", "components": [ { "type": "Camera" } ] } ] })");
-        WriteText(dir / "templates/t.json",
-                  R"({ "name": "T", "components": [ { "type": "Camera", "orthographicSize": [1] } ] })");
+        WriteText(
+            dir / "scenes/good.json",
+            R"({ "name": "Good", "objects": [ { "name": "X", "components": [ { "type": "Camera" } ] } ] })");
+        WriteText(
+            dir / "templates/t.json",
+            R"({ "name": "T", "components": [ { "type": "Camera", "orthographicSize": [1] } ] })");
         WriteText(dir / "templates/broken.json", R"({ "name": oops })");
     }
 
@@ -62,10 +64,12 @@ TEST_F(ValidateCommandTest, EveryProblemOfEveryFileIsOneLine) {
     // Platform and game types alike are known (the game registered both);
     // a field of either kind is checked against its type.
     for (const std::string& says :
-         {bad + ": A: NoSuchType: unknown component type", bad + ": B: BoxCollider.size: expected [x, y, z], got text",
+         {bad + ": A: NoSuchType: unknown component type",
+          bad + ": B: BoxCollider.size: expected [x, y, z], got text",
           bad + ": C: template: no template \"templates/Nope/Missing\"",
           bad + ": D: BuyPoint.objectToUnlock: unknown reference \"#nowhere\"",
-          (dir.path() / "templates/t.json").string() + ": T: Camera.orthographicSize: expected a number, got a list",
+          (dir.path() / "templates/t.json").string() +
+              ": T: Camera.orthographicSize: expected a number, got a list",
           (dir.path() / "templates/broken.json").string() + ":1:12: invalid JSON"})
         EXPECT_THAT(v.problems, ::testing::Contains(HasSubstr(says))) << says;
 }
@@ -78,6 +82,45 @@ TEST_F(ValidateCommandTest, ACleanFileOrTheGamesOwnAssetsPass) {
     const Validated assets = Validate({});
     EXPECT_EQ(assets.exitCode, 0) << ::testing::PrintToString(assets.problems);
     EXPECT_THAT(assets.out, ::testing::MatchesRegex("[1-9][0-9]* files checked, 0 problems\n"));
+}
+
+// Drive-thru orders are data, not templates: read with their own fields and
+// checked for amounts a car can order.
+TEST(ValidateCommand, OrderFilesAreCheckedAsOrders) {
+    TempDir dir;
+    fs::create_directories(dir.path() / "resources/Orders");
+    struct Case {
+        const char* file;
+        const char* json;
+        const char* says;  // empty: valid
+    } cases[] = {
+        {"Good",
+         R"({"itemName": "Candy", "sprite_item": "c", "itemMinAmount": 2, "itemMaxAmount": 5})",
+         ""},
+        {"Equal",
+         R"({"itemName": "Candy", "sprite_item": "c", "itemMinAmount": 3, "itemMaxAmount": 3})",
+         ""},
+        {"Typo", R"({"itemName": "Candy", "itemMinAmnt": 2, "itemMaxAmount": 5})", "itemMinAmnt"},
+        {"Nameless", R"({"itemName": "", "itemMinAmount": 1, "itemMaxAmount": 2})",
+         "itemName: no product named"},
+        {"Zero", R"({"itemName": "Gum", "itemMinAmount": 0, "itemMaxAmount": 2})",
+         "itemMinAmount: a car orders"},
+        {"Reversed", R"({"itemName": "Gum", "itemMinAmount": 4, "itemMaxAmount": 2})",
+         "itemMaxAmount: below"},
+        {"Text", R"({"itemName": "Gum", "itemMinAmount": "two", "itemMaxAmount": 2})",
+         "expected an integer"},
+    };
+    for (const Case& c : cases) {
+        const fs::path file = dir.path() / "resources/Orders" / (std::string(c.file) + ".json");
+        WriteText(file, c.json);
+        const Validated v = Validate({file.string()});
+        if (*c.says == 0) {
+            EXPECT_EQ(v.exitCode, 0) << c.file << ": " << ::testing::PrintToString(v.problems);
+        } else {
+            EXPECT_EQ(v.exitCode, 2) << c.file;
+            EXPECT_THAT(v.problems, ::testing::Contains(HasSubstr(c.says))) << c.file;
+        }
+    }
 }
 
 TEST(ValidateCommand, BadArgumentsExitTwo) {

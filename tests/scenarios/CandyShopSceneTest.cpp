@@ -13,6 +13,10 @@
 #include <vector>
 
 #include "customers/CustomerSpawner.h"
+#include "drivethru/AICar.h"
+#include "drivethru/DeliveryGuy.h"
+#include "drivethru/ParkingManager.h"
+#include "drivethru/VehicleRoute.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
@@ -28,8 +32,10 @@
 #include "player/PlayerManager.h"
 #include "production/FoodPlaceManager.h"
 #include "production/Item.h"
+#include "progression/BuyParkingSlot.h"
 #include "progression/BuyPoint.h"
 #include "progression/BuyPointComplete.h"
+#include "progression/BuyPointFill.h"
 #include "progression/BuyPointKeys.h"
 #include "progression/CheckUnlockStatus.h"
 #include "shell/Game.h"
@@ -223,6 +229,18 @@ class CandyShopScene : public ::testing::Test {
     void Stand(double seconds) {
         StandUntil([] { return false; }, seconds);
     }
+    // The first drive-thru car to park within 30 s, or null.
+    AICar* WaitForParkedCar() {
+        AICar* car = nullptr;
+        StandUntil(
+            [&] {
+                for (SceneObject* o : scene().FindAllWithTag("DeliveryTruck"))
+                    if (AICar* c = o->GetComponent<AICar>(); c && c->vehicleIsParked) car = c;
+                return car != nullptr;
+            },
+            30);
+        return car;
+    }
 
     // ---- customers ----
     struct Seen {
@@ -265,8 +283,9 @@ TEST_F(CandyShopScene, SceneAndItsTemplatesValidate) {
     for (const char* dir : {"scenes", "templates", "resources"}) {
         for (const auto& e : fs::recursive_directory_iterator(AssetsDir() / dir)) {
             if (!e.is_regular_file() || e.path().extension() != ".json" ||
-                e.path().filename() == "build.json")
-                continue;
+                e.path().filename() == "build.json" ||
+                e.path().parent_path().filename() == "Orders")
+                continue;  // orders are data, read by the scene naming them
             const auto kind =
                 std::string(dir) == "scenes" ? SceneFile::Kind::Scene : SceneFile::Kind::Auto;
             EXPECT_EQ(SceneFile::Validate(files.world(), e.path(), kind),
@@ -328,10 +347,15 @@ TEST_F(CandyShopScene, FirstSalesPayForTheFirstBuyPoint) {
     ASSERT_TRUE(WalkInto("Shelves/CandyShelf"));
     ASSERT_TRUE(StandUntil([&] { return Stack().collectedItem.empty(); }, 3));
 
-    // At the counter the customers who took a candy are served and pay.
+    // At the counter the customers who took a candy are served and pay;
+    // the first sale shows the drive-thru's buy point.
+    SceneObject* driveThru = Find("DriveThru/BuyPoint13 ParkingSlot1");
+    ASSERT_NE(driveThru, nullptr);
+    EXPECT_FALSE(driveThru->activeSelf());
     ASSERT_TRUE(WalkTo("Checkout/CashierSpot"));
     ASSERT_TRUE(StandUntil([&] { return CashStack1().money.size() >= 4; }, 60))
         << "notes on the stack: " << CashStack1().money.size();
+    EXPECT_TRUE(driveThru->activeInHierarchy());
     EXPECT_EQ(PrefKeys(world()).GetStoredMoney("CandyShop", 1),
               static_cast<int>(CashStack1().money.size()));
 
@@ -527,6 +551,108 @@ TEST_F(CandyShopScene, RelaunchWithThreeShelvesFillsThemAndOpensOnThePlayer) {
     EXPECT_EQ(CustomersAlive(), 3 * CustomerSpawner::kCustomersPerShelf);
     EXPECT_EQ(customers.size(), static_cast<size_t>(3 * CustomerSpawner::kCustomersPerShelf));
     ExpectCustomersAccountedFor();
+    EXPECT_EQ(errors, std::vector<std::string>{});
+}
+
+// ---- the drive-thru ----
+
+// A shop whose first parking place is bought (the tutorial done).
+void BuyFirstParkingPlace(PrefStore& store) {
+    store.SetString("IsTutorialComplete", "true");
+    store.SetString("IsCustomerStartingPhase", "true");
+    store.SetString("IsFirstPurchaseComplete", "true");
+    store.SetInt("TutorialIndex", 8);
+    store.SetString(BuyPointKeys::Unlocked("CandyParkingSlot1", 13), "True");
+}
+
+// Passengers walk on the kerb outside and never into the shop; whoever
+// serves walks inside to the car's serving place, which lies in the car's
+// zone through the hatch.
+TEST_F(CandyShopScene, DriveThruKeepsPassengersOutsideAndServersInside) {
+    BuyFirstParkingPlace(*store);
+    Launch();
+    AICar* car = WaitForParkedCar();
+    ASSERT_NE(car, nullptr) << "no car parked";
+    const Vec3 passenger = car->customer->transform()->position();
+    EXPECT_GT(passenger.x, 15.25f) << "the passenger waits outside the east wall";
+    EXPECT_LT(Flat(passenger - car->_enterRoute->customerWaitingPoint->position()).Length(), 0.3f);
+
+    NavWorld& nav = world().nav();
+    const Vec3 inside = Obj("DriveThru/DriveThruHelperSpot").position();
+    const std::vector<Vec3> in = nav.FindPath(inside, car->helperPos->position());
+    ASSERT_FALSE(in.empty());
+    EXPECT_LT(Flat(in.back() - car->helperPos->position()).Length(), 0.3f)
+        << "serving place reached";
+    const std::vector<Vec3> out = nav.FindPath(inside, passenger);
+    EXPECT_TRUE(out.empty() || Flat(out.back() - passenger).Length() > 0.5f)
+        << "the kerb is not reachable from the shop";
+    EXPECT_TRUE(InZone(*car->gameObject(), car->helperPos->position()));
+    EXPECT_EQ(errors, std::vector<std::string>{});
+}
+
+// The player fetches the order from the machine, hands it over at the
+// hatch and collects the car's twelve notes from the drive-thru's stack.
+TEST_F(CandyShopScene, PlayerServesAParkedCarAndCollectsItsPay) {
+    BuyFirstParkingPlace(*store);
+    Launch();
+    AICar* car = WaitForParkedCar();
+    ASSERT_NE(car, nullptr) << "no car parked";
+    ASSERT_EQ(car->itemName, "Candy") << "a new shop's cars order its first product";
+    const Ref<AICar> served(car);
+    ASSERT_TRUE(WalkTo("Production/CandyMachine/Slot1", 0.6f));
+    ASSERT_TRUE(StandUntil([&] { return Stack().collectedItem.size() >= 5; }, 15));
+    const Vec3 hatch = car->helperPos->position();
+    ASSERT_TRUE(WalkUntil(
+        hatch, [&] { return !served || served->itemAmount == 0; }, 30));
+    MoneyStackManager& stack =
+        *Obj("DriveThru/DriveThruCashStack").GetComponent<MoneyStackManager>();
+    ASSERT_TRUE(StandUntil([&] { return stack.money.size() == 12; }, 8)) << stack.money.size();
+    const int wallet = Wallet();
+    ASSERT_TRUE(WalkInto("DriveThru/DriveThruCashStack"));
+    ASSERT_TRUE(StandUntil([&] { return stack.money.empty(); }, 3));
+    Stand(1);
+    EXPECT_EQ(Wallet(), wallet + 60);
+    EXPECT_EQ(errors, std::vector<std::string>{});
+}
+
+// The parking places' buy points: the second shows once the first is
+// bought, each opens its own place, none repeats a chain key, and each is
+// restored by its own restorer.
+TEST_F(CandyShopScene, ParkingPlacesAreBoughtInTurnAndRestored) {
+    BuyPointKeys::SavePurchaseAmount(*store, "CandyParkingSlot1", 13, 75);  // half of 150 paid
+    Launch();
+    std::vector<BuyParkingSlot*> pads = scene().FindObjectsOfType<BuyParkingSlot>(true);
+    ASSERT_EQ(pads.size(), 2u);
+    std::set<std::string> keys;
+    for (BuyPoint* bp : scene().FindObjectsOfType<BuyPoint>(true))
+        keys.insert(BuyPointKeys::Unlocked(bp->prefName, bp->srNo));
+    for (BuyParkingSlot* pad : pads) {
+        SCOPED_TRACE(pad->gameObject()->name());
+        EXPECT_FALSE(pad->gameObject()->activeSelf());
+        EXPECT_TRUE(keys.insert(BuyPointKeys::Unlocked(pad->prefName, pad->srNo)).second)
+            << "key used twice";
+    }
+    EXPECT_EQ(pads[0]->gameObject()->GetComponent<BuyPointComplete>()->buyPoint.Get(),
+              pads[1]->gameObject());
+    // Shown (as at the first sale), the pad's fill shows what is paid of
+    // its parking place.
+    pads[0]->gameObject()->SetActive(true);
+    Frame();
+    const BuyPointFill* fill = pads[0]->gameObject()->GetComponent<BuyPointFill>();
+    ASSERT_NE(fill, nullptr);
+    EXPECT_EQ(fill->buyPoint.Get(), pads[0]);
+    EXPECT_NEAR(fill->PaidShare(), 0.5f, 1e-5f);
+
+    store->SetString(BuyPointKeys::Unlocked("CandyParkingSlot1", 13), "True");
+    store->SetString(BuyPointKeys::Unlocked("CandyParkingSlot2", 14), "True");
+    Launch();
+    EXPECT_TRUE(scene().FindObjectsOfType<BuyParkingSlot>(true).empty())
+        << "both bought: no pads left";
+    EXPECT_TRUE(Obj("DriveThru/ParkingSlot1").activeInHierarchy());
+    EXPECT_TRUE(Obj("DriveThru/ParkingSlot2").activeInHierarchy());
+    EXPECT_TRUE(Obj("DriveThru/DriveThruOpen1/DriveThruStaff").activeInHierarchy());
+    Stand(15);
+    EXPECT_EQ(scene().FindAllWithTag("DeliveryTruck").size(), 2u) << "one car per place";
     EXPECT_EQ(errors, std::vector<std::string>{});
 }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "app/cli/OrderAssetCheck.h"
 #include "platform/render/ModelLoader.h"
 #include "platform/scene/AssetLibrary.h"
 #include "platform/scene/SceneFile.h"
@@ -24,7 +25,8 @@ std::vector<fs::path> FilesUnder(const fs::path& root) {
     std::vector<fs::path> files;
     if (fs::is_regular_file(root)) return {root};
     for (auto& e : fs::recursive_directory_iterator(root))
-        if (e.is_regular_file() && e.path().extension() == ".json" && e.path().filename() != "build.json")
+        if (e.is_regular_file() && e.path().extension() == ".json" &&
+            e.path().filename() != "build.json")
             files.push_back(e.path());
     std::sort(files.begin(), files.end());
     return files;
@@ -33,24 +35,27 @@ std::vector<fs::path> FilesUnder(const fs::path& root) {
 // Every ModelRenderer's model must load: the scene builder only checks that
 // the field is text, so the files are read here.
 class ModelCheck {
-public:
+  public:
     ModelCheck(AssetLibrary& assets, const fs::path& file, std::vector<std::string>& problems)
         : assets_(assets), file_(file.string()), problems_(problems) {}
 
     void Object(const Json& o, const std::string& path) {
         if (!o.is_object()) return;
-        const std::string here = Join(path, o.contains("name") && o["name"].is_string() ? o["name"].get<std::string>() : "");
+        const std::string here = Join(
+            path, o.contains("name") && o["name"].is_string() ? o["name"].get<std::string>() : "");
         if (auto c = o.find("components"); c != o.end() && c->is_array())
             for (const Json& component : *c) Component(component, here, true);
         if (auto c = o.find("children"); c != o.end() && c->is_array())
             for (const Json& child : *c) Object(child, here);
         if (auto ov = o.find("overrides"); ov != o.end() && ov->is_object())
             for (auto it = ov->begin(); it != ov->end(); ++it)
-                if (auto c = it->find("components"); it->is_object() && c != it->end() && c->is_array())
-                    for (const Json& component : *c) Component(component, Join(here, it.key()), false);
+                if (auto c = it->find("components");
+                    it->is_object() && c != it->end() && c->is_array())
+                    for (const Json& component : *c)
+                        Component(component, Join(here, it.key()), false);
     }
 
-private:
+  private:
     static std::string Join(const std::string& a, const std::string& b) {
         return a.empty() ? b : b.empty() ? a : a + "/" + b;
     }
@@ -62,7 +67,8 @@ private:
         std::string error;
         if (m == c.end() && complete) error = "no model named";
         if (m != c.end() && m->is_string()) LoadModel(assets_, m->get<std::string>(), &error);
-        if (!error.empty()) problems_.push_back(file_ + ": " + path + ": ModelRenderer.model: " + error);
+        if (!error.empty())
+            problems_.push_back(file_ + ": " + path + ": ModelRenderer.model: " + error);
     }
 
     AssetLibrary& assets_;
@@ -79,7 +85,8 @@ std::vector<std::string> ModelProblems(AssetLibrary& assets, const fs::path& fil
         return problems;  // the scene check reports the file itself
     }
     ModelCheck check(assets, file, problems);
-    if (auto objects = doc.find("objects"); doc.is_object() && objects != doc.end() && objects->is_array())
+    if (auto objects = doc.find("objects");
+        doc.is_object() && objects != doc.end() && objects->is_array())
         for (const Json& o : *objects) check.Object(o, "");
     else
         check.Object(doc, "");
@@ -93,7 +100,8 @@ int RunValidateCommand(const ParsedArgs& args, std::ostream& out, std::ostream& 
         err << "usage: shopfloor validate [PATH]\n";
         return 2;
     }
-    fs::path root = args.positionals.empty() ? AssetLibrary::DefaultRoot() : fs::path(args.positionals[0]);
+    fs::path root =
+        args.positionals.empty() ? AssetLibrary::DefaultRoot() : fs::path(args.positionals[0]);
     std::error_code ec;
     if (!fs::exists(root, ec)) {
         err << "shopfloor validate: no such file or folder: " << root.string() << "\n";
@@ -105,8 +113,14 @@ int RunValidateCommand(const ParsedArgs& args, std::ostream& out, std::ostream& 
     size_t problems = 0, files = 0;
     for (const fs::path& f : FilesUnder(root)) {
         ++files;
-        std::vector<std::string> found = SceneFile::Validate(game.world(), f, KindOf(f));
-        for (std::string& p : ModelProblems(game.world().assets, f)) found.push_back(std::move(p));
+        std::vector<std::string> found;
+        if (IsOrderAsset(f)) {
+            found = OrderAssetProblems(game.world(), f);
+        } else {
+            found = SceneFile::Validate(game.world(), f, KindOf(f));
+            for (std::string& p : ModelProblems(game.world().assets, f))
+                found.push_back(std::move(p));
+        }
         for (const std::string& p : found) {
             err << p << "\n";
             ++problems;
