@@ -4,7 +4,9 @@
 // one whole frame (tick, draw, present) through GL (Mesa's llvmpipe through
 // the offscreen driver where there is no GPU) or the software painter.
 // The targets: `cpu_ms` (the main thread's CPU time) at most 4 and the
-// wall time per iteration at most 16.7 ms, in the grown shop (900 s).
+// wall time per iteration at most 16.7 ms, in the grown shop (900 s), and
+// no frame's CPU time (`cpu_worst_ms`) over 16.7 ms: what first shows in
+// the grown shop was built when its scene opened.
 //
 //   taskset -c 10-13 build/release/bench/shopfloor_bench --benchmark_filter=DesktopFrame
 #include <benchmark/benchmark.h>
@@ -67,7 +69,9 @@ void BM_DesktopFrame(benchmark::State& state) {
         for (auto _ : state) session.Step();
         const double frames = static_cast<double>(state.iterations());
         state.counters["cpu_ms"] = 1e3 * (sf::FrameStats::ThreadCpuSeconds() - cpu0) / frames;
-        state.counters["wall_median_ms"] = session.stats().Summarize().wall.median;
+        const sf::FrameStats::Summary stats = session.stats().Summarize();
+        state.counters["wall_median_ms"] = stats.wall.median;
+        state.counters["cpu_worst_ms"] = stats.cpu.worst;
         bot->Stop();
     }
     std::filesystem::remove_all(dir);

@@ -8,15 +8,19 @@
 
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "tests/app/DesktopTestKit.h"
 
 namespace sf::desktop_test {
 namespace {
 
-int Brightness(Rgba c) { return c.r + c.g + c.b; }
+int Brightness(Rgba c) {
+    return c.r + c.g + c.b;
+}
 
 class GlRenderTest : public DesktopTest {
-protected:
+  protected:
     void SetUp() override {
         Load("shop.json");
         Open();
@@ -39,8 +43,37 @@ protected:
         return CountIn(image, s.x - 40, s.y, s.x + 40, s.y + 40, gold);
     }
 
+    // A plain UI rectangle under the canvas: the whole screen, or a square
+    // of `side` units in the middle.
+    SceneObject* AddPanel(const char* name, SceneObject* parent, Color color, float side = 0) {
+        SceneObject* o = scene().CreateObject(name, parent);
+        auto* r = o->AddComponent<RectTransform>();
+        if (side > 0) {
+            r->sizeDelta = {side, side};
+        } else {
+            r->anchorMin = {0, 0}, r->anchorMax = {1, 1}, r->sizeDelta = {0, 0};
+        }
+        o->AddComponent<Image>()->color = color;
+        return o;
+    }
+
     ScopedEnv offscreen{"SDL_VIDEODRIVER", "offscreen"};
 };
+
+// `shade` blended over `c`, as the painter blends a see-through colour.
+Rgba Over(Color shade, Rgba c) {
+    auto mix = [&](float s, uint8_t d) {
+        return static_cast<uint8_t>(std::lround(s * 255 * shade.a + d * (1 - shade.a)));
+    };
+    return {mix(shade.r, c.r), mix(shade.g, c.g), mix(shade.b, c.b), 255};
+}
+
+void ExpectNear(Rgba want, Rgba got, const char* what) {
+    for (auto [w, g] : {std::pair{want.r, got.r}, {want.g, got.g}, {want.b, got.b}})
+        EXPECT_NEAR(int(w), int(g), 3)
+            << what << ": want " << int(want.r) << "," << int(want.g) << "," << int(want.b)
+            << " got " << int(got.r) << "," << int(got.g) << "," << int(got.b);
+}
 
 TEST_F(GlRenderTest, NearerBoxHidesTheBoxBehindIt) {
     const FrameImage image = Frame();
@@ -113,13 +146,36 @@ TEST_F(GlRenderTest, UiRepaintedInPlaceShowsEachFramesColour) {
     EXPECT_GT(count(yellow), all);
 }
 
+TEST_F(GlRenderTest, ScreenDimsShadeWhatLiesBelowThemAndNotWhatIsPaintedOverThem) {
+    // Screen points (origin bottom-left): the world on the left, the "Buy"
+    // button, and the middle, where the card will be.
+    const Px world{60, 700}, button{270, 140}, middle{270, 480};
+    const FrameImage clear = Frame();
+    SceneObject* canvas = scene().FindObject("Canvas");
+    const Color dim{0.1f, 0.05f, 0.2f, 0.6f}, card{0, 0.8f, 0.9f, 1}, veil{0.9f, 0.9f, 0.2f, 0.3f};
+    SceneObject* panel = AddPanel("Dim", canvas, dim);
+    AddPanel("Card", panel, card, 400);
+    const FrameImage dimmed = Frame();
+    for (auto [at, what] : {std::pair{world, "world"}, {button, "button"}})
+        ExpectNear(Over(dim, AtScreen(clear, at.x, at.y)), AtScreen(dimmed, at.x, at.y), what);
+    ExpectNear(Over(card, {}), AtScreen(dimmed, middle.x, middle.y), "card over the dim");
+
+    // A second dim over all of it (an ad over the panel) shades the card too.
+    AddPanel("Veil", canvas, veil);
+    const FrameImage veiled = Frame();
+    ExpectNear(Over(veil, Over(dim, AtScreen(clear, world.x, world.y))),
+               AtScreen(veiled, world.x, world.y), "world under both");
+    ExpectNear(Over(veil, Over(card, {})), AtScreen(veiled, middle.x, middle.y), "card");
+}
+
 TEST_F(GlRenderTest, LabelStaysReadableOverWhatStandsJustInFrontOfItButNotBehindAWall) {
     ASSERT_GT(GoldAroundPrice(Frame()), 20);
     // A character-sized block half a metre nearer the camera than the label
     // covers its pixels; the label is pulled in front of it and still reads.
     const Vec3 price = PositionOf("Price");
     const Vec3 towardEye = (MainCamera()->transform()->position() - price).Normalized();
-    SceneObject* block = AddBox("Passer", price + towardEye * 0.5f, {2, 2, 2}, Color{0.1f, 0.6f, 0.1f, 1});
+    SceneObject* block =
+        AddBox("Passer", price + towardEye * 0.5f, {2, 2, 2}, Color{0.1f, 0.6f, 0.1f, 1});
     EXPECT_GT(GoldAroundPrice(Frame()), 20);
     // Far enough in front, the same block is a wall: the label is hidden.
     block->SetPosition(price + towardEye * (gl::LabelPass::kPull + 2.0f));

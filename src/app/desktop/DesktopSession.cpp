@@ -50,7 +50,7 @@ std::string DesktopSession::Open() {
         engine_.SetClock(std::make_unique<RealClock>());
     pace_ = interactive || !window_->offscreen();
     SyncSize();
-    renderer_->WarmUp(engine_.ActiveScene());
+    WarmUpNewScene();
     return "";
 }
 
@@ -89,6 +89,13 @@ bool DesktopSession::PumpEvents() {
         input_.Handle(e);
     }
     return running;
+}
+
+void DesktopSession::WarmUpNewScene() {
+    const uint64_t loads = engine_.Scenes().loads();
+    if (warmedLoad_ == loads) return;
+    warmedLoad_ = loads;
+    renderer_->WarmUp(engine_.ActiveScene());
 }
 
 void DesktopSession::Render() {
@@ -136,6 +143,7 @@ void DesktopSession::Tick() {
     if (options_.beforeTick) options_.beforeTick();
     engine_.Tick();
     ++ticks_;
+    WarmUpNewScene();
 }
 
 bool DesktopSession::SkipFrame() {

@@ -50,6 +50,8 @@ class DesktopSession {
     Window* window() const { return window_.get(); }
     // Drawing with OpenGL (else the software painter).
     bool usesGl() const { return renderer_ && renderer_->usesGl(); }
+    // The GL renderer; null when drawing with the software painter.
+    const gl::GlRenderer* gl() const { return renderer_ ? renderer_->gl() : nullptr; }
     const InputBridge& input() const { return input_; }
     const DebugOverlay& debug() const { return debug_; }
     // What the drawn frames cost so far.
@@ -65,6 +67,9 @@ class DesktopSession {
     // The window's own keys (F11, F3).
     void HandleWindowKey(const SDL_KeyboardEvent& key);
     void SyncSize();
+    // After a scene load (and at the start): an unshown frame of the new
+    // scene builds what it will draw (FrameRenderer::WarmUp).
+    void WarmUpNewScene();
     void Render();
     bool Finish(bool drawFirst);
     std::string Title() const;
@@ -86,6 +91,7 @@ class DesktopSession {
     bool pace_ = false;
     bool done_ = false;
     int ticks_ = 0;
+    std::optional<uint64_t> warmedLoad_;  // SceneManager::loads() at the last warm-up
     int result_ = 0;
     std::optional<std::chrono::steady_clock::time_point> lastStep_;
 };

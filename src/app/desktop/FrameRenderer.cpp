@@ -55,11 +55,7 @@ void FrameRenderer::EndFrame() {
 }
 
 void FrameRenderer::WarmUp(const Scene& scene) {
-    if (!gl_) return;
-    gl_->DrawScene(scene);
-    gl_->CompleteFrame();
-    glFinish();  // the builds a driver defers to the draw happen now
-    gl_->EndFrame();
+    if (gl_) gl_->WarmUp(scene);
 }
 
 }  // namespace sf

@@ -22,7 +22,7 @@ class Scene;
 class Window;
 
 class FrameRenderer {
-public:
+  public:
     // The software painter on `renderer`.
     explicit FrameRenderer(SDL_Renderer* renderer, std::string fontPath = kDefaultFontPath);
     // OpenGL.
@@ -40,13 +40,15 @@ public:
     void Present(Window& window);
     // After the frame is shown.
     void EndFrame();
-    // Draws one frame of `scene` that is never shown, so the first frame
-    // shown does not pay for the driver's shader builds, the meshes and the
-    // label textures (GL only; the software painter has nothing to build).
+    // Draws one frame of `scene` that is never shown, so no frame shown
+    // pays for the driver's shader builds, the models' meshes or the
+    // scene's label textures (GL only; the software painter has nothing to
+    // build; gl/GlRenderer.h).
     void WarmUp(const Scene& scene);
     bool usesGl() const { return gl_ != nullptr; }
+    const gl::GlRenderer* gl() const { return gl_.get(); }
 
-private:
+  private:
     TextRenderer text_;
     Painter painter_;
     std::unique_ptr<gl::GlRenderer> gl_;

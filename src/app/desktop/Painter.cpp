@@ -42,13 +42,19 @@ int RowOf(TextAlignment a) {
 
 }  // namespace
 
-Painter::Painter(SDL_Renderer* renderer, TextRenderer& text) : renderer_(renderer), text_(text) {}
+Painter::Painter(SDL_Renderer* renderer, TextRenderer& text) : renderer_(renderer), text_(&text) {}
 
 void Painter::SetRenderer(SDL_Renderer* renderer) {
     vertices_.clear();
     indices_.clear();
-    text_.Clear();
+    text_->Clear();
     renderer_ = renderer;
+}
+
+void Painter::Retarget(SDL_Renderer* renderer, TextRenderer& text) {
+    Flush();
+    renderer_ = renderer;
+    text_ = &text;
 }
 
 Vec2 Painter::size() const {
@@ -89,6 +95,10 @@ void Painter::Polygon(const std::vector<Px>& convex, Rgba c) {
 
 void Painter::Rect(const PxRect& r, Rgba c) {
     if (r.w <= 0 || r.h <= 0) return;
+    if (onCover_ && c.a > 0 && r.x <= 0 && r.y <= 0) {
+        const Vec2 output = size();
+        if (r.x + r.w >= output.x && r.y + r.h >= output.y && onCover_(c)) return;
+    }
     Polygon({{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}}, c);
 }
 
@@ -146,7 +156,7 @@ PxRect Painter::Text(const std::string& text, const PxRect& box, TextAlignment a
         static_cast<int>(std::lround(std::min(pixelSize, 1.0f * TextRenderer::kMaxPixelSize)));
     const int wrapWidth = wrap ? static_cast<int>(std::clamp(box.w, 0.0f, 16384.0f)) : 0;
     const TextRenderer::Texture* t =
-        text_.Get(renderer_, text, size, wrapWidth, LineAlignOf(align));
+        text_->Get(renderer_, text, size, wrapWidth, LineAlignOf(align));
     if (!t) return {};
     const auto w = static_cast<float>(t->width), h = static_cast<float>(t->height);
     const LineAlign col = LineAlignOf(align);

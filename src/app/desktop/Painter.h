@@ -5,6 +5,7 @@
 // first, so everything lands in the order it was asked for.
 #include <SDL.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,14 @@ class Painter {
 
     SDL_Renderer* renderer() const { return renderer_; }
     void SetRenderer(SDL_Renderer* renderer);
+    // Paints from now on with `renderer` and its own text cache; what is
+    // batched goes to the old renderer first, and neither cache is dropped.
+    void Retarget(SDL_Renderer* renderer, TextRenderer& text);
+    // Asked before a rectangle covering the whole output is painted (a
+    // screen dimmed behind a panel): when it returns true it has drawn the
+    // shade itself, and the painter paints nothing.
+    using CoverHook = std::function<bool(Rgba)>;
+    void OnCover(CoverHook hook) { onCover_ = std::move(hook); }
     // Output size in pixels.
     Vec2 size() const;
 
@@ -43,7 +52,8 @@ class Painter {
 
   private:
     SDL_Renderer* renderer_;
-    TextRenderer& text_;
+    TextRenderer* text_;
+    CoverHook onCover_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     PaintedArea* painted_ = nullptr;

@@ -56,6 +56,7 @@ std::string SceneManager::Switch(const std::string& nameOrFile) {
     active_->HandOverSurvivors(*next);
     std::unique_ptr<Scene> old = std::move(active_);
     active_ = std::move(next);
+    ++loads_;
     old.reset();
     if (systems_)
         for (EngineSystem* s : *systems_) s->SceneLoaded(*active_);

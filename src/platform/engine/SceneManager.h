@@ -4,6 +4,7 @@
 // over a few frames and completes at a frame end too. Objects marked with
 // KeepAcrossLoads (whole root hierarchies) move into the new scene.
 // A scene that fails to load leaves the running scene untouched.
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -45,6 +46,9 @@ public:
     std::shared_ptr<AsyncLoad> LoadSceneAsync(int buildIndex);
 
     Scene& Active() { return *active_; }
+    // Scenes made active so far: a new value means a new scene (a scene's
+    // address may be one a freed scene had).
+    uint64_t loads() const { return loads_; }
     const std::string& ActiveSceneName() const;
     int ActiveBuildIndex() const;
 
@@ -66,6 +70,7 @@ private:
     std::shared_ptr<AsyncLoad> async_;
     std::string asyncName_;
     int asyncFrames_ = 0;
+    uint64_t loads_ = 0;
     std::vector<EngineSystem*>* systems_ = nullptr;
 };
 

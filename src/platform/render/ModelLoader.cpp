@@ -2,6 +2,7 @@
 
 #include "platform/render/ModelGltf.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -377,6 +378,22 @@ std::shared_ptr<const ModelAsset> LoadModel(AssetLibrary& assets, std::string_vi
         },
         error);
     return asset;
+}
+
+std::vector<std::string> ModelPathsUnder(const AssetLibrary& assets, std::string_view folder) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> out;
+    std::error_code ec;
+    const fs::path root = assets.Root();
+    for (fs::recursive_directory_iterator it(root / std::string(folder), ec), end; !ec && it != end;
+         it.increment(ec)) {
+        const fs::path& file = it->path();
+        if (!it->is_regular_file(ec) || (file.extension() != ".gltf" && file.extension() != ".glb"))
+            continue;
+        out.push_back(file.lexically_relative(root).generic_string());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
 }
 
 }  // namespace sf

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/render/ModelAsset.h"
 #include "platform/scene/AssetLibrary.h"
@@ -20,5 +21,9 @@ std::shared_ptr<const ModelAsset> ReadModelFile(const std::filesystem::path& fil
 // (a failure too, so a broken file is not re-read each frame).
 std::shared_ptr<const ModelAsset> LoadModel(AssetLibrary& assets, std::string_view assetPath,
                                             std::string* error = nullptr);
+
+// The asset paths of the model files (.gltf, .glb) under `folder` of the
+// library's root, sorted; none when the folder is missing.
+std::vector<std::string> ModelPathsUnder(const AssetLibrary& assets, std::string_view folder);
 
 }  // namespace sf

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/render/ModelLoader.h"
 
@@ -13,7 +14,9 @@ namespace {
 
 using ::testing::HasSubstr;
 
-std::string FixturesRoot() { return std::string(SHOPFLOOR_SOURCE_DIR) + "/tests/fixtures"; }
+std::string FixturesRoot() {
+    return std::string(SHOPFLOOR_SOURCE_DIR) + "/tests/fixtures";
+}
 
 TEST(ModelLoader, ReadsASideBufferWithNodeTransformsIntoTheEngineFrame) {
     AssetLibrary assets(FixturesRoot());
@@ -45,12 +48,12 @@ TEST(ModelLoader, BadFilesAreOneClearErrorEach) {
         const char* path;
         const char* says;
     };
-    for (const Case& c : {Case{"models/Nope.gltf", "no file \"models/Nope.gltf\""},
-                          Case{"../models/Quad.gltf", "is not a path inside the assets folder"},
-                          Case{"models/Damaged.gltf", "Damaged.gltf: "},
-                          Case{"models/PointsOnly.gltf", "holds no triangles"},
-                          Case{"models/PastTheBuffer.gltf", "PastTheBuffer.gltf: "},
-                          Case{"models", "no file"}}) {
+    for (const Case& c :
+         {Case{"models/Nope.gltf", "no file \"models/Nope.gltf\""},
+          Case{"../models/Quad.gltf", "is not a path inside the assets folder"},
+          Case{"models/Damaged.gltf", "Damaged.gltf: "},
+          Case{"models/PointsOnly.gltf", "holds no triangles"},
+          Case{"models/PastTheBuffer.gltf", "PastTheBuffer.gltf: "}, Case{"models", "no file"}}) {
         AssetLibrary assets(FixturesRoot());
         std::string error;
         EXPECT_EQ(LoadModel(assets, c.path, &error), nullptr) << c.path;
@@ -73,6 +76,21 @@ TEST(ModelLoader, TheLibraryReadsEachPathOnceFailuresIncluded) {
     assets.SetRoot(FixturesRoot() + "/models");
     EXPECT_EQ(LoadModel(assets, "models/Crate.gltf"), nullptr);
     EXPECT_NE(LoadModel(assets, "Crate.gltf"), nullptr);
+}
+
+TEST(ModelLoader, ModelPathsUnderAFolderAreItsModelFilesSorted) {
+    const AssetLibrary assets(FixturesRoot());
+    // Broken or not: every .gltf and .glb, and no side buffer.
+    EXPECT_EQ(ModelPathsUnder(assets, "models"),
+              (std::vector<std::string>{"models/Crate.gltf", "models/Damaged.gltf",
+                                        "models/PastTheBuffer.gltf", "models/PointsOnly.gltf",
+                                        "models/Quad.gltf"}));
+    EXPECT_TRUE(ModelPathsUnder(assets, "no-such-folder").empty());
+    EXPECT_TRUE(ModelPathsUnder(assets, "models/Crate.gltf").empty());  // a file, not a folder
+    // The shipped models sit in folders of their own.
+    const std::vector<std::string> shipped =
+        ModelPathsUnder(AssetLibrary(std::string(SHOPFLOOR_SOURCE_DIR) + "/assets"), "models");
+    EXPECT_THAT(shipped, ::testing::Contains("models/characters/Character.gltf"));
 }
 
 }  // namespace

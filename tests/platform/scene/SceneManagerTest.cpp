@@ -51,7 +51,9 @@ TEST_F(SceneManagerTest, AsyncLoadReportsProgressThenCompletes) {
 }
 
 TEST_F(SceneManagerTest, BadIndexOrBrokenSceneKeepsTheCurrentScene) {
+    const uint64_t before = engine.Scenes().loads();
     ASSERT_EQ(engine.Scenes().LoadNow(FixturePath("two_recorders.json")), "");
+    EXPECT_EQ(engine.Scenes().loads(), before + 1);
     engine.Scenes().LoadScene(7);
     engine.Scenes().LoadScene(FixturePath("broken/unknown_type.json"));
     engine.Tick();
@@ -61,6 +63,7 @@ TEST_F(SceneManagerTest, BadIndexOrBrokenSceneKeepsTheCurrentScene) {
     EXPECT_TRUE(op->isDone);
     EXPECT_TRUE(op->failed);
     EXPECT_EQ(engine.Scenes().ActiveSceneName(), "TwoRecorders");
+    EXPECT_EQ(engine.Scenes().loads(), before + 1) << "a failed load made no new scene";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "app/desktop/WorldDrawer.h"
 #include "platform/engine/World.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ModelLoader.h"
 #include "platform/scene/Scene.h"
 
 namespace sf::gl {
@@ -17,6 +18,24 @@ void ClearTo(Color c) {
     glClearDepth(1);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+// Where the scenes' models live under the assets folder.
+constexpr const char* kModelFolder = "models";
+
+// Where the centre of the view meets the floor (a few metres ahead when it
+// never does): warm-up samples stand there, in both passes' reach.
+Vec3 FloorAhead(const CameraView& view) {
+    const Vec3 forward = view.forward();
+    const float t = forward.y < -1e-3f && view.eye.y > 0 ? -view.eye.y / forward.y : 5.0f;
+    return view.eye + forward * t;
+}
+
+std::vector<std::shared_ptr<const ModelAsset>> EveryModel(AssetLibrary& assets) {
+    std::vector<std::shared_ptr<const ModelAsset>> out;
+    for (const std::string& path : ModelPathsUnder(assets, kModelFolder))
+        if (auto model = LoadModel(assets, path)) out.push_back(std::move(model));
+    return out;
 }
 
 }  // namespace
@@ -69,6 +88,24 @@ std::optional<CameraView> GlRenderer::ViewOf(const Camera* camera, float aspect)
 }
 
 void GlRenderer::DrawScene(const Scene& scene) {
+    DrawFrame(scene, nullptr);
+}
+
+void GlRenderer::WarmUp(const Scene& scene) {
+    const std::vector<std::shared_ptr<const ModelAsset>> models = EveryModel(scene.world().assets);
+    for (const auto& model : models) world_.Prepare(model);  // also without a camera
+    DrawFrame(scene, [&](WorldFrame& frame, const CameraView& view) {
+        frame.AddHiddenLabels(scene);
+        frame.AddSamples(models, FloorAhead(view));
+    });
+    CompleteFrame();
+    // Into the window's back buffer, which the next frame shown overwrites.
+    target_.BlitToWindow();
+    glFinish();  // the builds a driver defers to the draw happen now
+    EndFrame();
+}
+
+void GlRenderer::DrawFrame(const Scene& scene, const FrameExtras& extras) {
     context_.DrawableSize(width_, height_);
     scene.world().screen.SetSize(width_, height_);
     target_.Begin(width_, height_);
@@ -80,6 +117,7 @@ void GlRenderer::DrawScene(const Scene& scene) {
                    : Color{none.r / 255.0f, none.g / 255.0f, none.b / 255.0f, 1});
     if (view) {
         frame_.Gather(scene, *view);
+        if (extras) extras(frame_, *view);
         world_.Draw(frame_, *view, aspect, target_.drawFramebuffer(), width_, height_);
         labels_.Draw(frame_.labels, *view, height_);
     }

@@ -127,6 +127,7 @@ const LabelPass::Texture* LabelPass::TextureOf(const std::string& text, int pixe
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     SDL_FreeSurface(rgba);
+    ++texturesBuilt_;
     return &(textures_[key] = t);
 }
 

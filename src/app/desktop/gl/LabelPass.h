@@ -33,6 +33,8 @@ public:
     void Draw(const std::vector<LabelSpec>& labels, const CameraView& camera, int outputHeight);
     // Ages the cache; textures unused for a while are freed.
     void EndFrame();
+    // Label textures made so far.
+    size_t texturesBuilt() const { return texturesBuilt_; }
 
 private:
     struct Texture {
@@ -51,6 +53,7 @@ private:
     uint64_t frame_ = 0;
     ShaderProgram program_;
     GLuint vao_ = 0, vbo_ = 0;
+    size_t texturesBuilt_ = 0;
 };
 
 }  // namespace sf::gl

@@ -1,9 +1,5 @@
 #include "app/desktop/gl/UiOverlay.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <cstring>
-
 namespace sf::gl {
 namespace {
 
@@ -26,161 +22,111 @@ out vec4 fragColor;
 void main() { fragColor = texture(uUi, vUv); }
 )";
 
+// One triangle over the whole output, from the vertex index alone.
+constexpr const char* kShadeVertex = R"(#version 330 core
+void main() {
+    vec2 p = vec2(float((gl_VertexID & 1) * 4 - 1), float((gl_VertexID & 2) * 2 - 1));
+    gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kShadeFragment = R"(#version 330 core
+uniform vec4 uColor;
+out vec4 fragColor;
+void main() { fragColor = uColor; }
+)";
+
 }  // namespace
 
 UiOverlay::UiOverlay(std::string fontPath)
-    : text_(std::move(fontPath)), painter_(nullptr, text_), program_(kVertex, kFragment) {
-    glGenTextures(1, &texture_);
-    glBindTexture(GL_TEXTURE_2D, texture_);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glGenVertexArrays(1, &vao_);
-    glGenBuffers(1, &vbo_);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
-    glBindVertexArray(0);
+    : fontPath_(std::move(fontPath)),
+      layers_([&] {
+          std::vector<std::unique_ptr<UiLayer>> first;
+          first.push_back(std::make_unique<UiLayer>(fontPath_));
+          return first;
+      }()),
+      shades_(1),
+      painter_(nullptr, layers_[0]->text()),
+      program_(kVertex, kFragment),
+      shadeProgram_(kShadeVertex, kShadeFragment),
+      sizeAt_(program_.Uniform("uSize")),
+      shadeColorAt_(shadeProgram_.Uniform("uColor")) {
+    glGenVertexArrays(1, &shadeVao_);
+    painter_.OnCover([this](Rgba c) { return Shade(c); });
 }
 
 UiOverlay::~UiOverlay() {
-    text_.Clear();
-    if (software_) SDL_DestroyRenderer(software_);
-    if (surface_) SDL_FreeSurface(surface_);
-    glDeleteBuffers(1, &vbo_);
-    glDeleteVertexArrays(1, &vao_);
-    glDeleteTextures(1, &texture_);
+    glDeleteVertexArrays(1, &shadeVao_);
 }
 
 std::string UiOverlay::error() const {
-    return program_.valid() ? "" : "a shader did not build: " + program_.error();
-}
-
-bool UiOverlay::Resize(int width, int height) {
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* software = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-    if (!software) {
-        if (surface) SDL_FreeSurface(surface);
-        return false;
-    }
-    painter_.SetRenderer(software);  // drops the old renderer's text first
-    if (software_) SDL_DestroyRenderer(software_);
-    if (surface_) SDL_FreeSurface(surface_);
-    surface_ = surface;
-    software_ = software;
-    return true;
+    for (const ShaderProgram* p : {&program_, &shadeProgram_})
+        if (!p->valid()) return "a shader did not build: " + p->error();
+    return "";
 }
 
 void UiOverlay::Begin(int width, int height) {
-    width = std::max(width, 1), height = std::max(height, 1);
-    if ((!surface_ || surface_->w != width || surface_->h != height) && !Resize(width, height))
-        return;
-    if (lastPainted_.width() != width || lastPainted_.height() != height) {
-        // A new surface starts see-through; the new texture takes all of it.
-        lastPainted_.Reset(width, height);
-        textureW_ = textureH_ = 0;
-    }
-    ClearWhereLastPainted();
-    painted_.Reset(width, height);
-    painter_.NoteInto(&painted_);
+    width_ = width, height_ = height;
+    // Every layer, used this frame or not, clears what it painted last.
+    ready_ = layers_[0]->Begin(width, height);
+    for (size_t i = 1; i < layers_.size(); ++i) layers_[i]->Begin(width, height);
+    shades_.assign(layers_.size(), Rgba{0, 0, 0, 0});
+    PaintInto(0);
 }
 
-void UiOverlay::ClearWhereLastPainted() {
-    SDL_RenderFlush(software_);  // the pixels are written directly below
-    auto* pixels = static_cast<uint8_t*>(surface_->pixels);
-    const std::vector<PaintedArea::Span>& bands = lastPainted_.bands();
-    for (size_t b = 0; b < bands.size(); ++b) {
-        if (bands[b].empty()) continue;
-        const size_t bytes = static_cast<size_t>(bands[b].x1 - bands[b].x0) * 4;
-        for (int y = static_cast<int>(b) * PaintedArea::kBandHeight; y < lastPainted_.BandEnd(b);
-             ++y)
-            std::memset(pixels + static_cast<size_t>(y) * static_cast<size_t>(surface_->pitch) +
-                            static_cast<size_t>(bands[b].x0) * 4,
-                        0, bytes);
-    }
+void UiOverlay::PaintInto(size_t layer) {
+    current_ = layer;
+    painter_.Retarget(layers_[layer]->renderer(), layers_[layer]->text());
+    painter_.NoteInto(&layers_[layer]->painted());
 }
 
-void UiOverlay::UploadChanged() {
-    glBindTexture(GL_TEXTURE_2D, texture_);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, surface_->pitch / 4);
-    const auto* pixels = static_cast<const uint8_t*>(surface_->pixels);
-    const size_t bytes = static_cast<size_t>(surface_->pitch) * static_cast<size_t>(surface_->h);
-    if (textureW_ != surface_->w || textureH_ != surface_->h) {
-        textureW_ = surface_->w, textureH_ = surface_->h;
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, textureW_, textureH_, 0, GL_BGRA, GL_UNSIGNED_BYTE,
-                     pixels);
-        uploaded_.assign(pixels, pixels + bytes);
-    } else {
-        changed_ = painted_;
-        changed_.Merge(lastPainted_);
-        const std::vector<PaintedArea::Span>& bands = changed_.bands();
-        for (size_t b = 0; b < bands.size(); ++b)
-            if (!bands[b].empty()) UploadBandIfChanged(b, bands[b]);
+bool UiOverlay::Shade(Rgba color) {
+    if (!ready_) return false;
+    // Nothing painted in this layer yet, and no shade under it: the shade goes there.
+    if (layers_[current_]->PaintedNothing() && shades_[current_].a == 0) {
+        shades_[current_] = color;
+        return true;
     }
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    const size_t next = current_ + 1;
+    if (next > kMaxShades) return false;
+    if (next == layers_.size()) {
+        auto layer = std::make_unique<UiLayer>(fontPath_);
+        if (!layer->Begin(width_, height_)) return false;
+        layers_.push_back(std::move(layer));
+        shades_.push_back(Rgba{0, 0, 0, 0});
+    }
+    shades_[next] = color;
+    PaintInto(next);  // what is batched lands in the layer below first
+    return true;
 }
 
-void UiOverlay::UploadBandIfChanged(size_t band, PaintedArea::Span span) {
-    // A panel repainted the same (a dimmed screen behind a countdown) costs
-    // a comparison, not an upload: the driver's copy into its texture
-    // layout is what is dear.
-    const int y0 = static_cast<int>(band) * PaintedArea::kBandHeight, y1 = changed_.BandEnd(band);
-    const auto pitch = static_cast<size_t>(surface_->pitch);
-    const size_t x0 = static_cast<size_t>(span.x0) * 4,
-                 width = static_cast<size_t>(span.x1) * 4 - x0;
-    const auto* pixels = static_cast<const uint8_t*>(surface_->pixels);
-    bool same = true;
-    for (int y = y0; y < y1 && same; ++y) {
-        const size_t at = static_cast<size_t>(y) * pitch + x0;
-        same = std::memcmp(pixels + at, uploaded_.data() + at, width) == 0;
-    }
-    if (same) return;
-    for (int y = y0; y < y1; ++y) {
-        const size_t at = static_cast<size_t>(y) * pitch + x0;
-        std::memcpy(uploaded_.data() + at, pixels + at, width);
-    }
-    glTexSubImage2D(GL_TEXTURE_2D, 0, span.x0, y0, span.x1 - span.x0, y1 - y0, GL_BGRA,
-                    GL_UNSIGNED_BYTE, pixels + static_cast<size_t>(y0) * pitch + x0);
-}
-
-void UiOverlay::DrawPainted() {
-    quads_.clear();
-    const std::vector<PaintedArea::Span>& bands = painted_.bands();
-    for (size_t b = 0; b < bands.size(); ++b) {
-        if (bands[b].empty()) continue;
-        const auto x0 = static_cast<float>(bands[b].x0), x1 = static_cast<float>(bands[b].x1);
-        const auto y0 = static_cast<float>(static_cast<int>(b) * PaintedArea::kBandHeight);
-        const auto y1 = static_cast<float>(painted_.BandEnd(b));
-        quads_.insert(quads_.end(), {x0, y0, x1, y0, x1, y1, x0, y0, x1, y1, x0, y1});
-    }
-    if (quads_.empty()) return;
-    glDisable(GL_DEPTH_TEST);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    program_.Use();
-    glActiveTexture(GL_TEXTURE0);
-    glUniform1i(program_.Uniform("uUi"), 0);
-    glUniform2f(program_.Uniform("uSize"), static_cast<float>(textureW_),
-                static_cast<float>(textureH_));
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads_.size() * sizeof(float)),
-                 quads_.data(), GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(quads_.size() / 2));
+void UiOverlay::DrawShade(Rgba c) {
+    shadeProgram_.Use();
+    glUniform4f(shadeColorAt_, c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glBindVertexArray(shadeVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
 }
 
 void UiOverlay::Composite() {
-    if (!surface_) return;
     painter_.Flush();
-    SDL_RenderFlush(software_);
     painter_.NoteInto(nullptr);
-    UploadChanged();
-    DrawPainted();
-    lastPainted_ = painted_;
+    if (!ready_) return;
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glActiveTexture(GL_TEXTURE0);
+    for (size_t i = 0; i < layers_.size(); ++i) {
+        if (shades_[i].a > 0) DrawShade(shades_[i]);
+        program_.Use();
+        glUniform1i(program_.Uniform("uUi"), 0);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        layers_[i]->Composite(sizeAt_);
+    }
+}
+
+void UiOverlay::EndFrame() {
+    for (const auto& layer : layers_) layer->EndFrame();
 }
 
 }  // namespace sf::gl

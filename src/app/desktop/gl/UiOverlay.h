@@ -1,25 +1,24 @@
 #pragma once
 // The UI, the stick, the ad and the debug read-out over the GL world: the
-// existing painter draws them into a see-through software surface, which
-// is kept as one texture and laid over the frame. One path draws the UI
+// existing painter draws them into see-through software surfaces
+// (UiLayer.h), laid over the frame as textures. One path draws the UI
 // everywhere, so the GL and the software pictures of it agree.
 //
-// Most of the screen holds no UI, so only what was painted is touched:
-// the surface is cleared where the last frame painted, the texture takes
-// what changed (of last frame's area and this one's, the bands whose
-// pixels differ from what it holds), and the quads laid over the world
-// cover this frame's area alone (PaintedArea.h).
+// A rectangle over the whole output (the screen dimmed behind a panel, or
+// behind an ad) would cost the software painter every pixel of the screen
+// each frame. Instead it starts a new layer: the shade is one GL quad
+// drawn over the layers below, and what is painted after it lands in the
+// new layer. The picture is the same; the CPU blends only the UI itself.
 #include <SDL.h>
 #include <epoxy/gl.h>
 
-#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "app/desktop/PaintedArea.h"
 #include "app/desktop/Painter.h"
-#include "app/desktop/TextRenderer.h"
 #include "app/desktop/gl/ShaderProgram.h"
+#include "app/desktop/gl/UiLayer.h"
 
 namespace sf::gl {
 
@@ -30,32 +29,34 @@ class UiOverlay {
     UiOverlay(const UiOverlay&) = delete;
     UiOverlay& operator=(const UiOverlay&) = delete;
 
+    // Layers beyond the first, at most: a deeper stack of dimmed panels
+    // paints its further shades in software.
+    static constexpr size_t kMaxShades = 3;
+
     std::string error() const;
     // Sized to the output and cleared to transparent.
     void Begin(int width, int height);
     Painter& painter() { return painter_; }
-    // Lays what was painted over the bound framebuffer.
+    // Lays what was painted, and the shades between, over the bound framebuffer.
     void Composite();
-    void EndFrame() { text_.EndFrame(); }
+    void EndFrame();
 
   private:
-    bool Resize(int width, int height);
-    void ClearWhereLastPainted();
-    void UploadChanged();
-    // Uploads the span of `band` unless the texture holds it already.
-    void UploadBandIfChanged(size_t band, PaintedArea::Span span);
-    void DrawPainted();
+    // The painter's cover hook: a shade under a fresh layer.
+    bool Shade(Rgba color);
+    void PaintInto(size_t layer);
+    void DrawShade(Rgba color);
 
-    TextRenderer text_;
-    SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* software_ = nullptr;
+    std::string fontPath_;
+    std::vector<std::unique_ptr<UiLayer>> layers_;
+    std::vector<Rgba> shades_;  // under each layer this frame (alpha 0: none)
+    size_t current_ = 0;        // the layer painted into
+    int width_ = 0, height_ = 0;
+    bool ready_ = false;  // the first layer has a surface this frame
     Painter painter_;
-    ShaderProgram program_;
-    GLuint texture_ = 0, vao_ = 0, vbo_ = 0;
-    int textureW_ = 0, textureH_ = 0;
-    PaintedArea painted_, lastPainted_, changed_;
-    std::vector<float> quads_;       // x, y, u, v per corner
-    std::vector<uint8_t> uploaded_;  // what the texture holds, as the surface's rows
+    ShaderProgram program_, shadeProgram_;
+    GLint sizeAt_ = -1, shadeColorAt_ = -1;
+    GLuint shadeVao_ = 0;
 };
 
 }  // namespace sf::gl

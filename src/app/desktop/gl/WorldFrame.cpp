@@ -109,9 +109,9 @@ void AddParticles(const ParticleEffect& fx, const CameraView& camera, WorldFrame
     }
 }
 
-void AddLabel(const Text3D& label, WorldFrame& frame) {
+void AddLabel(const Text3D& label, std::vector<LabelSpec>& labels) {
     if (label.text.empty() || !(label.size > 0) || label.color.a <= 0) return;
-    frame.labels.push_back(
+    labels.push_back(
         {label.text, label.transform()->position(), label.size, label.alignment, label.color});
 }
 
@@ -131,7 +131,24 @@ void WorldFrame::Gather(const Scene& scene, const CameraView& camera) {
     for (const SpriteRenderer* s : Drawn<SpriteRenderer>(scene)) AddSprite(*s, frame);
     for (const LineRenderer* l : Drawn<LineRenderer>(scene)) AddLine(*l, camera, frame);
     for (const ParticleEffect* p : Drawn<ParticleEffect>(scene)) AddParticles(*p, camera, frame);
-    for (const Text3D* t : Drawn<Text3D>(scene)) AddLabel(*t, frame);
+    for (const Text3D* t : Drawn<Text3D>(scene)) AddLabel(*t, frame.labels);
+}
+
+void WorldFrame::AddHiddenLabels(const Scene& scene) {
+    for (const Text3D* t : scene.FindObjectsOfType<Text3D>(true))
+        if (!t->isActiveAndEnabled()) AddLabel(*t, labels);
+}
+
+void WorldFrame::AddSamples(const std::vector<std::shared_ptr<const ModelAsset>>& samples,
+                            Vec3 at) {
+    for (const auto& model : samples) {
+        if (!model) continue;
+        ModelInstances& slot = models[model.get()];
+        slot.model = model;
+        for (float x : {1.0f, -1.0f})
+            slot.instances.push_back({Placement(at, Quat::Identity(), {x, 1, 1}), Color::White()});
+    }
+    AddFan(flat, {at, at + Vec3::Right() * 0.01f, at + Vec3::Forward() * 0.01f}, {1, 1, 1, 0.01f});
 }
 
 }  // namespace sf::gl

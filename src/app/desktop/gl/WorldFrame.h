@@ -60,6 +60,14 @@ struct WorldFrame {
     // Refills the frame from the scene. The containers keep their storage
     // from frame to frame; a model no longer drawn keeps an empty entry.
     void Gather(const Scene& scene, const CameraView& camera);
+
+    // For a frame drawn only to warm up (never shown): also the labels not
+    // shown now (of inactive objects, or switched off), so their textures
+    // are built; a plain and a mirrored placement of each model at `at`,
+    // so its meshes are built and drawn once each way; and a see-through
+    // flat triangle there, so each way of drawing is used once.
+    void AddHiddenLabels(const Scene& scene);
+    void AddSamples(const std::vector<std::shared_ptr<const ModelAsset>>& models, Vec3 at);
 };
 
 }  // namespace sf::gl

@@ -160,12 +160,13 @@ std::string WorldPass::error() const {
     return "";
 }
 
-InstancedMesh& WorldPass::ModelMesh(const ModelInstances& m) {
-    CachedModel& slot = models_[m.model.get()];
+InstancedMesh& WorldPass::ModelMesh(const std::shared_ptr<const ModelAsset>& model) {
+    CachedModel& slot = models_[model.get()];
     // The address may be reused by a model loaded after another was freed.
-    if (!slot.mesh || slot.source.lock() != m.model) {
-        slot.source = m.model;
-        slot.mesh = MeshWithCasters(ModelTriangles(*m.model));
+    if (!slot.mesh || slot.source.lock() != model) {
+        slot.source = model;
+        slot.mesh = MeshWithCasters(ModelTriangles(*model));
+        ++meshesBuilt_;
     }
     return *slot.mesh;
 }
@@ -217,7 +218,7 @@ void WorldPass::Sort(const WorldFrame& frame, const CameraView& camera, const Fr
     }
     for (const auto& [key, m] : frame.models) {
         if (!m.model) continue;
-        InstancedMesh& mesh = ModelMesh(m);
+        InstancedMesh& mesh = ModelMesh(m.model);
         SortInto(next(mesh), m.instances, camera.eye, camera.forward(), view, light);
     }
 }

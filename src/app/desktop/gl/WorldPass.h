@@ -44,6 +44,10 @@ class WorldPass {
     // Draws the shadow map, then (into `target`, already sized) the world.
     void Draw(const WorldFrame& frame, const CameraView& camera, float aspect, GLuint target,
               int width, int height);
+    // Builds the model's meshes now, so the frame it first shows in does not.
+    void Prepare(const std::shared_ptr<const ModelAsset>& model) { ModelMesh(model); }
+    // Model meshes built so far.
+    size_t meshesBuilt() const { return meshesBuilt_; }
 
   private:
     // One mesh's instances, as each pass draws them this frame.
@@ -60,7 +64,7 @@ class WorldPass {
     void SortInto(Batch& batch, const std::vector<MeshInstance>& instances, Vec3 eye, Vec3 forward,
                   const Frustum& view, const Frustum& light);
     void DrawFlat(const std::vector<FlatVertex>& triangles);
-    InstancedMesh& ModelMesh(const ModelInstances& m);
+    InstancedMesh& ModelMesh(const std::shared_ptr<const ModelAsset>& model);
 
     ShaderProgram lit_, depth_, flat_;
     struct LitUniforms {
@@ -79,6 +83,7 @@ class WorldPass {
     size_t batchCount_ = 0;
     std::vector<std::pair<float, uint32_t>> order_;
     GLuint flatVao_ = 0, flatVbo_ = 0;
+    size_t meshesBuilt_ = 0;
 };
 
 // Share of light that reaches surfaces facing away from it or in shadow.
