@@ -329,7 +329,9 @@ objects.append({
 
 # The drive-thru's parking places, outside the east wall (z of each), and
 # the wall's stretches between its hatches.
-PARKING_Z = [10.0, 3.5]
+# The first place is the south one, nearest the desks, so walking to it
+# never crosses the second's pad.
+PARKING_Z = [3.5, 10.0]
 HATCH_WIDTH = 3.0
 _hatches = sorted((z - HATCH_WIDTH / 2, z + HATCH_WIDTH / 2) for z in PARKING_Z)
 EAST_WALL_SPANS = [(a, b) for a, b in zip([-21.25] + [h[1] for h in _hatches], [h[0] for h in _hatches] + [15.25])]
@@ -1040,7 +1042,7 @@ LANE_IN_X = 20.5     # the lane cars come in on, northbound
 LANE_OUT_X = 23.0    # and the one they leave on
 CAR_SPAWN = [LANE_IN_X, 0, -27]
 ROAD_END_Z = 30
-PARKING_PRICES = [150, 350]
+PARKING_PRICES = [300, 600]
 PARKING_SERIALS = [13, 14]  # after the chain's own numbers
 
 

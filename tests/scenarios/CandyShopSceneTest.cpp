@@ -619,7 +619,7 @@ TEST_F(CandyShopScene, PlayerServesAParkedCarAndCollectsItsPay) {
 // bought, each opens its own place, none repeats a chain key, and each is
 // restored by its own restorer.
 TEST_F(CandyShopScene, ParkingPlacesAreBoughtInTurnAndRestored) {
-    BuyPointKeys::SavePurchaseAmount(*store, "CandyParkingSlot1", 13, 75);  // half of 150 paid
+    BuyPointKeys::SavePurchaseAmount(*store, "CandyParkingSlot1", 13, 150);  // half of 300 paid
     Launch();
     std::vector<BuyParkingSlot*> pads = scene().FindObjectsOfType<BuyParkingSlot>(true);
     ASSERT_EQ(pads.size(), 2u);
