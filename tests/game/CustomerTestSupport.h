@@ -77,8 +77,8 @@ class ShopTest : public GameTest {
     std::vector<Item*> Stock(FoodPlaceManager& shelf, int n) {
         std::vector<Item*> items;
         for (int i = 0; i < n; ++i) {
-            SceneObject* o = Instantiate(world().assets.LoadTemplate("game/customers_candy"), scene(),
-                                         Vec3(0, 1, 0), Quat::Identity());
+            SceneObject* o = Instantiate(world().assets.LoadTemplate("game/customers_candy"),
+                                         scene(), Vec3(0, 1, 0), Quat::Identity());
             Item* item = o->GetComponent<Item>();
             shelf.AddItem(*item);
             items.push_back(item);
@@ -94,12 +94,7 @@ class ShopTest : public GameTest {
 
     // Ticks until `done` holds; false if `seconds` of game time pass first.
     bool RunUntil(const std::function<bool()>& done, double seconds) {
-        const double end = world().time.time + seconds;
-        while (world().time.time < end) {
-            engine().Tick();
-            if (done()) return true;
-        }
-        return false;
+        return engine().RunUntil(done, seconds);
     }
 
     // Arrived and standing still at its claimed point.

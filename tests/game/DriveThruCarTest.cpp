@@ -45,12 +45,7 @@ class DriveThruTest : public GameTest {
         return nullptr;
     }
     bool RunUntil(const std::function<bool()>& done, double seconds) {
-        const double end = world().time.time + seconds;
-        while (world().time.time < end) {
-            engine().Tick();
-            if (done()) return true;
-        }
-        return false;
+        return engine().RunUntil(done, seconds);
     }
     AICar* WaitingCar() {
         EXPECT_TRUE(RunUntil([&] { return Car() && Car()->vehicleIsParked; }, 10));

@@ -52,12 +52,7 @@ class DriveThruStaffTest : public WithLocalVideos<GameTest> {
         LoadVideo();
     }
     bool RunUntil(const std::function<bool()>& done, double seconds) {
-        const double end = world().time.time + seconds;
-        while (world().time.time < end) {
-            engine().Tick();
-            if (done()) return true;
-        }
-        return false;
+        return engine().RunUntil(done, seconds);
     }
     void StepOnStation() {
         Obj("Player")->SetPosition(Obj("StaffZone")->position());

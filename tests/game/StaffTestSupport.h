@@ -112,12 +112,7 @@ class StaffTest : public GameTest {
     }
     // Ticks until `done` holds; false if `seconds` of game time pass first.
     bool RunUntil(const std::function<bool()>& done, double seconds) {
-        const double end = world().time.time + seconds;
-        while (world().time.time < end) {
-            engine().Tick();
-            if (done()) return true;
-        }
-        return false;
+        return engine().RunUntil(done, seconds);
     }
     // The player walks onto the station's zone (the window opens) / away.
     void StepOnStation() {

@@ -78,12 +78,7 @@ class TruckRoadTest : public GameTest {
         while (world().time.time < end) engine().Tick();
     }
     bool RunUntil(const std::function<bool()>& done, double seconds) {
-        const double end = world().time.time + seconds;
-        while (world().time.time < end) {
-            engine().Tick();
-            if (done()) return true;
-        }
-        return false;
+        return engine().RunUntil(done, seconds);
     }
 
     // The camera rig's yaw in degrees (-180..180], checking that its 30°

@@ -8,7 +8,8 @@
 
 namespace sf {
 
-Engine::Engine(std::unique_ptr<Clock> clock) : Engine(AssetLibrary::DefaultRoot(), std::move(clock)) {}
+Engine::Engine(std::unique_ptr<Clock> clock)
+    : Engine(AssetLibrary::DefaultRoot(), std::move(clock)) {}
 
 Engine::Engine(std::filesystem::path assetsRoot, std::unique_ptr<Clock> clock)
     : world_(std::move(assetsRoot)), clock_(std::move(clock)), scenes_(world_) {
@@ -24,7 +25,9 @@ Engine::~Engine() {
     // Scenes go with scenes_; the world's parts after them, in ~World.
 }
 
-void Engine::AddSystem(EngineSystem* system) { systems_.push_back(system); }
+void Engine::AddSystem(EngineSystem* system) {
+    systems_.push_back(system);
+}
 
 void Engine::RemoveSystem(EngineSystem* system) {
     systems_.erase(std::remove(systems_.begin(), systems_.end(), system), systems_.end());
@@ -96,6 +99,16 @@ void Engine::RunFor(double seconds) {
     const Time& time = world_.time;
     const double end = time.time + seconds - 1e-9;
     while (time.time < end) Tick();
+}
+
+bool Engine::RunUntil(const std::function<bool()>& done, double seconds) {
+    const Time& time = world_.time;
+    const double end = time.time + seconds;
+    while (time.time < end) {
+        Tick();
+        if (done()) return true;
+    }
+    return false;
 }
 
 }  // namespace sf

@@ -14,6 +14,7 @@
 //   9. render        systems' Render
 //  10. end of frame  deferred destroys, a requested scene load
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -29,7 +30,7 @@ namespace sf {
 class Scene;
 
 class Engine {
-public:
+  public:
     explicit Engine(std::unique_ptr<Clock> clock = std::make_unique<HeadlessClock>());
     Engine(std::filesystem::path assetsRoot, std::unique_ptr<Clock> clock);
     ~Engine();
@@ -41,15 +42,18 @@ public:
     void Run(int frames);
     // Runs ticks until `seconds` of scaled game time have passed.
     void RunFor(double seconds);
+    // Ticks until `done` holds after a tick, at most `seconds` of scaled
+    // game time; whether it came to hold.
+    bool RunUntil(const std::function<bool()>& done, double seconds);
 
     // Systems are not owned (the world adopts them); they run in the order added.
     void AddSystem(EngineSystem* system);
     void RemoveSystem(EngineSystem* system);
 
     // Makes a part of this engine's world, S(world, args...), which the world
-    // owns and, where it has a name for it, names (World::Set); an EngineSystem also joins the frame loop,
-    // after the systems installed before it. The runtime's builder installs
-    // the whole platform this way; a module's own tests install just theirs.
+    // owns and, where it has a name for it, names (World::Set); an EngineSystem also joins the
+    // frame loop, after the systems installed before it. The runtime's builder installs the whole
+    // platform this way; a module's own tests install just theirs.
     template <class S, class... Args>
     S& Install(Args&&... args) {
         S* part = world_.Adopt(std::make_unique<S>(world_, std::forward<Args>(args)...));
@@ -67,7 +71,7 @@ public:
     // Fixed steps run in the last Tick (for tests and diagnostics).
     int LastFixedSteps() const { return lastFixedSteps_; }
 
-private:
+  private:
     void AdvanceTime();
     void RunFixedSteps(Scene& scene);
     void EndFrame();
