@@ -18,17 +18,7 @@ TaskState DriveThruStaffTask::Step(BotTaskContext& c) {
         book_.Note(seen);
         return AtWindow(c, seen);
     }
-    switch (c.actions.WalkTo(c.scene, c.player, *zone, c.now)) {
-        case BotActions::Walk::Walking:
-            onPadSince_ = -1;
-            return TaskState::Running;
-        case BotActions::Walk::Failed:
-            return TaskState::Failed;
-        case BotActions::Walk::Arrived:
-            break;
-    }
-    if (onPadSince_ < 0) onPadSince_ = c.now;
-    return c.now - onPadSince_ > kWindowWait ? TaskState::Failed : TaskState::Running;
+    return pad_.Step(c, *zone);
 }
 
 TaskState DriveThruStaffTask::AtWindow(BotTaskContext& c, const StaffWindowSeen& seen) {

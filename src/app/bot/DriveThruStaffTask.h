@@ -3,11 +3,12 @@
 // window, then tap the watch button and wait for the counter to go up (in
 // game time, which stands still while a video plays), once per
 // kTapPause, until the window shows the hired look (done). No window on
-// the pad within kWindowWait, or no reward within kRewardWait of a tap,
+// the pad within PadWalk::kWindowWait, or no reward within kRewardWait of a tap,
 // ends the visit as a failure (after no reward the book holds the bot back
 // for a while). Every look at the window goes into the StaffPadBook.
 #include "app/bot/BotTask.h"
 #include "app/bot/DriveThruStaffRule.h"
+#include "app/bot/PadWalk.h"
 #include "platform/scene/Handle.h"
 
 namespace sf::app {
@@ -15,7 +16,6 @@ namespace sf::app {
 class DriveThruStaffTask : public BotTask {
   public:
     static constexpr double kTapPause = 2;      // after a reward: the next video is loaded by then
-    static constexpr double kWindowWait = 1.5;  // on the pad without a window: give up
     static constexpr double kRewardWait = 1.5;  // game seconds after a tap without a reward
 
     DriveThruStaffTask(const StaffPadView& pad, StaffPadBook& book, BotSay say);
@@ -31,7 +31,7 @@ class DriveThruStaffTask : public BotTask {
     Ref<DeliveryBoySpawner> window_;
     StaffPadBook& book_;
     BotSay say_;
-    double onPadSince_ = -1;
+    PadWalk pad_;
     double nextTap_ = 0;
     bool awaiting_ = false;
     int videosAtTap_ = 0;

@@ -16,17 +16,7 @@ TaskState UpgradeTask::Step(BotTaskContext& c) {
         book_.Note(station_.window, seen);
         return Buy(c, seen);
     }
-    switch (c.actions.WalkTo(c.scene, c.player, *zone, c.now)) {
-        case BotActions::Walk::Walking:
-            onPadSince_ = -1;
-            return TaskState::Running;
-        case BotActions::Walk::Failed:
-            return TaskState::Failed;
-        case BotActions::Walk::Arrived:
-            break;
-    }
-    if (onPadSince_ < 0) onPadSince_ = c.now;
-    return c.now - onPadSince_ > kWindowWait ? TaskState::Failed : TaskState::Running;
+    return pad_.Step(c, *zone);
 }
 
 TaskState UpgradeTask::Buy(BotTaskContext& c, const PerkWindowSeen& seen) {

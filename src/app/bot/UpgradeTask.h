@@ -4,6 +4,7 @@
 // kTapPause, reading the window again before each tap; done when nothing
 // more pays off. Every window seen goes into the bot's PerkBook.
 #include "app/bot/BotTask.h"
+#include "app/bot/PadWalk.h"
 #include "app/bot/UpgradeRule.h"
 #include "platform/scene/Handle.h"
 
@@ -11,9 +12,8 @@ namespace sf::app {
 
 class UpgradeTask : public BotTask {
   public:
-    static constexpr double kTapPause = 0.3;    // simulated seconds between two taps
-    static constexpr double kWindowWait = 1.5;  // on the pad without a window: give up
-    static constexpr int kMostTaps = 40;        // one visit never taps more
+    static constexpr double kTapPause = 0.3;  // simulated seconds between two taps
+    static constexpr int kMostTaps = 40;      // one visit never taps more
 
     UpgradeTask(SceneObject& zone, PerkStation station, PerkBook& book, BotSay say);
 
@@ -26,7 +26,7 @@ class UpgradeTask : public BotTask {
     PerkStation station_;
     PerkBook& book_;
     BotSay say_;
-    double onPadSince_ = -1;
+    PadWalk pad_;
     double nextTap_ = 0;
     int taps_ = 0;
 };
