@@ -345,18 +345,20 @@ def character():
     # Feet on the floor, facing +Z, arms reaching forward to hold things in
     # front. Light neutral colours, so a renderer's tint makes a customer.
     body, skin, dark = "#e5e8e8", "#f5dcc4", "#aab7b8"
+    # Seen from about 17 m and drawn a dozen times a frame, so kept to
+    # few facets: the software rasteriser pays for every triangle.
     parts = [
-        cylinder(dark, (-0.18, 0.3, 0), 0.12, 0.6, 12),
-        cylinder(dark, (0.18, 0.3, 0), 0.12, 0.6, 12),
-        lathe(body, (0, 0.55, 0), [(0.36, 0.0), (0.42, 0.3), (0.4, 0.75), (0.26, 0.95)], 14),
-        sphere(skin, (0, 1.78, 0), (0.28, 0.3, 0.28), 14, 8),
-        sphere("#2c3e50", (-0.1, 1.82, 0.25), (0.04, 0.05, 0.03), 8, 4),
-        sphere("#2c3e50", (0.1, 1.82, 0.25), (0.04, 0.05, 0.03), 8, 4),
+        cylinder(dark, (-0.18, 0.3, 0), 0.12, 0.6, 8),
+        cylinder(dark, (0.18, 0.3, 0), 0.12, 0.6, 8),
+        lathe(body, (0, 0.55, 0), [(0.36, 0.0), (0.42, 0.3), (0.4, 0.75), (0.26, 0.95)], 12),
+        sphere(skin, (0, 1.78, 0), (0.28, 0.3, 0.28), 12, 7),
+        sphere("#2c3e50", (-0.1, 1.82, 0.25), (0.04, 0.05, 0.03), 6, 3),
+        sphere("#2c3e50", (0.1, 1.82, 0.25), (0.04, 0.05, 0.03), 6, 3),
     ]
     for side in (-1, 1):
-        arm = turned(cylinder(body, (0, 0, 0), 0.085, 0.55, 10), "x", 70)
+        arm = turned(cylinder(body, (0, 0, 0), 0.085, 0.55, 6), "x", 70)
         parts.append(arm.moved(lambda p, s=side: add(p, (s * 0.45, 1.12, 0.2)), lambda n: n))
-        parts.append(sphere(skin, (side * 0.45, 1.02, 0.47), (0.1, 0.1, 0.1), 10, 6))
+        parts.append(sphere(skin, (side * 0.45, 1.02, 0.47), (0.1, 0.1, 0.1), 8, 4))
     return parts
 
 
