@@ -307,6 +307,7 @@ TEST_F(ChocoShopScene, TheShopBecomesTheCurrentScene) {
 TEST_F(ChocoShopScene, FirstSalesPayForTheFirstBuyPoint) {
     Launch();
     BuyPoint& first = *Chain().front();
+    EXPECT_EQ(Wallet(), 0) << "a new game";
     const std::string firstPath = "BuyPoints/" + first.gameObject()->name();
     const std::string secondPath = "BuyPoints/" + Chain()[1]->gameObject()->name();
     while (Wallet() < first.purchaseAmount) {
@@ -360,6 +361,7 @@ TEST_F(ChocoShopScene, CompletingTheShopPaysOnceAndShowsThePanel) {
     };
     for (const Case& c : {Case{"restored", false}, Case{"bought", true}}) {
         SCOPED_TRACE(c.name);
+        game.reset();  // it holds the store
         store = PrefStore::OpenInMemory();
         SaveChainBought(c.buyLastOnTheSpot ? 1 : 0);
         int price = 0;
