@@ -278,6 +278,39 @@ def ice_cream():
     ]
 
 
+def truffle():
+    # A squat dusted dome in a wide fluted paper cup, a drizzle ring on top.
+    parts = [cylinder("#8e5a3c", (0, -0.09, 0), 0.15, 0.07, 16, top_radius=0.2),
+             sphere("#3b2314", (0, -0.02, 0), (0.16, 0.13, 0.16), 18, 10),
+             torus("#d7b899", (0, 0.07, 0), 0.07, 0.015, 18, 6)]
+    for k in range(8):
+        a = 2 * math.pi * k / 8
+        parts.append(box("#a0694a", (0.175 * math.cos(a), -0.09, 0.175 * math.sin(a)), (0.02, 0.07, 0.02)))
+    return parts
+
+
+def choco_cookie():
+    # Two dark biscuits, lying flat, round a white cream filling.
+    return [
+        cylinder("#3e2418", (0, -0.05, 0), 0.2, 0.05, 24),
+        cylinder("#fdf5e6", (0, 0.0, 0), 0.18, 0.04, 24),
+        cylinder("#3e2418", (0, 0.05, 0), 0.2, 0.05, 24),
+    ] + [box("#2a160d", (0.12 * math.cos(a), 0.078, 0.12 * math.sin(a)), (0.05, 0.012, 0.02))
+         for a in (0.4, 1.9, 3.3, 4.8)]
+
+
+def hot_cocoa():
+    # A mug on a wide saucer, a handle on its right, marshmallows on top.
+    parts = [cylinder("#fdfefe", (0, -0.16, 0), 0.22, 0.025, 24),
+             cylinder("#c0392b", (0, -0.04, 0), 0.1, 0.22, 20),
+             cylinder("#5a321e", (0, 0.07, 0), 0.09, 0.01, 20),
+             turned(torus("#c0392b", (0, 0, 0), 0.06, 0.018, 16, 6), "x", 90).moved(
+                 lambda p: add(p, (0.12, -0.03, 0)), lambda n: n)]
+    for x, z in ((-0.03, 0.02), (0.035, -0.01), (0.0, -0.04)):
+        parts.append(box("#fdfefe", (x, 0.09, z), (0.04, 0.04, 0.04)))
+    return parts
+
+
 def cash_note():
     # A banknote with a printed band and a round seal: thin, so notes stack.
     return [
@@ -393,6 +426,9 @@ MODELS = {
     "products/Jelly": jelly,
     "products/Donut": donut,
     "products/IceCream": ice_cream,
+    "products/Truffle": truffle,
+    "products/ChocoCookie": choco_cookie,
+    "products/HotCocoa": hot_cocoa,
     "money/CashNote": cash_note,
     "furniture/Machine": machine,
     "furniture/Shelf": shelf,

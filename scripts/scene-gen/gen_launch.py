@@ -8,7 +8,7 @@ Run from the repository root: python3 scripts/scene-gen/gen_launch.py assets
 from scene_files import ASSETS, mesh, write
 
 # Build index order: the splash first, then the intro, then the first shop.
-BUILD_ORDER = ["Splash", "LibraryGameplay", "CandyShop-Gameplay"]
+BUILD_ORDER = ["Splash", "LibraryGameplay", "CandyShop-Gameplay", "ChocoShop"]
 
 # The game's sound names (the sound player finds its clips by them).
 SOUNDS = ["Click", "ItemCollect", "ItemPlace", "MoneyCollect", "CashBilling", "BuyPoint", "Unlock", "Upgrade", "Buy"]

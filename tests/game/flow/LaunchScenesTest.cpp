@@ -56,7 +56,7 @@ protected:
 TEST_F(LaunchScenesTest, TheBuildOrderOpensWithTheSplash) {
     ASSERT_EQ(engine().Scenes().LoadBuildList(GameAssets() / "scenes" / "build.json"), "");
     EXPECT_EQ(engine().Scenes().BuildList(),
-              (std::vector<std::string>{"Splash", "LibraryGameplay", "CandyShop-Gameplay"}));
+              (std::vector<std::string>{"Splash", "LibraryGameplay", "CandyShop-Gameplay", "ChocoShop"}));
 }
 
 TEST_F(LaunchScenesTest, AFirstLaunchGoesSplashIntroSkipShopKeepingOneOfEachService) {
