@@ -50,7 +50,7 @@ ROT_2 = sum(z[3] for z in CAMERA_ZONES)
 
 TRUCK_SPEED = 6
 CAMERA_TILT = 50
-CAMERA_REACH = 22.0
+CAMERA_REACH = 30.0
 ROAD_COLOR = "#5d6d7e"
 WHITE = "#ffffff"
 CHOCOLATE = "#6b3e26"
@@ -90,13 +90,15 @@ def shop_place(point, scene, title, color):
     drives into at its path point (a portal when the scene is built, the
     locked-shop panel otherwise)."""
     x, z = PATH[point]
-    building = {"name": "Building", "position": [-6, 0, 0], "children": [
-        {"name": "Block", "position": [0, 1.5, 0], "components": [mesh("Box", [6, 3, 6], CREAM)]},
-        {"name": "Roof", "position": [0, 3.2, 0], "components": [mesh("Box", [6.4, 0.4, 6.4], color)]},
+    building = {"name": "Building", "position": [-4.2, 0, 0], "children": [
+        {"name": "Block", "position": [0, 1.5, 0], "components": [mesh("Box", [5, 3, 5], CREAM)]},
+        {"name": "Roof", "position": [0, 3.2, 0], "components": [mesh("Box", [5.4, 0.4, 5.4], color)]},
         {"name": "Sign", "position": [0, 4.4, 0],
-         "components": [{"type": "Text3D", "text": title.upper(), "size": 0.8, "color": color}]},
+         "components": [{"type": "Text3D", "text": title.upper(), "size": 0.5, "color": WHITE}]},
     ]}
-    zone = {"name": "Zone", "tag": "Untagged", "components": [trigger((4, 2, 1))]}
+    # The zone's mark across the road: the truck stops on it to go in.
+    zone = {"name": "Zone", "components": [trigger((4, 2, 1))],
+            "children": [{"name": "Mark", "position": [0, 0.03, 0], "components": [mesh("Box", [4, 0.02, 1], color)]}]}
     if scene in BUILD_ORDER:
         zone["name"] = "Portal"
         zone["components"].append({"type": "StoreSceneLoader", "sceneIndex": BUILD_ORDER.index(scene)})
