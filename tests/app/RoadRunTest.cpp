@@ -36,6 +36,44 @@ Outcome RunScene(const TempDir& dir, const char* scene, const std::string& scrip
                          "Canvas/Forward1", "--watch", "Canvas/Backward1"});
 }
 
+// The first shop's way on: a sign while the shop is not complete, the
+// next-shop buy point once it is, the pad to the road once that is bought.
+struct WayOnCase {
+    const char* name;
+    bool complete;
+    bool bought;
+    bool sign, buyPoint, pad;
+};
+
+class FirstShopWayOn : public ::testing::TestWithParam<WayOnCase> {};
+
+INSTANTIATE_TEST_SUITE_P(States, FirstShopWayOn,
+                         ::testing::Values(WayOnCase{"InProgress", false, false, true, false,
+                                                     false},
+                                           WayOnCase{"Complete", true, false, false, true, false},
+                                           WayOnCase{"Bought", true, true, false, false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(FirstShopWayOn, ShowsWhatFitsTheShopsState) {
+    const WayOnCase& c = GetParam();
+    TempDir dir;
+    SetPref(dir, "CurrentScene", "CandyShop-Gameplay");
+    if (c.complete) SetPref(dir, "CandyShopComplete", "true");
+    if (c.bought) SetPref(dir, "CandyNextShop15Unlocked", "True");
+    auto shown = [](const char* path, bool on) {
+        return "expect watch[\"" + std::string(path) +
+               "\"].activeInHierarchy == " + (on ? "true" : "false") + "\n";
+    };
+    WriteText(dir / "script.txt", "wait 0.5\n" + shown("NextShop/NextShopLocked", c.sign) +
+                                      shown("NextShop/BuyPoint15 NextShop", c.buyPoint) +
+                                      shown("NextShop/RoadPortal", c.pad));
+    const Outcome o = RunShopfloor(
+        {"run", "--headless", "--scene", "CandyShop-Gameplay", "--data-dir", dir / "data",
+         "--script", dir / "script.txt", "--watch", "NextShop/NextShopLocked", "--watch",
+         "NextShop/BuyPoint15 NextShop", "--watch", "NextShop/RoadPortal"});
+    EXPECT_EQ(o.exitCode, 0) << o.out << o.err;
+}
+
 TEST(RoadRun, CompletedShopLeadsOntoTheRoadAndTheTruckDrivesToTheNextShop) {
     TempDir dir;
     SetPref(dir, "CurrentScene", "CandyShop-Gameplay");
