@@ -1036,6 +1036,9 @@ with open(os.path.join(ASSETS, "scenes", "build.json")) as f:
 NEXT_SHOP_SERIAL = 15  # after the parking places' numbers
 NEXT_SHOP_PRICE = 500
 NEXT_SHOP_POS = [-6.0, 0, -12.8]
+# Beside the buy point, not under it: the player who has just paid walks
+# onto the pad to leave rather than being sent off the moment it appears.
+ROAD_PAD_POS = [-3.6, 0, -12.8]
 objects.append({"name": "NextShop", "components": [{
     "type": "CheckShopUnlockStatus", "unlockAfterCandyShop": True, "_buyPoint": "#bpNextShop:BuyPoint",
     "lockedObj": "#nextShopLocked", "objToUnlock": "#roadPortal"}],
@@ -1048,7 +1051,7 @@ objects.append({"name": "NextShop", "components": [{
         {"id": "nextShopLocked", "name": "NextShopLocked", "position": NEXT_SHOP_POS, "children": [
             {"name": "Barrier", "position": [0, 0.5, 0], "components": [mesh("Box", [2.4, 1.0, 0.3], "#e74c3c")]},
             floating_label("Sign", [0, 1.5, 0], "COMPLETE THE SHOP", 0.45, "#c0392b")]},
-        {"id": "roadPortal", "name": "RoadPortal", "active": False, "position": NEXT_SHOP_POS,
+        {"id": "roadPortal", "name": "RoadPortal", "active": False, "position": ROAD_PAD_POS,
          "components": [trigger([2, 1, 2], (0, 0.5, 0)), {"type": "StoreSceneLoader", "sceneIndex": ROAD_INDEX}],
          "children": [
              {"name": "Pad", "position": [0, 0.02, 0], "components": [mesh("Box", [2, 0.04, 2], "#5dade2")]},
