@@ -419,6 +419,27 @@ def car():
     return parts
 
 
+def truck():
+    # A delivery truck facing +Z, wheels on the floor: a pink cabin in front
+    # and a cream box behind it for the sweets.
+    cabin, cargo, glass, dark = "#ff5fa2", "#fff4e6", "#5d6d7e", "#2c3e50"
+    parts = [
+        box(cabin, (0, 0.7, 1.2), (1.9, 1.0, 1.2)),
+        box(glass, (0, 1.0, 1.805), (1.6, 0.45, 0.02)),
+        box(dark, (0, 0.32, 1.85), (1.94, 0.22, 0.14)),
+        box("#f9e79f", (0.65, 0.62, 1.805), (0.3, 0.16, 0.02)),
+        box("#f9e79f", (-0.65, 0.62, 1.805), (0.3, 0.16, 0.02)),
+        box(cargo, (0, 1.1, -0.6), (2.0, 1.7, 2.5)),
+        box(cabin, (0, 1.1, -0.6), (2.02, 0.25, 1.2)),
+        box(dark, (0, 0.32, -1.9), (1.94, 0.22, 0.14)),
+    ]
+    for x in (-0.85, 0.85):
+        for z in (-1.2, 1.15):
+            wheel = turned(cylinder(dark, (0, 0, 0), 0.32, 0.28, 14), "z", 90)
+            parts.append(wheel.moved(lambda p, x=x, z=z: add(p, (x, 0.32, z)), lambda n: n))
+    return parts
+
+
 MODELS = {
     "products/Candy": candy,
     "products/Lollipop": lollipop,
@@ -435,6 +456,7 @@ MODELS = {
     "furniture/BillingDesk": billing_desk,
     "characters/Character": character,
     "vehicles/Car": car,
+    "vehicles/Truck": truck,
 }
 
 

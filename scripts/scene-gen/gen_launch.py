@@ -7,8 +7,9 @@ Run from the repository root: python3 scripts/scene-gen/gen_launch.py assets
 
 from scene_files import ASSETS, mesh, write
 
-# Build index order: the splash first, then the intro, then the first shop.
-BUILD_ORDER = ["Splash", "LibraryGameplay", "CandyShop-Gameplay", "ChocoShop"]
+# Build index order: the splash first, then the intro, then the shops and the
+# road between them (last).
+BUILD_ORDER = ["Splash", "LibraryGameplay", "CandyShop-Gameplay", "ChocoShop", "Road"]
 
 # The game's sound names (the sound player finds its clips by them).
 SOUNDS = ["Click", "ItemCollect", "ItemPlace", "MoneyCollect", "CashBilling", "BuyPoint", "Unlock", "Upgrade", "Buy"]

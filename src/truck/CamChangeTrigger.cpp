@@ -2,6 +2,7 @@
 
 #include "platform/physics/Collider.h"
 #include "state/SharedState.h"
+#include "truck/TruckController.h"
 
 namespace sf {
 namespace {
@@ -15,7 +16,9 @@ void SetActive(const Ref<SceneObject>& o, bool on) {
 void CamChangeTrigger::OnTriggerEnter(Collider* other) {
     const SceneObject* entering = other ? other->gameObject() : nullptr;
     if (!entering || !entering->CompareTag("Player")) return;
-    Shared(*this).TruckController.a_OnChangeCameraRotation.Raise(rotY);
+    const TruckController* truck = entering->GetComponent<TruckController>();
+    const bool comingBack = truck && truck->m_Rotation == TruckRotation::backward;
+    Shared(*this).TruckController.a_OnChangeCameraRotation.Raise(comingBack ? -rotY : rotY);
     SwapControls();
 }
 

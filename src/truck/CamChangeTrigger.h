@@ -3,7 +3,10 @@
 // when the truck (tagged "Player") drives in: the camera rig turns by rotY
 // degrees through a_OnChangeCameraRotation (relative, so passing it twice
 // turns twice), then isForward shows `backward` and hides `forward`, or
-// else isBackward shows `forward` and hides `backward`.
+// else isBackward shows `forward` and hides `backward`. A truck that comes
+// back through the zone facing backward turns the camera by -rotY instead,
+// so a road driven there and back ends with the view it began with; the
+// controls swap the same way in either direction.
 #include "platform/scene/Handle.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/TypeRegistry.h"

@@ -9,6 +9,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/tween/Tweens.h"
 #include "progression/BuyPointZoneRule.h"
+#include "shops/StoreSceneLoaderZoneRule.h"
 #include "state/PrefKeys.h"
 #include "state/SharedState.h"
 #include "truck/TruckStartTable.h"
@@ -35,11 +36,14 @@ void TruckController::OnDisable() {
 
 void TruckController::Start() {
     PlaceAtStart();
+    startPosition_ = transform()->position();
 }
 
 void TruckController::Update() {
     if (moveForward) Drive(+1);
     if (moveBackward) Drive(-1);
+    if (!leftStart_)
+        leftStart_ = (transform()->position() - startPosition_).SqrLength() > kLeftStartSqrDistance;
     // A turn-round whose tween died with its target must not stop the
     // steering for good.
     if (!handleRotation && !turnRound_.IsActive()) handleRotation = true;
@@ -162,7 +166,15 @@ void TruckController::ChangeCameraRotation(float _value) {
 // ---- buy points on the road ----
 
 void TruckController::OnTriggerEnter(Collider* other) {
-    if (SceneObject* zone = other ? other->gameObject() : nullptr) BuyPointZoneRule::Enter(*zone);
+    SceneObject* zone = other ? other->gameObject() : nullptr;
+    if (!zone) return;
+    BuyPointZoneRule::Enter(*zone);
+    // A truck set down at a shop's place stands in that shop's portal; only
+    // one driven into after leaving the start opens its shop, or every road
+    // would lead straight back into the shop it started from (also when a
+    // control is held from the first frame, before the physics has seen
+    // the truck standing there).
+    if (leftStart_) StoreSceneLoaderZoneRule::Enter(*zone);
 }
 
 void TruckController::OnTriggerExit(Collider* other) {

@@ -25,7 +25,9 @@
 // "Player" for the road's zones) meets buy points as the player's feet do
 // (BuyPointZoneRule): a cash buy point spends while the truck is in its
 // "BuyPoint" zone and stops when it drives on; an on-video one offers its
-// video. Parking-slot buy points are not for the truck.
+// video. Parking-slot buy points are not for the truck. A shop portal
+// (StoreSceneLoader) the truck drives into loads its shop once the truck
+// has left its start (2 units); the one it was set down in does not.
 #include <vector>
 
 #include "platform/math/Vec3.h"
@@ -50,6 +52,8 @@ class TruckController : public Component {
     static constexpr float kBodyPunchElasticity = 1;
     // Squared distance under which the truck stands on its point.
     static constexpr float kArrivedSqrDistance = 1e-10f;
+    // Squared distance from the start beyond which shop portals open.
+    static constexpr float kLeftStartSqrDistance = 4;
 
     // ---- set in the scene ----
     std::vector<Ref<Transform>> pathPoints;  // the road, in driving order
@@ -111,6 +115,8 @@ class TruckController : public Component {
     TweenHandle turnRound_;
     TweenHandle cameraTurn_;
     Vec3 cameraEnd_;  // where cameraTurn_ is going, in Euler degrees
+    Vec3 startPosition_;
+    bool leftStart_ = false;  // once true, shop portals driven into open
 };
 
 }  // namespace sf

@@ -47,6 +47,14 @@ TEST(ScriptParse, ReadsEveryCommandWithItsLine) {
     EXPECT_EQ(c[8].line, 11);
 }
 
+TEST(ScriptParse, HoldTakesAQuotedPathAndSeconds) {
+    const Script s = ParseScript("hold \"Canvas/Forward 1\" 2.5\n", "s.txt");
+    ASSERT_EQ(s.commands.size(), 1u);
+    EXPECT_EQ(s.commands[0].kind, Kind::Hold);
+    EXPECT_EQ(s.commands[0].target, "Canvas/Forward 1");
+    EXPECT_DOUBLE_EQ(s.commands[0].seconds, 2.5);
+}
+
 TEST(ScriptParse, WindowsLineEndingsAreFine) {
     const Script s = ParseScript("wait 1\r\nkey M\r\n", "s.txt");
     ASSERT_EQ(s.commands.size(), 2u);
@@ -58,7 +66,9 @@ struct BadLine {
     const char* line;  // placed at line 3, after two good lines
     const char* says;
 };
-void PrintTo(const BadLine& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BadLine& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ScriptParseErrors : public ::testing::TestWithParam<BadLine> {};
 
@@ -87,6 +97,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"ZeroWalkLimit", "walk-to \"A\" 0", "above 0"},
                       BadLine{"UnterminatedQuote", "walk-to \"A", "unterminated"},
                       BadLine{"JunkAfterQuotedPress", "press \"A\" now", "unexpected \"now\""},
+                      BadLine{"HoldWithoutSeconds", "hold \"Canvas/Forward1\"",
+                              "hold: missing SECONDS"},
+                      BadLine{"HoldWordSeconds", "hold \"A\" long", "\"long\" is not a number"},
                       BadLine{"UnknownKey", "key Hyper", "unknown key \"Hyper\""},
                       BadLine{"UnknownAdsMode", "set-ads sometimes", "not fill, nofill"},
                       BadLine{"EmptyExpect", "expect", "missing expression"},

@@ -39,6 +39,22 @@ TEST_P(CamZoneTwiceTest, PassingAZoneOf45TwiceTurnsTheCameraBy90) {
     EXPECT_NEAR(CameraYaw(), -90, 0.05f);
 }
 
+// Driven out and back through the same zone, the view ends where it began;
+// the controls swap as on the way out.
+TEST_F(TruckRoadTest, ComingBackThroughAZoneUndoesItsTurn) {
+    Open("CandyShop-Gameplay");
+    PutTruckAt(kInZone1);  // rotY 45, facing forward
+    PutTruckAt(kOffZones);
+    Run(0.6);
+    ASSERT_NEAR(CameraYaw(), -45, 0.05f);
+    truck().m_Rotation = TruckRotation::backward;
+    PutTruckAt(kInZone1);
+    Run(0.6);
+    EXPECT_NEAR(CameraYaw(), 0, 0.05f);
+    EXPECT_TRUE(Shown("Controls/Backward1"));
+    EXPECT_FALSE(Shown("Controls/Forward1"));
+}
+
 TEST_F(TruckRoadTest, ZonesAddToTheTurnTheTruckStartedWith) {
     Open("ChocoShop");     // turned by rot_1 = 20
     PutTruckAt(kInZone2);  // rotY -30

@@ -14,8 +14,9 @@ namespace {
 using Kind = ScriptCommand::Kind;
 
 constexpr std::pair<std::string_view, Kind> kCommands[] = {
-    {"wait", Kind::Wait},     {"stand", Kind::Stand}, {"walk-to", Kind::WalkTo}, {"press", Kind::Press},
-    {"key", Kind::Key},       {"set-ads", Kind::SetAds}, {"dump", Kind::Dump},   {"expect", Kind::Expect}};
+    {"wait", Kind::Wait},      {"stand", Kind::Stand}, {"walk-to", Kind::WalkTo},
+    {"press", Kind::Press},    {"hold", Kind::Hold},   {"key", Kind::Key},
+    {"set-ads", Kind::SetAds}, {"dump", Kind::Dump},   {"expect", Kind::Expect}};
 
 std::string_view Trim(std::string_view s) {
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
@@ -47,13 +48,16 @@ struct LineError {
 double Seconds(std::string_view command, std::string_view text) {
     double v = 0;
     auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (text.empty() || ec != std::errc() || p != text.data() + text.size() || !std::isfinite(v) || v < 0)
-        throw LineError{std::string(command) + ": \"" + std::string(text) + "\" is not a number of seconds"};
+    if (text.empty() || ec != std::errc() || p != text.data() + text.size() || !std::isfinite(v) ||
+        v < 0)
+        throw LineError{std::string(command) + ": \"" + std::string(text) +
+                        "\" is not a number of seconds"};
     return v;
 }
 
 // PATH or "PATH" [more]: the text and whatever follows a quoted one.
-std::pair<std::string, std::string_view> PathArgument(std::string_view command, std::string_view rest) {
+std::pair<std::string, std::string_view> PathArgument(std::string_view command,
+                                                      std::string_view rest) {
     if (rest.empty()) throw LineError{std::string(command) + ": missing argument"};
     if (rest.front() != '"') return {std::string(rest), {}};
     std::string out;
@@ -68,14 +72,16 @@ std::pair<std::string, std::string_view> PathArgument(std::string_view command, 
 }
 
 void NoMore(std::string_view command, std::string_view more) {
-    if (!more.empty()) throw LineError{std::string(command) + ": unexpected \"" + std::string(more) + "\""};
+    if (!more.empty())
+        throw LineError{std::string(command) + ": unexpected \"" + std::string(more) + "\""};
 }
 
 std::string_view SingleWord(std::string_view command, std::string_view rest) {
     if (rest.empty()) throw LineError{std::string(command) + ": missing argument"};
     for (char c : rest)
         if (std::isspace(static_cast<unsigned char>(c)))
-            throw LineError{std::string(command) + " takes one word, got \"" + std::string(rest) + "\""};
+            throw LineError{std::string(command) + " takes one word, got \"" + std::string(rest) +
+                            "\""};
     return rest;
 }
 
@@ -90,12 +96,22 @@ ScriptCommand ParseCommand(std::string_view word, std::string_view rest) {
     if (!known) throw LineError{"unknown command \"" + std::string(word) + "\""};
     switch (c.kind) {
         case Kind::Wait:
-        case Kind::Stand: c.seconds = Seconds(word, SingleWord(word, rest)); break;
+        case Kind::Stand:
+            c.seconds = Seconds(word, SingleWord(word, rest));
+            break;
         case Kind::WalkTo: {
             auto [path, more] = PathArgument(word, rest);
             c.target = path;
             c.seconds = more.empty() ? kDefaultWalkTimeout : Seconds(word, SingleWord(word, more));
             if (c.seconds <= 0) throw LineError{"walk-to: the time limit must be above 0"};
+            break;
+        }
+        case Kind::Hold: {
+            auto [path, more] = PathArgument(word, rest);
+            if (more.empty())
+                throw LineError{"hold: missing SECONDS (quote the path: hold \"PATH\" SECONDS)"};
+            c.target = path;
+            c.seconds = Seconds(word, SingleWord(word, more));
             break;
         }
         case Kind::Press:
@@ -135,7 +151,9 @@ ScriptCommand ParseCommand(std::string_view word, std::string_view rest) {
 
 }  // namespace
 
-std::string Script::Where(int line) const { return name + " line " + std::to_string(line); }
+std::string Script::Where(int line) const {
+    return name + " line " + std::to_string(line);
+}
 
 Script ParseScript(std::string_view text, std::string name) {
     Script script;

@@ -5,8 +5,10 @@
 //   wait SECONDS            let simulated time pass, input unchanged
 //   stand SECONDS           let go of the stick and stay still that long
 //   walk-to PATH            steer the player with the stick to the object
-//   walk-to "PATH" SECONDS  ... giving up after SECONDS (default 60)
+//   walk-to "PATH" SECONDS  ... giving up after SECONDS (default 60); a walk
+//                           that opens another scene (a portal) ends there
 //   press PATH              press the button at that object path
+//   hold "PATH" SECONDS     put a finger on that HoldButton, lift it after SECONDS
 //   key NAME                a key down, and up the next frame (Key.h names)
 //   set-ads MODE            fill, nofill, offline, fail-load or fail-show
 //   dump FILE               write the state (StateDump.h) as JSON
@@ -30,13 +32,13 @@
 namespace sf::app {
 
 struct ScriptCommand {
-    enum class Kind { Wait, Stand, WalkTo, Press, Key, SetAds, Dump, Expect };
+    enum class Kind { Wait, Stand, WalkTo, Press, Hold, Key, SetAds, Dump, Expect };
 
     Kind kind = Kind::Wait;
     int line = 0;
     std::string text;    // the command as written, for messages
-    double seconds = 0;  // wait, stand; walk-to's time limit
-    std::string target;  // walk-to and press: object path; dump: file
+    double seconds = 0;  // wait, stand, hold; walk-to's time limit
+    std::string target;  // walk-to, press and hold: object path; dump: file
     sf::Key key = sf::Key::A;
     AdsMode ads = AdsMode::Fill;
     std::optional<Expectation> expectation;

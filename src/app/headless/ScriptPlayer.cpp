@@ -13,13 +13,16 @@
 #include "platform/services/LocalServices.h"
 #include "platform/store/PrefStore.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/HoldButton.h"
 #include "platform/ui/UiPress.h"
 #include "player/Joystick.h"
 
 namespace sf::app {
 namespace {
 
-std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
+std::string Quoted(const std::string& s) {
+    return "\"" + s + "\"";
+}
 
 // For a path that names nothing but ends in a number: the number may have
 // been meant as walk-to's time limit, which needs the path quoted.
@@ -28,7 +31,8 @@ std::string LimitHint(const std::string& path) {
     if (space == std::string::npos) return "";
     const std::string last = path.substr(space + 1);
     if (last.empty() || last.find_first_not_of("0123456789.") != std::string::npos) return "";
-    return " (for a time limit, quote the path: walk-to \"" + path.substr(0, space) + "\" " + last + ")";
+    return " (for a time limit, quote the path: walk-to \"" + path.substr(0, space) + "\" " + last +
+           ")";
 }
 
 std::string OneDecimal(double v) {
@@ -52,7 +56,8 @@ DriverState ScriptPlayer::Step(DriverContext& context) {
     while (next_ < script_.commands.size()) {
         const ScriptCommand& c = script_.commands[next_];
         if (!started_ && log_)
-            std::fprintf(log_, "[%9.2f s] %s: %s\n", context.elapsed, script_.Where(c.line).c_str(), c.text.c_str());
+            std::fprintf(log_, "[%9.2f s] %s: %s\n", context.elapsed, script_.Where(c.line).c_str(),
+                         c.text.c_str());
         if (!started_) {
             started_ = true;
             startTime_ = context.elapsed;
@@ -67,22 +72,33 @@ void ScriptPlayer::Advance() {
     ++next_;
     started_ = false;
     keyHeldIn_ = nullptr;
+    fingerOn_ = nullptr;
+    fingerDown_ = false;
     walker_.reset();
 }
 
 void ScriptPlayer::Stop() {
     if (walker_) walker_->Release();
-    if (keyHeldIn_ && next_ < script_.commands.size()) keyHeldIn_->FeedKey(script_.commands[next_].key, false);
+    if (keyHeldIn_ && next_ < script_.commands.size())
+        keyHeldIn_->FeedKey(script_.commands[next_].key, false);
     keyHeldIn_ = nullptr;
+    if (HoldButton* held = fingerOn_.Get()) held->PointerUp();
+    fingerOn_ = nullptr;
 }
 
 bool ScriptPlayer::Run(const ScriptCommand& c, DriverContext& context) {
     using Kind = ScriptCommand::Kind;
     switch (c.kind) {
         case Kind::Stand:  // nothing holds the stick between commands: the player stays put
-        case Kind::Wait: return TimeReached(context.elapsed - startTime_, c.seconds);
-        case Kind::WalkTo: return RunWalk(c, context);
-        case Kind::Press: RunPress(c, context); return true;
+        case Kind::Wait:
+            return TimeReached(context.elapsed - startTime_, c.seconds);
+        case Kind::WalkTo:
+            return RunWalk(c, context);
+        case Kind::Press:
+            RunPress(c, context);
+            return true;
+        case Kind::Hold:
+            return RunHold(c, context);
         case Kind::Key:
             if (!keyHeldIn_) {
                 keyHeldIn_ = &context.engine.world().input();
@@ -91,9 +107,15 @@ bool ScriptPlayer::Run(const ScriptCommand& c, DriverContext& context) {
             }
             keyHeldIn_->FeedKey(c.key, false);
             return true;
-        case Kind::SetAds: SetAds(c, context); return true;
-        case Kind::Dump: RunDump(c, context); return true;
-        case Kind::Expect: RunExpect(c, context); return true;
+        case Kind::SetAds:
+            SetAds(c, context);
+            return true;
+        case Kind::Dump:
+            RunDump(c, context);
+            return true;
+        case Kind::Expect:
+            RunExpect(c, context);
+            return true;
     }
     return true;
 }
@@ -104,18 +126,26 @@ bool ScriptPlayer::RunWalk(const ScriptCommand& c, DriverContext& context) {
         SceneObject* target = UiPress::FindByPath(scene, c.target);
         if (!target) Fail(c, 2, "walk-to: no object " + Quoted(c.target) + LimitHint(c.target));
         SceneObject* player = StickWalker::FindPlayer(scene);
-        if (!player) Fail(c, 2, "walk-to: no player (an active object tagged Player with a PlayerController)");
+        if (!player)
+            Fail(c, 2,
+                 "walk-to: no player (an active object tagged Player with a PlayerController)");
         Joystick* stick = StickWalker::StickOf(*player);
         if (!stick) Fail(c, 2, "walk-to: the player's PlayerController has no joystick");
         walker_ = std::make_unique<StickWalker>(*player, *stick, *target, c.seconds);
+        walkScene_ = scene.name();
     }
     switch (walker_->Step(scene, context.elapsed)) {
-        case StickWalker::Status::Walking: return false;
-        case StickWalker::Status::Arrived: return true;
+        case StickWalker::Status::Walking:
+            return false;
+        case StickWalker::Status::Arrived:
+            return true;
         case StickWalker::Status::TimedOut:
-            Fail(c, 1, "walk-to " + Quoted(c.target) + ": not reached within " + OneDecimal(c.seconds) +
-                           " s (" + OneDecimal(walker_->distanceLeft()) + " units away)");
+            Fail(c, 1,
+                 "walk-to " + Quoted(c.target) + ": not reached within " + OneDecimal(c.seconds) +
+                     " s (" + OneDecimal(walker_->distanceLeft()) + " units away)");
         case StickWalker::Status::Lost:
+            // A walk onto a portal ends where its scene is left.
+            if (scene.name() != walkScene_) return true;
             Fail(c, 1, "walk-to " + Quoted(c.target) + ": the player or the target was destroyed");
     }
     return true;
@@ -130,10 +160,29 @@ void ScriptPlayer::RunPress(const ScriptCommand& c, DriverContext& context) {
     if (!result) Fail(c, 1, result.reason);
 }
 
+bool ScriptPlayer::RunHold(const ScriptCommand& c, DriverContext& context) {
+    if (!fingerDown_) {
+        SceneObject* o = UiPress::FindByPath(context.engine.ActiveScene(), c.target);
+        if (!o) Fail(c, 2, "hold: no object " + Quoted(c.target));
+        HoldButton* button = o->GetComponent<HoldButton>();
+        if (!button) Fail(c, 2, "hold: " + Quoted(c.target) + " has no HoldButton");
+        if (!o->activeInHierarchy()) Fail(c, 1, "hold: " + Quoted(c.target) + " is not shown");
+        button->PointerDown();
+        fingerOn_ = button;
+        fingerDown_ = true;
+    }
+    if (!TimeReached(context.elapsed - startTime_, c.seconds)) return false;
+    // A button hidden meanwhile has let go by itself, and one in a scene
+    // that was left is gone.
+    if (HoldButton* held = fingerOn_.Get()) held->PointerUp();
+    return true;
+}
+
 void ScriptPlayer::SetAds(const ScriptCommand& c, DriverContext& context) {
     LocalServices& services = context.services;
     services.ads().SetMode(c.ads);
-    services.reachability().SetReachable(services.settings().internetReachable && c.ads != AdsMode::Offline);
+    services.reachability().SetReachable(services.settings().internetReachable &&
+                                         c.ads != AdsMode::Offline);
 }
 
 void ScriptPlayer::RunDump(const ScriptCommand& c, DriverContext& context) {

@@ -11,6 +11,8 @@
 #include "app/headless/Driver.h"
 #include "app/headless/Script.h"
 #include "app/headless/StickWalker.h"
+#include "platform/scene/Handle.h"
+#include "platform/ui/HoldButton.h"
 
 namespace sf {
 class Input;
@@ -19,7 +21,7 @@ class Input;
 namespace sf::app {
 
 class ScriptPlayer : public Driver {
-public:
+  public:
     // `watch`: object paths every dump lists (--watch); `log` gets one line
     // per command started when not null (--verbose).
     ScriptPlayer(Script script, std::vector<std::string> watch, std::FILE* log);
@@ -33,11 +35,13 @@ public:
     // "FILE line N" of the command running.
     std::string WhereNow() const { return script_.Where(currentLine()); }
 
-private:
+  private:
     // Runs the current command for this frame; true when it is complete.
     bool Run(const ScriptCommand& c, DriverContext& context);
     bool RunWalk(const ScriptCommand& c, DriverContext& context);
     void RunPress(const ScriptCommand& c, DriverContext& context);
+    // Puts the finger down on the first step, lifts it once the time is up.
+    bool RunHold(const ScriptCommand& c, DriverContext& context);
     void RunDump(const ScriptCommand& c, DriverContext& context);
     void RunExpect(const ScriptCommand& c, DriverContext& context);
     void SetAds(const ScriptCommand& c, DriverContext& context);
@@ -54,6 +58,9 @@ private:
     // The input a key command's key went down in (its world's), until it
     // is let go there: Stop has no context to find it by.
     Input* keyHeldIn_ = nullptr;
+    Ref<HoldButton> fingerOn_;  // the HoldButton a hold command keeps down
+    bool fingerDown_ = false;
+    std::string walkScene_;  // the scene a walk-to set off in
     std::unique_ptr<StickWalker> walker_;
 };
 

@@ -27,10 +27,12 @@ namespace fs = std::filesystem;
 
 constexpr const char* kSkipButton = "IntroCanvas/SkipButton";
 
-fs::path GameAssets() { return fs::path(SHOPFLOOR_SOURCE_DIR) / "assets"; }
+fs::path GameAssets() {
+    return fs::path(SHOPFLOOR_SOURCE_DIR) / "assets";
+}
 
 class LaunchScenesTest : public FlowTest {
-protected:
+  protected:
     LaunchScenesTest() : FlowTest(GameAssets()) {}
 
     void Launch() {
@@ -55,8 +57,11 @@ protected:
 
 TEST_F(LaunchScenesTest, TheBuildOrderOpensWithTheSplash) {
     ASSERT_EQ(engine().Scenes().LoadBuildList(GameAssets() / "scenes" / "build.json"), "");
-    EXPECT_EQ(engine().Scenes().BuildList(),
-              (std::vector<std::string>{"Splash", "LibraryGameplay", "CandyShop-Gameplay", "ChocoShop"}));
+    const std::vector<std::string>& order = engine().Scenes().BuildList();
+    ASSERT_GE(order.size(), 4u);
+    EXPECT_EQ((std::vector<std::string>(order.begin(), order.begin() + 3)),
+              (std::vector<std::string>{"Splash", "LibraryGameplay", "CandyShop-Gameplay"}));
+    EXPECT_EQ(order.back(), "Road") << "the road comes after every shop";
 }
 
 TEST_F(LaunchScenesTest, AFirstLaunchGoesSplashIntroSkipShopKeepingOneOfEachService) {

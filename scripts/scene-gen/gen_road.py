@@ -1,0 +1,229 @@
+#!/usr/bin/env python3
+"""Writes the road between the shops: the truck, its path, its controls, the
+camera zones and a zone at every shop's place.
+
+Run from the repository root: python3 scripts/scene-gen/gen_road.py assets
+"""
+import json
+import math
+import os
+
+from scene_files import ASSETS, mesh, write
+
+SCENE = "Road"
+
+# The build order as the launch generator wrote it: a shop's zone is a
+# portal only when its scene is built.
+with open(os.path.join(ASSETS, "scenes", "build.json")) as f:
+    BUILD_ORDER = json.load(f)["scenes"]
+
+# The road, in driving order: north from the first shop to the second, a
+# bend north-east to the third, then east past the fourth to the fifth.
+PATH = ([(0, 8 * i) for i in range(6)]          # 0..5
+        + [(6, 46), (12, 52)]                     # 6, 7
+        + [(12 + 8 * i, 52) for i in range(1, 7)])  # 8..13
+
+# Each shop's place on the road: path point, scene name, the sign's colour.
+SHOPS = [
+    (0, "CandyShop-Gameplay", "Candy Shop", "#ff5fa2"),
+    (5, "ChocoShop", "Choco Shop", "#6b3e26"),
+    (7, "DonutShop", "Donut Shop", "#e67e22"),
+    (10, "IcecreamShop", "Icecream Shop", "#5dade2"),
+    (13, "CakeShop", "Cake Shop", "#8e44ad"),
+]
+
+# The camera turns where the road bends: past the turn before the second
+# shop the view looks north-east, past the one before the third, east. A
+# truck starting at a shop is turned by the zones behind it.
+# Controls: forward only at the first shop, forward and backward along
+# the road, backward only from the third shop on (nothing past it is open).
+# The zone leaving the first shop shows the backward control (section 1),
+# the one before the third hides the forward one (section 2); driving back
+# through a zone swaps nothing back, and undoes its camera turn.
+CAMERA_ZONES = [  # id, position, size, turn (degrees), the road section whose controls swap (or None)
+    ("leaveFirstShop", (0, 4), (6, 2, 0.5), 0, 1),
+    ("camZone1", (0, 36), (6, 2, 0.5), -45, None),
+    ("camZone2", (9, 49), (3, 2, 3), -45, 2),
+]
+ROT_1 = sum(z[3] for z in CAMERA_ZONES[:2])
+ROT_2 = sum(z[3] for z in CAMERA_ZONES)
+
+TRUCK_SPEED = 6
+CAMERA_TILT = 50
+CAMERA_REACH = 30.0
+ROAD_COLOR = "#5d6d7e"
+WHITE = "#ffffff"
+CHOCOLATE = "#6b3e26"
+CREAM = "#fff4e6"
+DIM = "#2b1a12c8"
+
+
+def heading(a, b):
+    """Yaw in degrees from a to b (0 faces +z, 90 faces +x)."""
+    return round(math.degrees(math.atan2(b[0] - a[0], b[1] - a[1])), 3)
+
+
+def trigger(size):
+    return {"type": "BoxCollider", "isTrigger": True, "size": list(size), "center": [0, size[1] / 2, 0]}
+
+
+def path_point(i):
+    ahead = PATH[min(i + 1, len(PATH) - 1)]
+    behind = PATH[i] if i + 1 < len(PATH) else PATH[i - 1]
+    return {"id": f"p{i}", "name": f"P{i}", "position": [PATH[i][0], 0, PATH[i][1]],
+            "rotation": [0, heading(behind if i + 1 == len(PATH) else PATH[i], ahead), 0]}
+
+
+def road_piece(i):
+    """The surface from point i to point i + 1."""
+    (ax, az), (bx, bz) = PATH[i], PATH[i + 1]
+    length = math.hypot(bx - ax, bz - az)
+    return {"name": f"Road{i}", "position": [(ax + bx) / 2, 0.01, (az + bz) / 2],
+            "rotation": [0, heading(PATH[i], PATH[i + 1]), 0],
+            "components": [mesh("Box", [4, 0.02, length + 4], ROAD_COLOR)],
+            "children": [{"name": "Stripe", "position": [0, 0.02, 0],
+                          "components": [mesh("Box", [0.2, 0.01, length], WHITE)]}]}
+
+
+def shop_place(point, scene, title, color):
+    """A shop by the road: a block with its sign, and the zone the truck
+    drives into at its path point (a portal when the scene is built, the
+    locked-shop panel otherwise)."""
+    x, z = PATH[point]
+    building = {"name": "Building", "position": [-4.2, 0, 0], "children": [
+        {"name": "Block", "position": [0, 1.5, 0], "components": [mesh("Box", [5, 3, 5], CREAM)]},
+        {"name": "Roof", "position": [0, 3.2, 0], "components": [mesh("Box", [5.4, 0.4, 5.4], color)]},
+        {"name": "Sign", "position": [0, 4.4, 0],
+         "components": [{"type": "Text3D", "text": title.upper(), "size": 0.5, "color": WHITE}]},
+    ]}
+    # The zone's mark across the road: the truck stops on it to go in.
+    zone = {"name": "Zone", "components": [trigger((4, 2, 1))],
+            "children": [{"name": "Mark", "position": [0, 0.03, 0], "components": [mesh("Box", [4, 0.02, 1], color)]}]}
+    if scene in BUILD_ORDER:
+        zone["name"] = "Portal"
+        zone["components"].append({"type": "StoreSceneLoader", "sceneIndex": BUILD_ORDER.index(scene)})
+    else:
+        zone["name"] = "Locked"
+        zone["components"].append({"type": "StoreLocked", "panel_locked": "#lockedPanel",
+                                   "heading": f"{title.upper()}: COMING SOON",
+                                   "description": "This shop opens its doors soon. Keep growing your sweet chain!"})
+    return {"name": scene, "position": [x, 0, z], "rotation": [0, path_point(point)["rotation"][1], 0],
+            "children": [building, zone]}
+
+
+def camera_zone(zid, pos, size, rot, section):
+    zone = {"type": "CamChangeTrigger", "rotY": rot}
+    if section:
+        zone.update({"isForward": True, "forward": f"#fwd{section}", "backward": f"#back{section}"})
+    return {"id": zid, "name": zid[0].upper() + zid[1:], "position": [pos[0], 0, pos[1]],
+            "components": [trigger(size), zone]}
+
+
+# ---------------------------------------------------------------- UI
+def rect(anchor, pivot, pos, size):
+    return {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor),
+            "pivot": list(pivot), "anchoredPosition": list(pos), "sizeDelta": list(size)}
+
+
+def fill(inset=0):
+    return {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
+            "anchoredPosition": [0, 0], "sizeDelta": [-2 * inset, -2 * inset]}
+
+
+def ui_text(name, value, size, color, placement=None, oid=None):
+    o = {"name": name, "components": [placement or fill(),
+                                      {"type": "Text", "text": value, "fontSize": size, "color": color,
+                                       "alignment": "Center"}]}
+    if oid:
+        o["id"] = oid
+    return o
+
+
+def drive_button(bid, name, direction, x, active):
+    """A held control: pressing turns the truck round if it faces the other
+    way and starts it; holding rocks its body; letting go stops it. Both
+    road sections' buttons of a direction sit on one spot, so the player
+    sees one forward and one backward button."""
+    call = "MoveForwardStatus" if direction > 0 else "MoveBackwardStatus"
+    truck = "#truck:TruckController"
+    return {"id": bid, "name": name, "active": active,
+            "components": [rect((0.5, 0), (0.5, 0.5), (x, 260), (280, 280)),
+                           {"type": "Button", "sprite": "", "color": "#ff5fa2"},
+                           {"type": "HoldButton",
+                            "onPress": [{"target": truck, "call": "RotateOnDirectionChange", "arg": direction},
+                                        {"target": truck, "call": call, "arg": True}],
+                            "onHold": [{"target": truck, "call": "PunchBodyOnMove"}],
+                            "onRelease": [{"target": truck, "call": call, "arg": False}]}],
+            "children": [ui_text("Label", "GO" if direction > 0 else "BACK", 72, WHITE)]}
+
+
+locked_panel = {
+    "id": "lockedPanel", "name": "LockedPanel", "active": False,
+    "components": [rect((0.5, 1), (0.5, 1), (0, -140), (900, 420)),
+                   {"type": "Image", "sprite": "", "color": DIM, "raycastTarget": False}],
+    "children": [
+        ui_text("Heading", "COMING SOON", 64, WHITE, rect((0.5, 1), (0.5, 1), (0, -30), (860, 120)), "lockedHeading"),
+        ui_text("Description", "", 44, CREAM, rect((0.5, 0), (0.5, 0), (0, 40), (820, 220)), "lockedDescription"),
+    ],
+}
+
+canvas = {
+    "id": "canvas", "name": "Canvas",
+    "components": [{"type": "Canvas", "referenceResolution": [1080, 1920]},
+                   {"type": "StoreChangeHandler", "text_heading": "#lockedHeading:Text",
+                    "text_description": "#lockedDescription:Text"}],
+    "children": [
+        drive_button("fwd1", "Forward1", 1, 220, True),
+        drive_button("fwd2", "Forward2", 1, 220, True),
+        drive_button("back1", "Backward1", -1, -220, False),
+        drive_button("back2", "Backward2", -1, -220, False),
+        locked_panel,
+    ],
+}
+
+# ---------------------------------------------------------------- world
+truck = {
+    "id": "truck", "name": "Truck", "tag": "Player",
+    "position": [PATH[0][0], 0, PATH[0][1]], "rotation": [0, 0, 0],
+    "components": [
+        {"type": "BoxCollider", "isTrigger": True, "size": [1.6, 1.2, 2.4], "center": [0, 0.6, 0]},
+        {"type": "TruckController", "pathPoints": [f"#p{i}" for i in range(len(PATH))],
+         "objectSpeed": TRUCK_SPEED, "rotationSpeed": 3, "truck": "#truck", "truckBody": "#truckBody",
+         "t_camera": "#cameraRig", "rot_1": ROT_1, "rot_2": ROT_2,
+         "forward_1": "#fwd1", "backward_1": "#back1", "forward_2": "#fwd2", "backward_2": "#back2"},
+    ],
+    "children": [{"id": "truckBody", "name": "Body", "children": [
+        {"name": "Model", "components": [{"type": "ModelRenderer", "model": "models/vehicles/Truck.gltf"}]},
+    ]}],
+}
+
+camera_rig = {
+    "id": "cameraRig", "name": "CameraRig",
+    "components": [{"type": "CameraFollow", "distance": 0, "height": 0, "smoothness": 0.2,
+                    "haveCustomTarget": True, "_customTarget": "#truck", "_camera": "#camera:Camera",
+                    "defaultFov": 45, "targetFov": 45}],
+    "children": [{"id": "camera", "name": "Main Camera", "tag": "MainCamera",
+                  "position": [0, round(CAMERA_REACH * math.sin(math.radians(CAMERA_TILT)), 2),
+                               -round(CAMERA_REACH * math.cos(math.radians(CAMERA_TILT)), 2)],
+                  "rotation": [CAMERA_TILT, 0, 0],
+                  "components": [{"type": "Camera", "orthographic": False, "fieldOfView": 45,
+                                  "backgroundColor": "#aee3f5"}]}],
+}
+
+ground = {"name": "Ground", "position": [30, -0.05, 30],
+          "components": [mesh("Box", [140, 0.1, 140], "#8fd18a")]}
+
+objects = [
+    {"id": "wallet", "name": "Wallet", "components": [{"type": "CoinsManager"}]},
+    ground,
+    {"name": "RoadSurface", "children": [road_piece(i) for i in range(len(PATH) - 1)]},
+    {"id": "path", "name": "Path", "children": [path_point(i) for i in range(len(PATH))]},
+    {"name": "Shops", "children": [shop_place(*s) for s in SHOPS]},
+    {"name": "CameraZones", "children": [camera_zone(*z) for z in CAMERA_ZONES]},
+    truck,
+    camera_rig,
+    canvas,
+]
+
+write(f"scenes/{SCENE}.json", {"name": SCENE, "objects": objects})
+print(f"written scenes/{SCENE}.json")

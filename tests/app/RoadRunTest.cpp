@@ -1,0 +1,134 @@
+// The way from the first shop onto the road and along it, through the built
+// binary: the player walks onto the road pad of a completed shop, the truck
+// is held forward to the second shop's place, and the road reopened from
+// the second shop puts the truck there.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/app/AppTestSupport.h"
+
+namespace sf::app::test {
+namespace {
+
+using ::testing::HasSubstr;
+
+// The road's second shop place (path point 5) lies 40 units north of the
+// first (point 0, the origin); the truck drives 6 units a second.
+constexpr const char* kTruckAtFirstShop = "expect watch[\"Truck\"].position[2] == 0\n";
+constexpr const char* kTruckAtSecondShop =
+    "expect watch[\"Truck\"].position[2] > 39.99\n"
+    "expect watch[\"Truck\"].position[2] < 40.01\n"
+    "expect watch[\"Truck\"].position[0] == 0\n";
+
+void SetPref(const TempDir& dir, const char* key, const char* value) {
+    ASSERT_EQ(
+        RunShopfloor({"--data-dir", dir / "data", "prefs", "set", key, "string", value}).exitCode,
+        0);
+}
+
+Outcome RunScene(const TempDir& dir, const char* scene, const std::string& script) {
+    WriteText(dir / "script.txt", script);
+    return RunShopfloor({"run", "--headless", "--scene", scene, "--data-dir", dir / "data",
+                         "--script", dir / "script.txt", "--watch", "Truck", "--watch",
+                         "Canvas/LockedPanel", "--watch", "NextShop/RoadPortal", "--watch",
+                         "Canvas/Forward1", "--watch", "Canvas/Backward1"});
+}
+
+// The first shop's way on: a sign while the shop is not complete, the
+// next-shop buy point once it is, the pad to the road once that is bought.
+struct WayOnCase {
+    const char* name;
+    bool complete;
+    bool bought;
+    bool sign, buyPoint, pad;
+};
+
+class FirstShopWayOn : public ::testing::TestWithParam<WayOnCase> {};
+
+INSTANTIATE_TEST_SUITE_P(States, FirstShopWayOn,
+                         ::testing::Values(WayOnCase{"InProgress", false, false, true, false,
+                                                     false},
+                                           WayOnCase{"Complete", true, false, false, true, false},
+                                           WayOnCase{"Bought", true, true, false, false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(FirstShopWayOn, ShowsWhatFitsTheShopsState) {
+    const WayOnCase& c = GetParam();
+    TempDir dir;
+    SetPref(dir, "CurrentScene", "CandyShop-Gameplay");
+    if (c.complete) SetPref(dir, "CandyShopComplete", "true");
+    if (c.bought) SetPref(dir, "CandyNextShop15Unlocked", "True");
+    auto shown = [](const char* path, bool on) {
+        return "expect watch[\"" + std::string(path) +
+               "\"].activeInHierarchy == " + (on ? "true" : "false") + "\n";
+    };
+    WriteText(dir / "script.txt", "wait 0.5\n" + shown("NextShop/NextShopLocked", c.sign) +
+                                      shown("NextShop/BuyPoint15 NextShop", c.buyPoint) +
+                                      shown("NextShop/RoadPortal", c.pad));
+    const Outcome o = RunShopfloor(
+        {"run", "--headless", "--scene", "CandyShop-Gameplay", "--data-dir", dir / "data",
+         "--script", dir / "script.txt", "--watch", "NextShop/NextShopLocked", "--watch",
+         "NextShop/BuyPoint15 NextShop", "--watch", "NextShop/RoadPortal"});
+    EXPECT_EQ(o.exitCode, 0) << o.out << o.err;
+}
+
+TEST(RoadRun, CompletedShopLeadsOntoTheRoadAndTheTruckDrivesToTheNextShop) {
+    TempDir dir;
+    SetPref(dir, "CurrentScene", "CandyShop-Gameplay");
+    SetPref(dir, "CandyShopComplete", "true");
+    SetPref(dir, "CandyNextShop15Unlocked", "True");
+    const Outcome o = RunScene(dir, "CandyShop-Gameplay",
+                               // The shop opens behind its start panel.
+                               "wait 8\n"
+                               "press \"Canvas/StartPanel\"\n"
+                               "wait 1\n"
+                               "expect watch[\"NextShop/RoadPortal\"].active == true\n"
+                               "walk-to \"NextShop/RoadPortal\" 60\n"
+                               "wait 0.5\n"
+                               "expect scene == \"Road\"\n" +
+                                   std::string(kTruckAtFirstShop) +
+                                   "expect watch[\"Canvas/LockedPanel\"].active == false\n"
+                                   // 40 units at 6 a second: the truck reaches the second
+                                   // shop's zone, whose portal opens that shop.
+                                   "hold \"Canvas/Forward2\" 6.8\n"
+                                   "wait 0.5\n"
+                                   "expect scene == \"ChocoShop\"\n");
+    EXPECT_EQ(o.exitCode, 0) << o.out << o.err;
+}
+
+TEST(RoadRun, ReopenedFromTheSecondShopTheTruckStandsAtItsPlace) {
+    TempDir dir;
+    SetPref(dir, "CurrentScene", "ChocoShop");
+    const Outcome o = RunScene(dir, "Road",
+                               "wait 0.5\n" + std::string(kTruckAtSecondShop) +
+                                   "expect scene == \"Road\"\n"
+                                   "expect watch[\"Canvas/Forward1\"].active == false\n"
+                                   "expect watch[\"Canvas/Backward1\"].active == true\n");
+    EXPECT_EQ(o.exitCode, 0) << o.out << o.err;
+}
+
+TEST(RoadRun, DrivenBackToTheFirstShopTheTruckOpensIt) {
+    TempDir dir;
+    SetPref(dir, "CurrentScene", "CandyShop-Gameplay");
+    const Outcome o = RunScene(dir, "Road",
+                               "expect watch[\"Canvas/Backward1\"].active == false\n"
+                               "hold \"Canvas/Forward2\" 2\n"
+                               "expect watch[\"Canvas/Backward1\"].active == true\n"
+                               "hold \"Canvas/Backward1\" 3\n"
+                               "wait 0.5\n"
+                               "expect scene == \"CandyShop-Gameplay\"\n");
+    EXPECT_EQ(o.exitCode, 0) << o.out << o.err;
+}
+
+TEST(RoadRun, HoldingAHiddenControlFails) {
+    TempDir dir;
+    SetPref(dir, "CurrentScene", "CandyShop-Gameplay");
+    const Outcome o = RunScene(dir, "Road", "hold \"Canvas/Backward1\" 1\n");
+    EXPECT_EQ(o.exitCode, 1);
+    EXPECT_THAT(o.err + o.out, HasSubstr("is not shown"));
+}
+
+}  // namespace
+}  // namespace sf::app::test
