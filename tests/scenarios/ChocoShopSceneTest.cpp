@@ -33,178 +33,31 @@
 #include "state/CoinsManager.h"
 #include "state/MoneyStackManager.h"
 #include "state/PrefKeys.h"
+#include "tests/scenarios/ShopSceneTest.h"
 
 namespace sf {
 namespace {
 
+using scenes::AssetsDir;
 namespace fs = std::filesystem;
 
 const char* kScene = "ChocoShop";
 constexpr int kCompletionReward = 850;
 
-fs::path AssetsDir() {
-    return fs::path(SHOPFLOOR_SOURCE_DIR) / "assets";
-}
-
-Vec3 Flat(Vec3 v) {
-    return {v.x, 0, v.z};
-}
-
-// Whether `p` lies inside the trigger zone of `zone` (ground plane).
-bool InZone(const SceneObject& zone, Vec3 p) {
-    for (const Collider* c : zone.GetComponents<Collider>()) {
-        if (!c->isTrigger) continue;
-        const WorldShape shape = c->WorldVolume();
-        if (shape.kind != WorldShape::Kind::Box) continue;
-        const Vec3 local = shape.box.ToLocal(p);
-        if (std::fabs(local.x) <= shape.box.half.x && std::fabs(local.z) <= shape.box.half.z)
-            return true;
-    }
-    return false;
-}
-
-class ChocoShopScene : public ::testing::Test {
+class ChocoShopScene : public scenes::ShopSceneTest {
   protected:
-    static constexpr float kKnobOffset = 40;  // pixels from the base: well inside the stick's reach
-    static constexpr float kCornerReached = 0.2f;
+    ChocoShopScene() : ShopSceneTest(kScene, 11) {}
 
-    ChocoShopScene() {
-        Log::SetSink([this](LogLevel level, std::string_view text) {
-            if (level == LogLevel::Error) errors.emplace_back(text);
-        });
-    }
-    ~ChocoShopScene() override {
-        game.reset();
-        Log::SetSink({});
-    }
-
-    GameOptions Options() {
-        GameOptions o;
-        o.assets = AssetsDir();
-        o.seed = 11;
-        o.store = store.get();
-        return o;
-    }
-    // A fresh game on the store as it is now (a new launch), in this shop.
-    void Launch() {
-        game.reset();
-        game = std::make_unique<Game>(Options());
-        ASSERT_EQ(engine().Scenes().LoadBuildList(AssetsDir() / "scenes" / "build.json"), "");
-        ASSERT_EQ(engine().Scenes().LoadNow(kScene), "");
-        engine().Tick();  // Awake, Start
-        ASSERT_TRUE(UiPress::ByPath(scene(), "Canvas/StartPanel")) << "no start screen";
-        engine().Tick();
-    }
-
-    Engine& engine() { return game->engine(); }
-    World& world() { return game->world(); }
-    double Now() { return world().time.time; }
-    Scene& scene() { return engine().ActiveScene(); }
-    SceneObject& Obj(const std::string& path) {
-        SceneObject* o = scene().FindObject(path);
-        if (!o) ADD_FAILURE() << "no object " << path;
-        return *o;
-    }
-    // Also finds inactive objects: follows the path from a root by children.
-    SceneObject* Find(const std::string& path) {
-        size_t start = 0;
-        SceneObject* at = nullptr;
-        while (start <= path.size()) {
-            const size_t end = std::min(path.find('/', start), path.size());
-            const std::string part = path.substr(start, end - start);
-            const std::vector<SceneObject*> level = at ? at->children() : scene().roots();
-            auto it = std::find_if(level.begin(), level.end(),
-                                   [&](SceneObject* o) { return o->name() == part; });
-            if (it == level.end()) return nullptr;
-            at = *it;
-            start = end + 1;
-        }
-        return at;
-    }
     std::vector<BuyPoint*> Chain() {
         std::vector<BuyPoint*> points;
         for (SceneObject* o : Find("BuyPoints")->children())
             points.push_back(o->GetComponent<BuyPoint>());
         return points;
     }
-    SceneObject& PlayerObj() { return Obj("Player"); }
-    PlayerManager& Stack() { return *PlayerObj().GetComponent<PlayerManager>(); }
-    int Wallet() { return scene().FindObjectOfType<CoinsManager>()->collectedMoney; }
     MoneyStackManager& CashStack1() {
         return *Obj("Checkout/CashStack1").GetComponent<MoneyStackManager>();
     }
     SceneObject& CompletionPanel() { return *Find("Canvas/NextShopPanel"); }
-
-    // ---- the finger on the stick ----
-
-    // Steers along the navigation path until `arrived` holds; lets go then.
-    bool WalkUntil(Vec3 goal, const std::function<bool()>& arrived, double seconds) {
-        Input& input = world().input();
-        const double end = Now() + seconds;
-        bool held = false;
-        Vec2 pointer{world().screen.size().x * 0.5f, world().screen.size().y * 0.35f};
-        while (Now() < end) {
-            if (arrived()) {
-                input.FeedPointer(false, pointer);
-                engine().Tick();
-                return true;
-            }
-            const Joystick* stick = PlayerObj().GetComponent<PlayerController>()->joystick.Get();
-            if (held && stick->isTracking()) {
-                const Vec3 d = Heading(goal);
-                pointer = stick->center->screenPosition() + Vec2{d.x, d.z} * kKnobOffset;
-            }
-            held = true;
-            input.FeedPointer(true, pointer);
-            engine().Tick();
-        }
-        input.FeedPointer(false, pointer);
-        engine().Tick();
-        return false;
-    }
-    bool WalkInto(const std::string& path, double seconds = 30) {
-        SceneObject& zone = Obj(path);
-        return WalkUntil(
-            zone.position(), [&] { return Inside(zone); }, seconds);
-    }
-    bool Inside(SceneObject& zone) {
-        const Vec3 p = PlayerObj().position();
-        const Vec3 towards = Flat(zone.position() - p);
-        const float len = towards.Length();
-        const Vec3 deeper = len > 0.3f ? p + towards * (0.3f / len) : p;
-        return InZone(zone, p) && InZone(zone, deeper);
-    }
-    bool WalkTo(const std::string& path, float reach = 0.3f, double seconds = 30) {
-        SceneObject& target = Obj(path);
-        return WalkUntil(
-            target.position(),
-            [&] { return Flat(target.position() - PlayerObj().position()).Length() <= reach; },
-            seconds);
-    }
-    Vec3 Heading(Vec3 goal) {
-        const Vec3 from = PlayerObj().position();
-        Vec3 aim = goal;
-        for (const Vec3& corner : world().nav().FindPath(from, goal)) {
-            if (Flat(corner - from).Length() > kCornerReached) {
-                aim = corner;
-                break;
-            }
-        }
-        Vec3 d = Flat(aim - from);
-        const float len = d.Length();
-        return len > 1e-4f ? d / len : Vec3::Forward();
-    }
-    bool StandUntil(const std::function<bool()>& done, double seconds) {
-        const double end = Now() + seconds;
-        while (Now() < end) {
-            if (done()) return true;
-            engine().Tick();
-        }
-        return done();
-    }
-    void Stand(double seconds) {
-        StandUntil([] { return false; }, seconds);
-    }
 
     // Marks every buy point of the chain but the last `left` bought.
     void SaveChainBought(size_t left) {
@@ -216,10 +69,6 @@ class ChocoShopScene : public ::testing::Test {
         game.reset();
         for (const std::string& key : keys) store->SetString(key, "True");
     }
-
-    std::unique_ptr<PrefStore> store = PrefStore::OpenInMemory();
-    std::unique_ptr<Game> game;
-    std::vector<std::string> errors;
 };
 
 // ---- the files ----
