@@ -150,7 +150,13 @@ objects.append({"name": "Checkout", "children": [
      "children": [{"name": "Inner", "position": [0, 0.01, 0],
                    "components": [mesh("Box", [1.0, 0.02, 1.0], "#f39c12")]},
                   floating_label("Serve", [0, 0.3, -0.85], "SERVE HERE", 0.3, "#fdfefe")]},
-    {"id": "desk2Group", "name": "Desk2Group", "active": False, "children": [desk(2), *desk_stack(2)]},
+    # The gap between the two counters is narrower than the player: a till
+    # stand fills it, so no way across the checkout leads through it.
+    {"id": "desk2Group", "name": "Desk2Group", "active": False, "children": [
+        desk(2), *desk_stack(2),
+        {"name": "TillStand", "position": [(DESKS_X[0] + DESKS_X[1]) / 2, 0, DESK_Z],
+         "components": solid([DESKS_X[1] - DESKS_X[0] - 2.4, 1, 0.8], [0, 0.5, 0])
+         + [mesh("Box", [DESKS_X[1] - DESKS_X[0] - 2.4, 1, 0.8], "#6e4b3a")]}]},
 ]})
 
 # ---------------------------------------------------------------- customers
