@@ -148,34 +148,9 @@ TEST_F(CandyShopScene, SceneAndItsTemplatesValidate) {
 // unlock hidden until bought and restored by its own CheckUnlockStatus.
 TEST_F(CandyShopScene, BuyPointChainIsComplete) {
     Launch();
-    std::vector<BuyPoint*> points;
-    for (SceneObject* o : Find("BuyPoints")->children())
-        points.push_back(o->GetComponent<BuyPoint>());
+    const std::vector<BuyPoint*> points = Chain();
     ASSERT_GE(points.size(), 8u);
-    std::set<Component*> restored;
-    for (CheckUnlockStatus* c : scene().FindObjectsOfType<CheckUnlockStatus>())
-        restored.insert(c->_buyPoint.Get());
-
-    std::set<std::string> keys;
-    for (size_t i = 0; i < points.size(); ++i) {
-        BuyPoint* bp = points[i];
-        ASSERT_NE(bp, nullptr);
-        SCOPED_TRACE(bp->gameObject()->name());
-        EXPECT_EQ(bp->gameObject()->activeSelf(), i == 0);
-        EXPECT_EQ(bp->purchaseAmount % 5, 0);
-        EXPECT_GT(bp->purchaseAmount, i == 0 ? 0 : points[i - 1]->purchaseAmount);
-        EXPECT_TRUE(keys.insert(BuyPointKeys::Unlocked(bp->prefName, bp->srNo)).second)
-            << "key used twice";
-        ASSERT_TRUE(bp->objectToUnlock);
-        EXPECT_FALSE(bp->objectToUnlock->activeSelf());
-        EXPECT_TRUE(restored.count(bp)) << "no CheckUnlockStatus";
-        BuyPointComplete* next = bp->gameObject()->GetComponent<BuyPointComplete>();
-        ASSERT_NE(next, nullptr);
-        if (i + 1 < points.size()) {
-            EXPECT_TRUE(next->showNextBuyPointOnPurchase);
-            EXPECT_EQ(next->buyPoint.Get(), points[i + 1]->gameObject());
-        }
-    }
+    ExpectChainComplete(points, 0);
 }
 
 // ---- the core loop, played ----

@@ -48,12 +48,6 @@ class ChocoShopScene : public scenes::ShopSceneTest {
   protected:
     ChocoShopScene() : ShopSceneTest(kScene, 11) {}
 
-    std::vector<BuyPoint*> Chain() {
-        std::vector<BuyPoint*> points;
-        for (SceneObject* o : Find("BuyPoints")->children())
-            points.push_back(o->GetComponent<BuyPoint>());
-        return points;
-    }
     MoneyStackManager& CashStack1() {
         return *Obj("Checkout/CashStack1").GetComponent<MoneyStackManager>();
     }
@@ -94,32 +88,12 @@ TEST_F(ChocoShopScene, BuyPointChainIsComplete) {
     Launch();
     const std::vector<BuyPoint*> points = Chain();
     ASSERT_GE(points.size(), 8u);
-    std::set<Component*> restored;
-    for (CheckUnlockStatus* c : scene().FindObjectsOfType<CheckUnlockStatus>())
-        restored.insert(c->_buyPoint.Get());
-
-    std::set<std::string> keys;
+    ExpectChainComplete(points, 50);
     for (size_t i = 0; i < points.size(); ++i) {
-        BuyPoint* bp = points[i];
-        ASSERT_NE(bp, nullptr);
-        SCOPED_TRACE(bp->gameObject()->name());
-        EXPECT_EQ(bp->gameObject()->activeSelf(), i == 0);
-        EXPECT_EQ(bp->prefName.rfind("Choco", 0), 0u) << bp->prefName;
-        EXPECT_EQ(bp->purchaseAmount % 5, 0);
-        EXPECT_GT(bp->purchaseAmount, i == 0 ? 50 : points[i - 1]->purchaseAmount);
-        EXPECT_TRUE(keys.insert(BuyPointKeys::Unlocked(bp->prefName, bp->srNo)).second)
-            << "key used twice";
-        ASSERT_TRUE(bp->objectToUnlock);
-        EXPECT_FALSE(bp->objectToUnlock->activeSelf());
-        EXPECT_TRUE(restored.count(bp)) << "no CheckUnlockStatus";
-        BuyPointComplete* next = bp->gameObject()->GetComponent<BuyPointComplete>();
-        ASSERT_NE(next, nullptr);
+        SCOPED_TRACE(points[i]->gameObject()->name());
+        EXPECT_EQ(points[i]->prefName.rfind("Choco", 0), 0u) << points[i]->prefName;
         const bool last = i + 1 == points.size();
-        EXPECT_EQ(next->shopComplete, last);
-        if (!last) {
-            EXPECT_TRUE(next->showNextBuyPointOnPurchase);
-            EXPECT_EQ(next->buyPoint.Get(), points[i + 1]->gameObject());
-        }
+        EXPECT_EQ(points[i]->gameObject()->GetComponent<BuyPointComplete>()->shopComplete, last);
     }
     EXPECT_GT(points.back()->purchaseAmount, 600);
     EXPECT_EQ(errors, std::vector<std::string>{});

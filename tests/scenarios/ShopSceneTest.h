@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,10 @@
 #include "player/Joystick.h"
 #include "player/PlayerController.h"
 #include "player/PlayerManager.h"
+#include "progression/BuyPoint.h"
+#include "progression/BuyPointComplete.h"
+#include "progression/BuyPointKeys.h"
+#include "progression/CheckUnlockStatus.h"
 #include "shell/Game.h"
 #include "state/CoinsManager.h"
 
@@ -114,6 +119,42 @@ class ShopSceneTest : public ::testing::Test {
             start = end + 1;
         }
         return at;
+    }
+    // The shop's buy point chain, in its order (null where one is no buy point).
+    std::vector<BuyPoint*> Chain() {
+        std::vector<BuyPoint*> points;
+        for (SceneObject* o : Find("BuyPoints")->children())
+            points.push_back(o->GetComponent<BuyPoint>());
+        return points;
+    }
+    // The chain as laid out: one buy point shown at a new game, each
+    // revealing the next, prices in steps of 5 rising from above `floor`,
+    // keys never repeated, every unlock hidden until bought and restored by
+    // its own CheckUnlockStatus.
+    void ExpectChainComplete(const std::vector<BuyPoint*>& points, int floor) {
+        std::set<Component*> restored;
+        for (CheckUnlockStatus* c : scene().FindObjectsOfType<CheckUnlockStatus>())
+            restored.insert(c->_buyPoint.Get());
+        std::set<std::string> keys;
+        for (size_t i = 0; i < points.size(); ++i) {
+            BuyPoint* bp = points[i];
+            ASSERT_NE(bp, nullptr);
+            SCOPED_TRACE(bp->gameObject()->name());
+            EXPECT_EQ(bp->gameObject()->activeSelf(), i == 0);
+            EXPECT_EQ(bp->purchaseAmount % 5, 0);
+            EXPECT_GT(bp->purchaseAmount, i == 0 ? floor : points[i - 1]->purchaseAmount);
+            EXPECT_TRUE(keys.insert(BuyPointKeys::Unlocked(bp->prefName, bp->srNo)).second)
+                << "key used twice";
+            ASSERT_TRUE(bp->objectToUnlock);
+            EXPECT_FALSE(bp->objectToUnlock->activeSelf());
+            EXPECT_TRUE(restored.count(bp)) << "no CheckUnlockStatus";
+            BuyPointComplete* next = bp->gameObject()->GetComponent<BuyPointComplete>();
+            ASSERT_NE(next, nullptr);
+            if (i + 1 < points.size()) {
+                EXPECT_TRUE(next->showNextBuyPointOnPurchase);
+                EXPECT_EQ(next->buyPoint.Get(), points[i + 1]->gameObject());
+            }
+        }
     }
     SceneObject& PlayerObj() { return Obj("Player"); }
     PlayerManager& Stack() { return *PlayerObj().GetComponent<PlayerManager>(); }
