@@ -3,7 +3,6 @@
 
 Run from the repository root: python3 scripts/scene-gen/gen_candyshop.py assets
 """
-import json
 import math
 import os
 
@@ -14,7 +13,7 @@ from shop_parts import (CAMERA_TILT, CUSTOMERS, PERK_SPRITES, STACK_PLACES, add_
                         helper_window, insert_window, item_template, load_skeleton, machine, machine_template, model,
                         player as player_object, r, setup_camera, shelf, shelf_template, solid, sound_player,
                         staff_room, staff_template, start_screen, station_pad, trigger, ui_fill, ui_label, ui_rect,
-                        upgrade_window, upgrade_zone, wall, wallet)
+                        upgrade_window, upgrade_zone, wall, wallet, way_on)
 
 # The walls' inner faces, |x| and |z|.
 SHOP_INNER = 14.75
@@ -281,40 +280,21 @@ ORDER_LEVEL_OF = {"LollipopShelf": 2, "ChocolateShelf": 3, "JellyShelf": 4}
 
 buy_points, restore = build_chain(
     CHAIN, "Candy", PRODUCTS, "#sequence:CandyShopSequenceManager", first_complete={"updateTutorial": True},
+    then_show="#bpNextShop",
     buy_point_extra=lambda key: ({"upgradeStoreLevel": True, "storeLevel": ORDER_LEVEL_OF[key]}
                                  if key in ORDER_LEVEL_OF else {}))
 objects.append(buy_points)
 objects.append(restore)
 
 # ---- the way on to the road, once the shop is complete: a buy point by
-# the front (shown from the first start after completion), a sign in its
-# place until then, and once bought a pad that opens the road.
-with open(os.path.join(ASSETS, "scenes", "build.json")) as f:
-    ROAD_INDEX = json.load(f)["scenes"].index("Road")
-NEXT_SHOP_SERIAL = 15  # after the parking places' numbers
-NEXT_SHOP_PRICE = 500
-NEXT_SHOP_POS = [-6.0, 0, -12.8]
-# Beside the buy point, not under it: the player who has just paid walks
-# onto the pad to leave rather than being sent off the moment it appears.
-ROAD_PAD_POS = [-3.6, 0, -12.8]
-objects.append({"name": "NextShop", "components": [{
-    "type": "CheckShopUnlockStatus", "unlockAfterCandyShop": True, "_buyPoint": "#bpNextShop:BuyPoint",
-    "lockedObj": "#nextShopLocked", "objToUnlock": "#roadPortal"}],
-    "children": [
-        {"template": "templates/Progression/BuyPoint", "id": "bpNextShop", "name": f"BuyPoint{NEXT_SHOP_SERIAL} NextShop",
-         "position": NEXT_SHOP_POS,
-         "overrides": {"Unlocks": {"components": [{"type": "Text3D", "text": "THE ROAD"}]}},
-         "components": [{"type": "BuyPoint", "prefName": "CandyNextShop", "srNo": NEXT_SHOP_SERIAL,
-                         "purchaseAmount": NEXT_SHOP_PRICE, "objectToUnlock": "#roadPortal"}]},
-        {"id": "nextShopLocked", "name": "NextShopLocked", "position": NEXT_SHOP_POS, "children": [
-            {"name": "Barrier", "position": [0, 0.5, 0], "components": [mesh("Box", [2.4, 1.0, 0.3], "#e74c3c")]},
-            floating_label("Sign", [0, 1.5, 0], "COMPLETE THE SHOP", 0.45, "#c0392b")]},
-        {"id": "roadPortal", "name": "RoadPortal", "active": False, "position": ROAD_PAD_POS,
-         "components": [trigger([2, 1, 2], (0, 0.5, 0)), {"type": "StoreSceneLoader", "sceneIndex": ROAD_INDEX}],
-         "children": [
-             {"name": "Pad", "position": [0, 0.02, 0], "components": [mesh("Box", [2, 0.04, 2], "#5dade2")]},
-             floating_label("Label", [0, 1.2, 0], "TO THE ROAD", 0.45, "#1f618d", bob=(0.1, 1.8))]},
-    ]})
+# the front, a sign in its place until then, and once bought a pad that
+# opens the road. Beside the buy point, not under it: the player who has
+# just paid walks onto the pad to leave rather than being sent off the
+# moment it appears.
+gate, gate_restore = way_on("Candy", "unlockAfterCandyShop", serial=15,  # after the parking places' numbers
+                            price=500, pos=[-6.0, 0, -12.8], pad_pos=[-3.6, 0, -12.8])
+objects.append(gate)
+restore["children"].append(gate_restore)
 
 # ---- the drive-thru: a road past the east wall, cars that park at its two
 # hatches and order through them. Each parking place is bought on its own

@@ -13,7 +13,7 @@ from scene_files import ASSETS, mesh, write
 from shop_parts import (add_hud, add_panels, build_chain, camera_bounds, cash_stack, completion_panel,
                         floating_label, game_manager, helper_window, insert_window, item_template, load_skeleton,
                         machine, player, setup_camera, shelf, solid, sound_player, staff_room, start_screen, trigger,
-                        upgrade_window, upgrade_zone, wall, wallet)
+                        upgrade_window, upgrade_zone, wall, wallet, way_on)
 
 SCENE = "ChocoShop"
 MANAGER = "#shopManager:ChocoShopManager"
@@ -201,9 +201,18 @@ CHAIN = [  # key, serial, unlocks, price, pad position
     ("SecondChocoCookieShelf", 9, "chocoCookieShelf2", 480, [-6, 0, 0.8]),
     ("Decor", 10, "decor", 720, [13.5, 0, 3.0]),
 ]
-buy_points, restore = build_chain(CHAIN, "Choco", PRODUCTS, MANAGER, decor_color="#8d6e63")
+buy_points, restore = build_chain(CHAIN, "Choco", PRODUCTS, MANAGER, decor_color="#8d6e63",
+                                  then_show="#bpNextShop")
 objects.append(buy_points)
 objects.append(restore)
+
+# ---------------------------------------------------------------- the way on
+# In the south-west, clear of the customers' way from the door to the
+# shelves; the pad to the road beside the buy point.
+gate, gate_restore = way_on("Choco", "unlockAfterChocoShop", serial=11, price=600,
+                            pos=[-8.0, 0, -10.0], pad_pos=[-5.6, 0, -10.0])
+objects.append(gate)
+restore["children"].append(gate_restore)
 
 # ---------------------------------------------------------------- the shop
 objects.append({"id": "shopManager", "name": "ShopManager", "components": [{

@@ -8,7 +8,7 @@ import math
 import os
 import re
 
-from scene_files import mesh
+from scene_files import ASSETS, mesh
 
 
 def solid(size, center=None, nav=True):
@@ -809,12 +809,13 @@ def unlock_icon(key, product, decor_color="#ff5fa2"):
 
 
 def build_chain(chain, prefix, products, complete_target, decor_color="#ff5fa2", first_complete=None,
-                buy_point_extra=None):
+                buy_point_extra=None, then_show=None):
     """The chain of buy points: each shows the next when bought, the last
-    completes the shop through complete_target's ShopComplete. A CHAIN row
-    is (key, serial, id of what it unlocks, price, pad position); the saved
-    keys are prefix + key + serial. Returns the buy points and their
-    restorers (one CheckUnlockStatus each)."""
+    completes the shop through complete_target's ShopComplete (and shows
+    then_show, the way on, at once). A CHAIN row is (key, serial, id of
+    what it unlocks, price, pad position); the saved keys are prefix + key
+    + serial. Returns the buy points and their restorers (one
+    CheckUnlockStatus each)."""
     buy_points = {"name": "BuyPoints", "children": []}
     restore = {"name": "UnlockRestore", "children": []}
     for i, (key, serial, unlocks, price, pos) in enumerate(chain):
@@ -825,6 +826,8 @@ def build_chain(chain, prefix, products, complete_target, decor_color="#ff5fa2",
         else:
             complete.update({"shopComplete": True, "e_OnComplete": [
                 {"target": complete_target, "call": "ShopComplete"}]})
+            if then_show:
+                complete.update({"showNextBuyPointOnPurchase": True, "buyPoint": then_show})
         if i == 0 and first_complete:
             complete.update(first_complete)
         product = next((n for n in products if n in key), None)
@@ -882,3 +885,40 @@ def cash_stack(sid, name, pos, stack_id, loader_pos, shop_name=None):
               "components": [{"type": "LoadSavedMoney", "_stackManager": f"#{sid}:MoneyStackManager",
                               "moneyPrefab": "templates/Money/CashNote"}]}
     return stack, loader
+
+
+def build_index(scene):
+    """The scene's build index, in the order the launch generator wrote."""
+    with open(os.path.join(ASSETS, "scenes", "build.json")) as f:
+        return json.load(f)["scenes"].index(scene)
+
+
+def way_on(prefix, gate_flag, serial, price, pos, pad_pos):
+    """The way on to the road once the shop is complete: a buy point (shown
+    at once by the last buy point of the chain, and from every start after
+    completion), a sign in its place until then, and once bought a pad that
+    opens the road. gate_flag names the shop's CheckShopUnlockStatus flag.
+    Returns the gate and the restorer that keeps a bought way on bought
+    (the last buy point's restore shows the gate's buy point again)."""
+    gate = {"name": "NextShop", "components": [{
+        "type": "CheckShopUnlockStatus", gate_flag: True, "_buyPoint": "#bpNextShop:BuyPoint",
+        "lockedObj": "#nextShopLocked", "objToUnlock": "#roadPortal"}],
+        "children": [
+            {"template": "templates/Progression/BuyPoint", "id": "bpNextShop", "name": f"BuyPoint{serial} NextShop",
+             "position": pos,
+             "overrides": {"Unlocks": {"components": [{"type": "Text3D", "text": "THE ROAD"}]}},
+             "components": [{"type": "BuyPoint", "prefName": prefix + "NextShop", "srNo": serial,
+                             "purchaseAmount": price, "objectToUnlock": "#roadPortal"}]},
+            {"id": "nextShopLocked", "name": "NextShopLocked", "position": pos, "children": [
+                {"name": "Barrier", "position": [0, 0.5, 0], "components": [mesh("Box", [2.4, 1.0, 0.3], "#e74c3c")]},
+                floating_label("Sign", [0, 1.5, 0], "COMPLETE THE SHOP", 0.45, "#c0392b")]},
+            {"id": "roadPortal", "name": "RoadPortal", "active": False, "position": pad_pos,
+             "components": [trigger([2, 1, 2], (0, 0.5, 0)),
+                            {"type": "StoreSceneLoader", "sceneIndex": build_index("Road")}],
+             "children": [
+                 {"name": "Pad", "position": [0, 0.02, 0], "components": [mesh("Box", [2, 0.04, 2], "#5dade2")]},
+                 floating_label("Label", [0, 1.2, 0], "TO THE ROAD", 0.45, "#1f618d", bob=(0.1, 1.8))]},
+        ]}
+    restore = {"name": "RestoreNextShop",
+               "components": [{"type": "CheckUnlockStatus", "_buyPoint": "#bpNextShop:BuyPoint"}]}
+    return gate, restore

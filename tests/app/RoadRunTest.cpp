@@ -60,9 +60,10 @@ TEST_P(FirstShopWayOn, ShowsWhatFitsTheShopsState) {
     SetPref(dir, "CurrentScene", "CandyShop-Gameplay");
     if (c.complete) SetPref(dir, "CandyShopComplete", "true");
     if (c.bought) SetPref(dir, "CandyNextShop15Unlocked", "True");
+    // Not shown: hidden, or gone (a bought buy point is removed at start).
     auto shown = [](const char* path, bool on) {
-        return "expect watch[\"" + std::string(path) +
-               "\"].activeInHierarchy == " + (on ? "true" : "false") + "\n";
+        return "expect watch[\"" + std::string(path) + "\"].activeInHierarchy " +
+               (on ? "==" : "!=") + " true\n";
     };
     WriteText(dir / "script.txt", "wait 0.5\n" + shown("NextShop/NextShopLocked", c.sign) +
                                       shown("NextShop/BuyPoint15 NextShop", c.buyPoint) +

@@ -42,6 +42,7 @@ using scenes::AssetsDir;
 namespace fs = std::filesystem;
 
 const char* kScene = "ChocoShop";
+const char* kWayOn = "NextShop/BuyPoint11 NextShop";
 constexpr int kCompletionReward = 850;
 
 class ChocoShopScene : public scenes::ShopSceneTest {
@@ -203,6 +204,7 @@ TEST_F(ChocoShopScene, CompletingTheShopPaysOnceAndShowsThePanel) {
         Stand(1);
         EXPECT_EQ(Wallet(), kCompletionReward);
         EXPECT_EQ(store->GetString("ChocoShopComplete", "false"), "true");
+        EXPECT_TRUE(Obj(kWayOn).activeInHierarchy()) << "the way on waits for the next start";
         EXPECT_TRUE(CompletionPanel().activeSelf());
         ASSERT_TRUE(UiPress::ByPath(scene(), "Canvas/NextShopPanel/Card/OkButton"));
         engine().Tick();
@@ -214,6 +216,30 @@ TEST_F(ChocoShopScene, CompletingTheShopPaysOnceAndShowsThePanel) {
         EXPECT_FALSE(CompletionPanel().activeSelf());
         EXPECT_EQ(errors, std::vector<std::string>{});
     }
+}
+
+// Bought, the way on gives the pad to the road, and stays bought: the last
+// buy point's restore, which shows it, does not bring it back for sale.
+TEST_F(ChocoShopScene, TheBoughtWayOnStaysBoughtAcrossLaunches) {
+    SaveChainBought(0);
+    Launch();
+    BuyPoint& wayOn = *Obj(kWayOn).GetComponent<BuyPoint>();
+    const int price = wayOn.purchaseAmount;
+    game.reset();
+    store->SetInt("MoneyAmount", price);
+    Launch();
+    ASSERT_TRUE(WalkInto(kWayOn, 60));
+    ASSERT_TRUE(StandUntil([&] { return Find(kWayOn) == nullptr; }, 30));
+    EXPECT_TRUE(Obj("NextShop/RoadPortal").activeInHierarchy());
+    const int left = Wallet();
+
+    Launch();
+    Stand(1);
+    EXPECT_EQ(Find(kWayOn), nullptr);
+    EXPECT_TRUE(Obj("NextShop/RoadPortal").activeInHierarchy());
+    ASSERT_NE(Find("NextShop/NextShopLocked"), nullptr);
+    EXPECT_FALSE(Find("NextShop/NextShopLocked")->activeInHierarchy());
+    EXPECT_EQ(Wallet(), left) << "paid again";
 }
 
 }  // namespace
