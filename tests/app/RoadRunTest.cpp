@@ -123,6 +123,33 @@ TEST(RoadRun, DrivenBackToTheFirstShopTheTruckOpensIt) {
     EXPECT_EQ(o.exitCode, 0) << o.out << o.err;
 }
 
+// The lamps' buy point lies 20 units up the road: stopping on it pays it
+// from the wallet shown on the road, and the lamps stay at the next start.
+TEST(RoadRun, StoppingOnARoadBuyPointBuysWhatItUnlocks) {
+    TempDir dir;
+    SetPref(dir, "CurrentScene", "CandyShop-Gameplay");
+    ASSERT_EQ(
+        RunShopfloor({"--data-dir", dir / "data", "prefs", "set", "MoneyAmount", "int", "1000"})
+            .exitCode,
+        0);
+    const std::string lamps = "expect watch[\"Lamps\"].activeInHierarchy == true\n";
+    WriteText(dir / "script.txt",
+              "expect watch[\"Lamps\"].activeInHierarchy != true\n"
+              "hold \"Canvas/Forward2\" 3.3\n"
+              "wait 10\n" +
+                  lamps +
+                  "expect wallet == 850\n"
+                  "expect watch[\"Canvas/Money/Amount\"].components[\"Text\"].text == \"$850\"\n");
+    Outcome o = RunShopfloor({"run", "--headless", "--scene", "Road", "--data-dir", dir / "data",
+                              "--script", dir / "script.txt", "--watch", "Lamps", "--watch",
+                              "Canvas/Money/Amount"});
+    ASSERT_EQ(o.exitCode, 0) << o.out << o.err;
+    WriteText(dir / "script.txt", "wait 0.5\n" + lamps);
+    o = RunShopfloor({"run", "--headless", "--scene", "Road", "--data-dir", dir / "data",
+                      "--script", dir / "script.txt", "--watch", "Lamps"});
+    EXPECT_EQ(o.exitCode, 0) << o.out << o.err;
+}
+
 TEST(RoadRun, HoldingAHiddenControlFails) {
     TempDir dir;
     SetPref(dir, "CurrentScene", "CandyShop-Gameplay");
