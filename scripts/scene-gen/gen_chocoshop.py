@@ -13,7 +13,7 @@ from scene_files import ASSETS, mesh, write
 from shop_parts import (add_hud, add_panels, build_chain, camera_bounds, cash_stack, completion_panel,
                         floating_label, game_manager, helper_window, insert_window, item_template, load_skeleton,
                         machine, player, setup_camera, shelf, solid, sound_player, staff_room, start_screen, trigger,
-                        upgrade_window, upgrade_zone, wall, wallet, way_on)
+                        upgrade_window, upgrade_zone, wall, wallet, way_on, shop_panel)
 
 SCENE = "ChocoShop"
 MANAGER = "#shopManager:ChocoShopManager"
@@ -208,9 +208,12 @@ objects.append(restore)
 # In the south-west, clear of the customers' way from the door to the
 # shelves; the pad to the road beside the buy point.
 gate, gate_restore = way_on("Choco", "unlockAfterChocoShop", serial=12, price=600,
-                            pos=[-8.0, 0, -10.0], pad_pos=[-5.6, 0, -10.0])
+                            pos=[-8.0, 0, -10.0], pad_pos=[-5.6, 0, -10.0], map_pos=[-3.2, 0, -10.0])
 objects.append(gate)
 restore["children"].append(gate_restore)
+panel, way_on_records = shop_panel(SCENE)
+insert_window(canvas, panel)
+objects.append(way_on_records)
 
 # ---------------------------------------------------------------- the shop
 objects.append({"id": "shopManager", "name": "ShopManager", "components": [{

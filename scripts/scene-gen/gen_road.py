@@ -9,6 +9,7 @@ import math
 import os
 
 from scene_files import ASSETS, mesh, write
+from shop_parts import CHAIN_OF_SHOPS, shop_gate, way_on_record
 
 SCENE = "Road"
 
@@ -87,8 +88,10 @@ def road_piece(i):
 
 def shop_place(point, scene, title, color):
     """A shop by the road: a block with its sign, and the zone the truck
-    drives into at its path point (a portal when the scene is built, the
-    locked-shop panel otherwise)."""
+    drives into at its path point. The first shop's zone is a portal; a
+    later shop's is the locked-shop panel until the shop before it is
+    complete and its way on bought, then a portal. A shop whose scene is
+    not built keeps the panel, saying it comes soon."""
     x, z = PATH[point]
     building = {"name": "Building", "position": [-4.2, 0, 0], "children": [
         {"name": "Block", "position": [0, 1.5, 0], "components": [mesh("Box", [5, 3, 5], CREAM)]},
@@ -96,19 +99,35 @@ def shop_place(point, scene, title, color):
         {"name": "Sign", "position": [0, 4.4, 0],
          "components": [{"type": "Text3D", "text": title.upper(), "size": 0.5, "color": WHITE}]},
     ]}
-    # The zone's mark across the road: the truck stops on it to go in.
-    zone = {"name": "Zone", "components": [trigger((4, 2, 1))],
+    index = [s[0] for s in CHAIN_OF_SHOPS].index(scene)
+    place = {"name": scene, "position": [x, 0, z], "rotation": [0, path_point(point)["rotation"][1], 0],
+             "children": [building]}
+    if scene not in BUILD_ORDER:
+        place["children"].append(zone("Locked", color, locked(f"{title.upper()}: COMING SOON",
+                                                              "This shop opens its doors soon. Keep growing your sweet chain!")))
+        return place
+    portal = zone("Portal", color, {"type": "StoreSceneLoader", "sceneIndex": BUILD_ORDER.index(scene)})
+    place["children"].append(portal)
+    if index == 0:
+        return place
+    before = CHAIN_OF_SHOPS[index - 1][1]
+    portal.update({"id": f"portal{index}", "active": False})
+    closed = zone("Locked", color, locked(f"{title.upper()}: CLOSED",
+                                          f"Complete the {before} and buy its way on to open this shop."))
+    closed["id"] = f"closed{index}"
+    place["children"] += [closed, way_on_record(f"wayOn{index - 1}", index - 1)]
+    place["components"] = [shop_gate(index, f"wayOn{index - 1}", f"#closed{index}", f"#portal{index}")]
+    return place
+
+
+def zone(name, color, component):
+    """The zone's mark across the road: the truck stops on it to go in."""
+    return {"name": name, "components": [trigger((4, 2, 1)), component],
             "children": [{"name": "Mark", "position": [0, 0.03, 0], "components": [mesh("Box", [4, 0.02, 1], color)]}]}
-    if scene in BUILD_ORDER:
-        zone["name"] = "Portal"
-        zone["components"].append({"type": "StoreSceneLoader", "sceneIndex": BUILD_ORDER.index(scene)})
-    else:
-        zone["name"] = "Locked"
-        zone["components"].append({"type": "StoreLocked", "panel_locked": "#lockedPanel",
-                                   "heading": f"{title.upper()}: COMING SOON",
-                                   "description": "This shop opens its doors soon. Keep growing your sweet chain!"})
-    return {"name": scene, "position": [x, 0, z], "rotation": [0, path_point(point)["rotation"][1], 0],
-            "children": [building, zone]}
+
+
+def locked(heading, description):
+    return {"type": "StoreLocked", "panel_locked": "#lockedPanel", "heading": heading, "description": description}
 
 
 # Buy points on the road: the truck pays one by driving into it (and goes
