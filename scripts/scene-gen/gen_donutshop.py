@@ -55,7 +55,7 @@ objects.append({
     "children": [
         {"name": "Pavement", "position": [0, 0, (PAVEMENT_Z - HALF_Z) / 2],
          "components": [mesh("Box", [2 * HALF_X, 0.1, -HALF_Z - PAVEMENT_Z], "#c5b9ac")]},
-        # A runner down the room's length, between the machines and the shelves.
+        # A runner down the room's length, between the two columns of shelves.
         {"name": "Runner", "position": [1.5, 0.06, 2.5],
          "components": [mesh("Box", [2.4, 0.02, 2 * INNER_Z - 11], "#f7c6d9")]},
     ],
@@ -219,7 +219,10 @@ objects.append(staff_room([-10.3, 0, 14.5]))
 objects.append(upgrade_zone([4.5, 0, -10.0]))
 
 # ---------------------------------------------------------------- the chain
-# Prices a little above the second shop's; the last completes the shop.
+# Two cheap pads first, then gentle steps; every price stays under 450,
+# three times the player's first upgrade: saving for a dearer pad leaves
+# room for upgrades on the way, and the wait for the next unlock grows long.
+# The last completes the shop.
 CHAIN = [  # key, serial, unlocks, price, pad position
     ("Upgrades", 1, "upgradeZone", 60, [4.5, 0, -7.4]),
     ("SecondGlazedDonutShelf", 2, "glazedDonutShelf2", 160, [-1.5, 0, 10.8]),
