@@ -14,7 +14,7 @@ from scene_files import ASSETS, mesh, write
 from shop_parts import (add_hud, add_panels, build_chain, camera_bounds, cash_stack, completion_panel,
                         floating_label, game_manager, helper_window, insert_window, item_template, load_skeleton,
                         machine, player, setup_camera, shelf, solid, sound_player, staff_room, start_screen, trigger,
-                        upgrade_window, upgrade_zone, wall, wallet, way_on)
+                        upgrade_window, upgrade_zone, wall, wallet, way_on, shop_panel)
 
 SCENE = "DonutShop"
 MANAGER = "#shopManager:DonutShopManager"
@@ -242,11 +242,14 @@ objects.append(restore)
 
 # ---------------------------------------------------------------- the way on
 # In the south, between the two doors, clear of the customers' ways; the
-# pad to the road beside the buy point.
+# pad to the road beside the buy point, the shop map beside the pad.
 gate, gate_restore = way_on("Donut", "unlockAfterDonutShop", serial=11, price=700,
-                            pos=[0.8, 0, -15.0], pad_pos=[3.2, 0, -15.0])
+                            pos=[0.8, 0, -15.0], pad_pos=[3.2, 0, -15.0], map_pos=[5.6, 0, -15.0])
 objects.append(gate)
 restore["children"].append(gate_restore)
+panel, way_on_records = shop_panel(SCENE)
+insert_window(canvas, panel)
+objects.append(way_on_records)
 
 # ---------------------------------------------------------------- the shop
 objects.append({"id": "shopManager", "name": "ShopManager", "components": [{
