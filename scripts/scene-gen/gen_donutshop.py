@@ -219,10 +219,10 @@ objects.append(staff_room([-10.3, 0, 14.5]))
 objects.append(upgrade_zone([4.5, 0, -10.0]))
 
 # ---------------------------------------------------------------- the chain
-# Two cheap pads first, then gentle steps; every price stays under 450,
-# three times the player's first upgrade: saving for a dearer pad leaves
-# room for upgrades on the way, and the wait for the next unlock grows long.
-# The last completes the shop.
+# Two cheap pads first, then gentle steps; every price stays under 540,
+# three times the staff's second price: saving for a dearer pad leaves room
+# for a row of staff upgrades on the way, and the wait for the next unlock
+# grows long. The last completes the shop.
 CHAIN = [  # key, serial, unlocks, price, pad position
     ("Upgrades", 1, "upgradeZone", 60, [4.5, 0, -7.4]),
     ("SecondGlazedDonutShelf", 2, "glazedDonutShelf2", 160, [-1.5, 0, 10.8]),
