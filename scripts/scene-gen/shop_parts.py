@@ -935,7 +935,7 @@ def way_on(prefix, gate_flag, serial, price, pos, pad_pos, map_pos=None):
 CHAIN_OF_SHOPS = [
     ("CandyShop-Gameplay", "Candy Shop", "unlockAfterCandyShop", ("CandyNextShop", 15)),
     ("ChocoShop", "Choco Shop", "unlockAfterChocoShop", ("ChocoNextShop", 12)),
-    ("DonutShop", "Donut Shop", "unlockAfterDonutShop", None),
+    ("DonutShop", "Donut Shop", "unlockAfterDonutShop", ("DonutNextShop", 11)),
     ("IcecreamShop", "Icecream Shop", "unlockAfterIcecreamShop", None),
     ("CakeShop", "Cake Shop", None, None),
 ]

@@ -6,6 +6,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
+#include "shops/ShopManager.h"
 
 namespace sf::app {
 namespace {
@@ -29,8 +30,12 @@ std::string PressableStartScreen(const Scene& scene) {
 }
 
 std::string PressableNextShopButton(const Scene& scene) {
-    const CandyShopSequenceManager* sequence = scene.FindObjectOfType<CandyShopSequenceManager>();
-    const SceneObject* panel = sequence ? sequence->panel_chocoShopUnlocked.Get() : nullptr;
+    // The first shop's sequence shows it; every later shop's manager shows its own.
+    const SceneObject* panel = nullptr;
+    if (const auto* sequence = scene.FindObjectOfType<CandyShopSequenceManager>())
+        panel = sequence->panel_chocoShopUnlocked.Get();
+    else if (const ShopManager* manager = scene.FindObjectOfType<ShopManager>())
+        panel = manager->CompletionPanel().Get();
     if (!panel || !panel->activeInHierarchy()) return "";
     for (const Button* button : panel->GetComponentsInChildren<Button>()) {
         const std::string path = PathIfPressable(button->gameObject());
