@@ -311,6 +311,43 @@ def hot_cocoa():
     return parts
 
 
+def sundae():
+    # A wide glass bowl on a short stem, three scoops and a cherry on top.
+    return [
+        cylinder("#d6eaf8", (0, -0.19, 0), 0.1, 0.02, 20),
+        cylinder("#d6eaf8", (0, -0.13, 0), 0.025, 0.1, 10),
+        lathe("#aed6f1", (0, 0, 0), [(0.03, -0.08), (0.13, -0.05), (0.2, 0.0), (0.22, 0.04)], 24),
+        sphere("#a3e4d7", (-0.08, 0.07, 0), (0.1, 0.09, 0.1), 16, 8),
+        sphere("#f5b7b1", (0.08, 0.07, 0), (0.1, 0.09, 0.1), 16, 8),
+        sphere("#fdf2e9", (0, 0.13, 0), (0.09, 0.08, 0.09), 16, 8),
+        sphere("#c0392b", (0, 0.22, 0), (0.035, 0.035, 0.035), 10, 6),
+    ]
+
+
+def ice_lolly():
+    # An upright striped bar with a rounded top on a flat wooden stick.
+    return [
+        box("#5dade2", (0, 0.04, 0), (0.2, 0.32, 0.07)),
+        turned(cylinder("#5dade2", (0, 0, 0), 0.1, 0.07, 20), "x", 90).moved(
+            lambda p: add(p, (0, 0.2, 0)), lambda n: n),
+        box("#fdfefe", (0, 0.1, 0), (0.206, 0.04, 0.076)),
+        box("#fdfefe", (0, -0.02, 0), (0.206, 0.04, 0.076)),
+        box("#e0b072", (0, -0.19, 0), (0.05, 0.16, 0.03)),
+    ]
+
+
+def milkshake():
+    # A tall flared glass on a foot, a cream dome, a cherry and a leaning straw.
+    return [
+        cylinder("#fdfefe", (0, -0.215, 0), 0.1, 0.03, 20),
+        cylinder("#f5b7b1", (0, -0.05, 0), 0.085, 0.3, 20, top_radius=0.11),
+        sphere("#fdfefe", (0, 0.12, 0), (0.11, 0.07, 0.11), 18, 8),
+        sphere("#c0392b", (0, 0.2, 0), (0.03, 0.03, 0.03), 10, 6),
+        turned(cylinder("#e74c3c", (0, 0, 0), 0.012, 0.28, 8), "z", -20).moved(
+            lambda p: add(p, (0.05, 0.18, 0)), lambda n: n),
+    ]
+
+
 def cash_note():
     # A banknote with a printed band and a round seal: thin, so notes stack.
     return [
@@ -450,6 +487,9 @@ MODELS = {
     "products/Truffle": truffle,
     "products/ChocoCookie": choco_cookie,
     "products/HotCocoa": hot_cocoa,
+    "products/Sundae": sundae,
+    "products/IceLolly": ice_lolly,
+    "products/Milkshake": milkshake,
     "money/CashNote": cash_note,
     "furniture/Machine": machine,
     "furniture/Shelf": shelf,

@@ -7,9 +7,10 @@ Run from the repository root: python3 scripts/scene-gen/gen_launch.py assets
 
 from scene_files import ASSETS, mesh, write
 
-# Build index order: the splash first, then the intro, then the shops and the
-# road between them (last).
-BUILD_ORDER = ["Splash", "LibraryGameplay", "CandyShop-Gameplay", "ChocoShop", "Road"]
+# Build index order: the splash first, then the intro, then the first shops
+# and the road between them; shops built later follow the road, so no
+# earlier build index moves.
+BUILD_ORDER = ["Splash", "LibraryGameplay", "CandyShop-Gameplay", "ChocoShop", "Road", "IcecreamShop"]
 
 # The game's sound names (the sound player finds its clips by them).
 SOUNDS = ["Click", "ItemCollect", "ItemPlace", "MoneyCollect", "CashBilling", "BuyPoint", "Unlock", "Upgrade", "Buy"]

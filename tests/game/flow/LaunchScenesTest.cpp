@@ -4,6 +4,7 @@
 // the splash, one of each.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -61,7 +62,12 @@ TEST_F(LaunchScenesTest, TheBuildOrderOpensWithTheSplash) {
     ASSERT_GE(order.size(), 4u);
     EXPECT_EQ((std::vector<std::string>(order.begin(), order.begin() + 3)),
               (std::vector<std::string>{"Splash", "LibraryGameplay", "CandyShop-Gameplay"}));
-    EXPECT_EQ(order.back(), "Road") << "the road comes after every shop";
+    // Portals and panels name scenes by build index: the road keeps its
+    // place, and the shops built after it come after it.
+    EXPECT_EQ(order.at(4), "Road");
+    const auto icecream = std::find(order.begin(), order.end(), "IcecreamShop");
+    ASSERT_NE(icecream, order.end());
+    EXPECT_GT(icecream - order.begin(), 4);
 }
 
 TEST_F(LaunchScenesTest, AFirstLaunchGoesSplashIntroSkipShopKeepingOneOfEachService) {
