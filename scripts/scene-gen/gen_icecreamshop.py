@@ -166,10 +166,16 @@ DESKS_X = [-11.0, -7.8]
 COUNTER_HALF = 1.2
 
 
+CASHIER_SPOT = [(DESKS_X[0] + DESKS_X[1]) / 2, 0, DESK_Z - 1.4]
+
+
 def desk(i):
+    # Each desk's cashier's place is the one spot between the two, where
+    # whoever serves stands for both queues at once.
     return {"template": "templates/Checkout/BillingDesk", "id": f"desk{i}", "name": f"Desk{i}",
             "position": [DESKS_X[i - 1], 0, DESK_Z],
-            "components": [{"type": "BillingDesk", "moneyStackManager": f"#stack{i}:MoneyStackManager"}]}
+            "components": [{"type": "BillingDesk", "moneyStackManager": f"#stack{i}:MoneyStackManager"}],
+            "overrides": {"CashierMat": {"position": [CASHIER_SPOT[0] - DESKS_X[i - 1], 0.01, -1.4]}}}
 
 
 def desk_stack(i):
@@ -181,7 +187,7 @@ TILL_GAP = DESKS_X[1] - DESKS_X[0] - 2 * COUNTER_HALF
 objects.append({"name": "Checkout", "children": [
     desk(1), *desk_stack(1),
     # Between the two counters: standing here serves both desks at once.
-    {"id": "cashierSpot", "name": "CashierSpot", "position": [(DESKS_X[0] + DESKS_X[1]) / 2, 0, DESK_Z - 1.4],
+    {"id": "cashierSpot", "name": "CashierSpot", "position": CASHIER_SPOT,
      "components": [mesh("Box", [1.3, 0.02, 1.3], "#fdfefe")],
      "children": [{"name": "Inner", "position": [0, 0.01, 0],
                    "components": [mesh("Box", [1.0, 0.02, 1.0], "#48c9b0")]},
@@ -242,6 +248,18 @@ objects.append({
     ],
 })
 
+# A giant sundae painted on the aisle, under everyone's feet.
+objects.append({
+    "id": "floorMural", "name": "FloorMural", "active": False, "position": [0.25, 0.065, -5.5], "children": [
+        {"name": "Glass", "position": [0, 0, -1.2], "components": [mesh("Box", [1.6, 0.01, 1.4], "#d6eaf8")]},
+        {"name": "Stem", "position": [0, 0, -2.3], "components": [mesh("Box", [0.3, 0.01, 0.9], "#d6eaf8")]},
+        {"name": "ScoopLeft", "position": [-0.45, 0.002, -0.2], "components": [mesh("Cylinder", [1.0, 0.01, 1.0], "#a3e4d7")]},
+        {"name": "ScoopRight", "position": [0.45, 0.002, -0.2], "components": [mesh("Cylinder", [1.0, 0.01, 1.0], "#f5b7b1")]},
+        {"name": "ScoopTop", "position": [0, 0.004, 0.5], "components": [mesh("Cylinder", [0.9, 0.01, 0.9], "#fdf2e9")]},
+        {"name": "Cherry", "position": [0, 0.006, 1.1], "components": [mesh("Cylinder", [0.35, 0.01, 0.35], "#c0392b")]},
+    ],
+})
+
 # ---------------------------------------------------------------- stations
 objects.append(staff_room([-12.0, 0, 7.0]))
 objects.append(upgrade_zone([1.5, 0, -10.0]))
@@ -252,17 +270,18 @@ objects.append(upgrade_zone([1.5, 0, -10.0]))
 # completes the shop.
 MACHINE_PAD_Z = MACHINE_Z - 2.9
 CHAIN = [  # key, serial, unlocks, price, pad position
-    ("SecondSundaeShelf", 1, "sundaeShelf2", 70, [COLUMNS["Sundae"], 0, SOUTH_ROW_Z + 2.7]),
-    ("Upgrades", 2, "upgradeZone", 150, [1.5, 0, -7.0]),
-    ("MilkshakeMachine", 3, "milkshakeMachine", 200, [COLUMNS["Milkshake"], 0, MACHINE_PAD_Z]),
-    ("MilkshakeShelf", 4, "milkshakeShelf", 250, [COLUMNS["Milkshake"], 0, NORTH_ROW_Z + 2.7]),
-    ("SecondDesk", 5, "desk2Group", 300, [DESKS_X[1], 0, STACK_Z - 2.4]),
-    ("SecondIceLollyShelf", 6, "iceLollyShelf2", 360, [COLUMNS["IceLolly"], 0, SOUTH_ROW_Z + 2.7]),
-    ("StaffRoom", 7, "staffRoom", 400, [-8.5, 0, 7.0]),
-    ("SecondMilkshakeShelf", 8, "milkshakeShelf2", 440, [COLUMNS["Milkshake"], 0, SOUTH_ROW_Z + 2.7]),
+    ("SecondSundaeShelf", 1, "sundaeShelf2", 220, [COLUMNS["Sundae"], 0, SOUTH_ROW_Z + 2.7]),
+    ("Upgrades", 2, "upgradeZone", 270, [1.5, 0, -7.0]),
+    ("SecondDesk", 3, "desk2Group", 285, [DESKS_X[1], 0, STACK_Z - 2.4]),
+    ("MilkshakeMachine", 4, "milkshakeMachine", 295, [COLUMNS["Milkshake"], 0, MACHINE_PAD_Z]),
+    ("MilkshakeShelf", 5, "milkshakeShelf", 300, [COLUMNS["Milkshake"], 0, NORTH_ROW_Z + 2.7]),
+    ("StaffRoom", 6, "staffRoom", 340, [-8.5, 0, 7.0]),
+    ("SecondIceLollyShelf", 7, "iceLollyShelf2", 350, [COLUMNS["IceLolly"], 0, SOUTH_ROW_Z + 2.7]),
+    ("SecondMilkshakeShelf", 8, "milkshakeShelf2", 420, [COLUMNS["Milkshake"], 0, SOUTH_ROW_Z + 2.7]),
     ("SecondSundaeMachine", 9, "sundaeMachine2", 500, [-9.5, 0, MACHINE_PAD_Z]),
-    ("Balloons", 10, "balloons", 540, [COLUMNS["Sundae"], 0, MACHINE_PAD_Z]),
-    ("Decor", 11, "decor", 600, [7.0, 0, -6.0]),
+    ("Balloons", 10, "balloons", 510, [COLUMNS["Sundae"], 0, MACHINE_PAD_Z]),
+    ("FloorMural", 11, "floorMural", 520, [7.0, 0, -2.5]),
+    ("Decor", 12, "decor", 535, [7.0, 0, -6.0]),
 ]
 buy_points, restore = build_chain(CHAIN, "Icecream", PRODUCTS, MANAGER, decor_color="#a3e4d7",
                                   then_show="#bpNextShop")

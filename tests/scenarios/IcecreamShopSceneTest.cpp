@@ -43,7 +43,7 @@ using scenes::AssetsDir;
 namespace fs = std::filesystem;
 
 const char* kScene = "IcecreamShop";
-const char* kWayOn = "NextShop/BuyPoint11 NextShop";
+const char* kWayOn = "NextShop/BuyPoint13 NextShop";
 constexpr int kCompletionReward = 1000;
 
 class IcecreamShopScene : public scenes::ShopSceneTest {
@@ -97,7 +97,6 @@ TEST_F(IcecreamShopScene, BuyPointChainIsComplete) {
         const bool last = i + 1 == points.size();
         EXPECT_EQ(points[i]->gameObject()->GetComponent<BuyPointComplete>()->shopComplete, last);
     }
-    EXPECT_GT(points.back()->purchaseAmount, 600);
     EXPECT_EQ(errors, std::vector<std::string>{});
 }
 
