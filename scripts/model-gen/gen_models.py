@@ -325,15 +325,16 @@ def sundae():
 
 
 def ice_lolly():
-    # An upright striped bar with a rounded top on a flat wooden stick.
-    return [
-        box("#5dade2", (0, 0.04, 0), (0.2, 0.32, 0.07)),
-        turned(cylinder("#5dade2", (0, 0, 0), 0.1, 0.07, 20), "x", 90).moved(
-            lambda p: add(p, (0, 0.2, 0)), lambda n: n),
-        box("#fdfefe", (0, 0.1, 0), (0.206, 0.04, 0.076)),
-        box("#fdfefe", (0, -0.02, 0), (0.206, 0.04, 0.076)),
-        box("#e0b072", (0, -0.19, 0), (0.05, 0.16, 0.03)),
-    ]
+    # A wide twin-stick ice lolly: a striped bar with two rounded tops, upright
+    # on two flat wooden sticks.
+    parts = [box("#5dade2", (0, 0.06, 0), (0.42, 0.24, 0.07)),
+             box("#fdfefe", (0, 0.1, 0), (0.426, 0.04, 0.076)),
+             box("#fdfefe", (0, 0.0, 0), (0.426, 0.04, 0.076))]
+    for x in (-0.11, 0.11):
+        parts.append(turned(cylinder("#5dade2", (0, 0, 0), 0.1, 0.07, 20), "x", 90).moved(
+            lambda p, x=x: add(p, (x, 0.18, 0)), lambda n: n))
+        parts.append(box("#e0b072", (x, -0.14, 0), (0.05, 0.16, 0.03)))
+    return parts
 
 
 def milkshake():

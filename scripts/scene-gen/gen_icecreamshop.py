@@ -265,9 +265,14 @@ objects.append(staff_room([-12.0, 0, 7.0]))
 objects.append(upgrade_zone([1.5, 0, -10.0]))
 
 # ---------------------------------------------------------------- the chain
-# Cheap first steps (a second shelf, the upgrades) while two products sell;
-# the third product, the second desk and the staff follow; the decoration
-# completes the shop.
+# Two products sell from the start; a second shelf, the upgrades and the
+# second desk come first, then the third product, the staff, the second
+# shelves and a second sundae freezer; three decorations complete the shop.
+# The upgrades' and helpers' prices come in tiers (150 and 250 for the
+# player, 90, 180, 270 for helpers), and a player saving for a pad buys the
+# tiers below half its price on the way: the prices cross a tier one pad at
+# a time (300, then 350 after the staff room, then 380, then 500) and stay
+# under 540, so no wait between two unlocks grows long.
 MACHINE_PAD_Z = MACHINE_Z - 2.9
 CHAIN = [  # key, serial, unlocks, price, pad position
     ("SecondSundaeShelf", 1, "sundaeShelf2", 220, [COLUMNS["Sundae"], 0, SOUTH_ROW_Z + 2.7]),
