@@ -2,7 +2,7 @@
 // The screens a person taps past before steering, and so does the bot: the
 // intro (its skip button, once shown) on a first launch, a shop's start
 // screen (one tap anywhere leaves it), and the panel announcing the next
-// shop once the first is complete (its button).
+// shop once a shop is complete (its button).
 #include <string>
 
 namespace sf {
