@@ -348,6 +348,44 @@ def coffee():
     ]
 
 
+def sundae():
+    # A wide glass bowl on a short stem, three scoops and a cherry on top.
+    return [
+        cylinder("#d6eaf8", (0, -0.19, 0), 0.1, 0.02, 20),
+        cylinder("#d6eaf8", (0, -0.13, 0), 0.025, 0.1, 10),
+        lathe("#aed6f1", (0, 0, 0), [(0.03, -0.08), (0.13, -0.05), (0.2, 0.0), (0.22, 0.04)], 24),
+        sphere("#a3e4d7", (-0.08, 0.07, 0), (0.1, 0.09, 0.1), 16, 8),
+        sphere("#f5b7b1", (0.08, 0.07, 0), (0.1, 0.09, 0.1), 16, 8),
+        sphere("#fdf2e9", (0, 0.13, 0), (0.09, 0.08, 0.09), 16, 8),
+        sphere("#c0392b", (0, 0.22, 0), (0.035, 0.035, 0.035), 10, 6),
+    ]
+
+
+def ice_lolly():
+    # A wide twin-stick ice lolly: a striped bar with two rounded tops, upright
+    # on two flat wooden sticks.
+    parts = [box("#5dade2", (0, 0.06, 0), (0.42, 0.24, 0.07)),
+             box("#fdfefe", (0, 0.1, 0), (0.426, 0.04, 0.076)),
+             box("#fdfefe", (0, 0.0, 0), (0.426, 0.04, 0.076))]
+    for x in (-0.11, 0.11):
+        parts.append(turned(cylinder("#5dade2", (0, 0, 0), 0.1, 0.07, 20), "x", 90).moved(
+            lambda p, x=x: add(p, (x, 0.18, 0)), lambda n: n))
+        parts.append(box("#e0b072", (x, -0.14, 0), (0.05, 0.16, 0.03)))
+    return parts
+
+
+def milkshake():
+    # A tall flared glass on a foot, a cream dome, a cherry and a leaning straw.
+    return [
+        cylinder("#fdfefe", (0, -0.215, 0), 0.1, 0.03, 20),
+        cylinder("#f5b7b1", (0, -0.05, 0), 0.085, 0.3, 20, top_radius=0.11),
+        sphere("#fdfefe", (0, 0.12, 0), (0.11, 0.07, 0.11), 18, 8),
+        sphere("#c0392b", (0, 0.2, 0), (0.03, 0.03, 0.03), 10, 6),
+        turned(cylinder("#e74c3c", (0, 0, 0), 0.012, 0.28, 8), "z", -20).moved(
+            lambda p: add(p, (0.05, 0.18, 0)), lambda n: n),
+    ]
+
+
 def cash_note():
     # A banknote with a printed band and a round seal: thin, so notes stack.
     return [
@@ -490,6 +528,9 @@ MODELS = {
     "products/GlazedDonut": glazed_donut,
     "products/DonutHoles": donut_holes,
     "products/Coffee": coffee,
+    "products/Sundae": sundae,
+    "products/IceLolly": ice_lolly,
+    "products/Milkshake": milkshake,
     "money/CashNote": cash_note,
     "furniture/Machine": machine,
     "furniture/Shelf": shelf,

@@ -901,6 +901,9 @@ def way_on(prefix, gate_flag, serial, price, pos, pad_pos, map_pos=None):
     gate_flag names the shop's CheckShopUnlockStatus flag. Returns the gate
     and the restorer that keeps a bought way on bought (the last buy
     point's restore shows the gate's buy point again)."""
+    # Other scenes' gates read this way on through the chain's table.
+    assert any(s[2] == gate_flag and s[3] == (prefix + "NextShop", serial) for s in CHAIN_OF_SHOPS), \
+        f"the way on {prefix}NextShop{serial} is not the one CHAIN_OF_SHOPS names for {gate_flag}"
     gate = {"name": "NextShop", "components": [{
         "type": "CheckShopUnlockStatus", gate_flag: True, "_buyPoint": "#bpNextShop:BuyPoint",
         "lockedObj": "#nextShopLocked", "objToUnlock": "#roadPortal"}],
@@ -936,7 +939,7 @@ CHAIN_OF_SHOPS = [
     ("CandyShop-Gameplay", "Candy Shop", "unlockAfterCandyShop", ("CandyNextShop", 15)),
     ("ChocoShop", "Choco Shop", "unlockAfterChocoShop", ("ChocoNextShop", 12)),
     ("DonutShop", "Donut Shop", "unlockAfterDonutShop", ("DonutNextShop", 11)),
-    ("IcecreamShop", "Icecream Shop", "unlockAfterIcecreamShop", None),
+    ("IcecreamShop", "Icecream Shop", "unlockAfterIcecreamShop", ("IcecreamNextShop", 13)),
     ("CakeShop", "Cake Shop", None, None),
 ]
 
