@@ -87,13 +87,20 @@ class CakeShopScene : public scenes::ShopSceneTest {
         for (const std::string& key : keys) store->SetString(key, "True");
     }
 
-    // Fills the stack at a machine and empties it on that product's shelf.
+    // Fills the stack at a machine and stocks that product's shelf; what
+    // the shelf has no room for goes in the bin, so the next product is
+    // carried alone.
     void Restock(const std::string& product) {
         ASSERT_TRUE(WalkTo("Production/" + product + "Machine/Slot1", 0.6f));
         ASSERT_TRUE(StandUntil([&] { return Stack().collectedItem.size() == 5; }, 15));
         for (const Ref<Item>& item : Stack().collectedItem) EXPECT_EQ(item->itemName, product);
         ASSERT_TRUE(WalkInto("Shelves/" + product + "Shelf"));
-        ASSERT_TRUE(StandUntil([&] { return Stack().collectedItem.empty(); }, 3));
+        ASSERT_TRUE(StandUntil([&] { return Stack().collectedItem.size() < 5; }, 3))
+            << "not stocked";
+        if (!StandUntil([&] { return Stack().collectedItem.empty(); }, 3)) {
+            ASSERT_TRUE(WalkTo("Production/TrashBin", 1.2f));
+            ASSERT_TRUE(StandUntil([&] { return Stack().collectedItem.empty(); }, 5));
+        }
     }
 
   private:
@@ -131,7 +138,9 @@ TEST_F(CakeShopScene, BuyPointChainIsComplete) {
         const BuyPointComplete& complete =
             *points[i]->gameObject()->GetComponent<BuyPointComplete>();
         EXPECT_EQ(complete.shopComplete, last);
-        if (last) EXPECT_FALSE(complete.showNextBuyPointOnPurchase);
+        if (last) {
+            EXPECT_FALSE(complete.showNextBuyPointOnPurchase);
+        }
     }
     EXPECT_EQ(points.back()->objectToUnlock->name(), "Decor");
     EXPECT_EQ(Find("NextShop"), nullptr) << "the last shop has no way on";
@@ -175,9 +184,9 @@ TEST_F(CakeShopScene, FirstSalesPayForTheFirstBuyPoint) {
     const std::string secondPath = "BuyPoints/" + Chain()[1]->gameObject()->name();
     while (Wallet() < first.purchaseAmount) {
         ASSERT_LT(Now(), 400) << "wallet " << Wallet();
-        Restock("CakeSlice");
-        Restock("Cupcake");
-        ASSERT_TRUE(WalkTo("Checkout/CashierSpot"));
+        ASSERT_NO_FATAL_FAILURE(Restock("CakeSlice"));
+        ASSERT_NO_FATAL_FAILURE(Restock("Cupcake"));
+        ASSERT_TRUE(WalkTo("Checkout/Desk1/CashierMat"));
         ASSERT_TRUE(StandUntil([&] { return CashStack1().money.size() >= 6; }, 90))
             << "notes on the stack: " << CashStack1().money.size();
         EXPECT_EQ(PrefKeys(world()).GetStoredMoney(kScene, 1),
