@@ -239,17 +239,17 @@ objects.append(upgrade_zone([11.0, 0, -12.6]))
 # The shop opens with two products; cheap pads come first, the last
 # completes the shop.
 CHAIN = [  # key, serial, unlocks, price, pad position
-    ("Upgrades", 1, "upgradeZone", 120, [11.0, 0, -10.0]),
-    ("LayerCakeMachine", 2, "layerCakeMachine", 180, [-11.25, 0, MACHINE_Z - 2.6]),
-    ("LayerCakeShelf", 3, "layerCakeShelf", 230, [-11.25, 0, ROW_Z + 2.1]),
-    ("StaffRoom", 4, "staffRoom", 250, [-13.2, 0, -10.0]),
-    ("SecondCakeSliceShelf", 5, "cakeSliceShelf2", 270, [-ARM_X + 3.3, 0, ARM_Z[0]]),
-    ("SecondDesk", 6, "desk2Group", 350, [DESKS_X[1], 0, DESK_Z + 2.0]),
-    ("MacaronBoxMachine", 7, "macaronBoxMachine", 400, [11.25, 0, MACHINE_Z - 2.6]),
-    ("MacaronBoxShelf", 8, "macaronBoxShelf", 450, [11.25, 0, ROW_Z + 2.1]),
-    ("SecondCupcakeShelf", 9, "cupcakeShelf2", 500, [ARM_X - 3.3, 0, ARM_Z[0]]),
-    ("SecondLayerCakeShelf", 10, "layerCakeShelf2", 540, [ARM_X - 3.3, 0, ARM_Z[1]]),
-    ("Decor", 11, "decor", 600, [0, 0, ROW_Z + 1.7]),
+    ("Upgrades", 1, "upgradeZone", 170, [11.0, 0, -10.0]),
+    ("LayerCakeMachine", 2, "layerCakeMachine", 230, [-11.25, 0, MACHINE_Z - 2.6]),
+    ("LayerCakeShelf", 3, "layerCakeShelf", 270, [-11.25, 0, ROW_Z + 2.1]),
+    ("StaffRoom", 4, "staffRoom", 300, [-13.2, 0, -10.0]),
+    ("SecondCakeSliceShelf", 5, "cakeSliceShelf2", 320, [-ARM_X + 3.3, 0, ARM_Z[0]]),
+    ("SecondDesk", 6, "desk2Group", 340, [DESKS_X[1], 0, DESK_Z + 2.0]),
+    ("MacaronBoxMachine", 7, "macaronBoxMachine", 355, [11.25, 0, MACHINE_Z - 2.6]),
+    ("MacaronBoxShelf", 8, "macaronBoxShelf", 430, [11.25, 0, ROW_Z + 2.1]),
+    ("SecondCupcakeShelf", 9, "cupcakeShelf2", 480, [ARM_X - 3.3, 0, ARM_Z[0]]),
+    ("SecondLayerCakeShelf", 10, "layerCakeShelf2", 515, [ARM_X - 3.3, 0, ARM_Z[1]]),
+    ("Decor", 11, "decor", 535, [0, 0, ROW_Z + 1.7]),
 ]
 buy_points, restore = build_chain(CHAIN, "Cake", PRODUCTS, MANAGER, decor_color="#f5b7b1")
 objects.append(buy_points)

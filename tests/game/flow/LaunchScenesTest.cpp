@@ -4,6 +4,7 @@
 // the splash, one of each.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -58,10 +59,14 @@ class LaunchScenesTest : public FlowTest {
 TEST_F(LaunchScenesTest, TheBuildOrderOpensWithTheSplash) {
     ASSERT_EQ(engine().Scenes().LoadBuildList(GameAssets() / "scenes" / "build.json"), "");
     const std::vector<std::string>& order = engine().Scenes().BuildList();
-    ASSERT_GE(order.size(), 4u);
+    ASSERT_GE(order.size(), 5u);
     EXPECT_EQ((std::vector<std::string>(order.begin(), order.begin() + 3)),
               (std::vector<std::string>{"Splash", "LibraryGameplay", "CandyShop-Gameplay"}));
-    EXPECT_EQ(order.back(), "Road") << "the road comes after every shop";
+    // Portals and saved scene indices name scenes by their place: a shop
+    // built later comes after the road, and nothing before it moves.
+    EXPECT_EQ(order[4], "Road");
+    EXPECT_EQ(std::set<std::string>(order.begin(), order.end()).size(), order.size())
+        << "a scene twice";
 }
 
 TEST_F(LaunchScenesTest, AFirstLaunchGoesSplashIntroSkipShopKeepingOneOfEachService) {
