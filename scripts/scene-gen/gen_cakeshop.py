@@ -135,7 +135,7 @@ objects.append({"name": "Production", "children": [
 # of its machine's opening (stocked from the north side); the second
 # shelves in the two arms, a full way left behind them along the side
 # walls, far enough south that whoever stocks them from the north side
-# leaves the row's customers a clear way out. The east arm holds two.
+# leaves the row's customers a clear way out.
 ROW_Z, ARM_X, ARM_Z = 3.0, 11.5, (-3.5, -8.5)
 SHELVES = [  # id, name, product, x, z, active at start
     ("cakeSliceShelf", "CakeSliceShelf", "CakeSlice", -4.5, ROW_Z, True),
@@ -145,6 +145,7 @@ SHELVES = [  # id, name, product, x, z, active at start
     ("cakeSliceShelf2", "CakeSliceShelf2", "CakeSlice", -ARM_X, ARM_Z[0], False),
     ("cupcakeShelf2", "CupcakeShelf2", "Cupcake", ARM_X, ARM_Z[0], False),
     ("layerCakeShelf2", "LayerCakeShelf2", "LayerCake", ARM_X, ARM_Z[1], False),
+    ("macaronBoxShelf2", "MacaronBoxShelf2", "MacaronBox", -ARM_X, ARM_Z[1], False),
 ]
 objects.append({"name": "Shelves", "children": [
     shelf(sid, name, p, PRODUCTS[p]["label"], PRODUCTS[p]["color"], [x, 0, z], active)
@@ -239,17 +240,18 @@ objects.append(upgrade_zone([11.0, 0, -12.6]))
 # The shop opens with two products; cheap pads come first, the last
 # completes the shop.
 CHAIN = [  # key, serial, unlocks, price, pad position
-    ("Upgrades", 1, "upgradeZone", 170, [11.0, 0, -10.0]),
-    ("LayerCakeMachine", 2, "layerCakeMachine", 230, [-11.25, 0, MACHINE_Z - 2.6]),
-    ("LayerCakeShelf", 3, "layerCakeShelf", 270, [-11.25, 0, ROW_Z + 2.1]),
+    ("Upgrades", 1, "upgradeZone", 200, [11.0, 0, -10.0]),
+    ("LayerCakeMachine", 2, "layerCakeMachine", 260, [-11.25, 0, MACHINE_Z - 2.6]),
+    ("LayerCakeShelf", 3, "layerCakeShelf", 295, [-11.25, 0, ROW_Z + 2.1]),
     ("StaffRoom", 4, "staffRoom", 300, [-13.2, 0, -10.0]),
     ("SecondCakeSliceShelf", 5, "cakeSliceShelf2", 320, [-ARM_X + 3.3, 0, ARM_Z[0]]),
     ("SecondDesk", 6, "desk2Group", 340, [DESKS_X[1], 0, DESK_Z + 2.0]),
     ("MacaronBoxMachine", 7, "macaronBoxMachine", 355, [11.25, 0, MACHINE_Z - 2.6]),
-    ("MacaronBoxShelf", 8, "macaronBoxShelf", 430, [11.25, 0, ROW_Z + 2.1]),
+    ("MacaronBoxShelf", 8, "macaronBoxShelf", 440, [11.25, 0, ROW_Z + 2.1]),
     ("SecondCupcakeShelf", 9, "cupcakeShelf2", 480, [ARM_X - 3.3, 0, ARM_Z[0]]),
-    ("SecondLayerCakeShelf", 10, "layerCakeShelf2", 515, [ARM_X - 3.3, 0, ARM_Z[1]]),
-    ("Decor", 11, "decor", 535, [0, 0, ROW_Z + 1.7]),
+    ("SecondLayerCakeShelf", 10, "layerCakeShelf2", 505, [ARM_X - 3.3, 0, ARM_Z[1]]),
+    ("SecondMacaronBoxShelf", 11, "macaronBoxShelf2", 525, [-ARM_X + 3.3, 0, ARM_Z[1]]),
+    ("Decor", 12, "decor", 539, [0, 0, ROW_Z + 1.7]),
 ]
 buy_points, restore = build_chain(CHAIN, "Cake", PRODUCTS, MANAGER, decor_color="#f5b7b1")
 objects.append(buy_points)

@@ -129,7 +129,7 @@ TEST_F(CakeShopScene, SceneAndItsProductTemplatesValidate) {
 TEST_F(CakeShopScene, BuyPointChainIsComplete) {
     Launch();
     const std::vector<BuyPoint*> points = Chain();
-    ASSERT_GE(points.size(), 11u);
+    ASSERT_GE(points.size(), 12u);
     ExpectChainComplete(points, 50);
     for (size_t i = 0; i < points.size(); ++i) {
         SCOPED_TRACE(points[i]->gameObject()->name());
