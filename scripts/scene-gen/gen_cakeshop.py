@@ -249,9 +249,9 @@ CHAIN = [  # key, serial, unlocks, price, pad position
     ("MacaronBoxMachine", 7, "macaronBoxMachine", 355, [11.25, 0, MACHINE_Z - 2.6]),
     ("MacaronBoxShelf", 8, "macaronBoxShelf", 440, [11.25, 0, ROW_Z + 2.1]),
     ("SecondCupcakeShelf", 9, "cupcakeShelf2", 480, [ARM_X - 3.3, 0, ARM_Z[0]]),
-    ("SecondLayerCakeShelf", 10, "layerCakeShelf2", 505, [ARM_X - 3.3, 0, ARM_Z[1]]),
-    ("SecondMacaronBoxShelf", 11, "macaronBoxShelf2", 525, [-ARM_X + 3.3, 0, ARM_Z[1]]),
-    ("Decor", 12, "decor", 539, [0, 0, ROW_Z + 1.7]),
+    ("SecondLayerCakeShelf", 10, "layerCakeShelf2", 500, [ARM_X - 3.3, 0, ARM_Z[1]]),
+    ("SecondMacaronBoxShelf", 11, "macaronBoxShelf2", 520, [-ARM_X + 3.3, 0, ARM_Z[1]]),
+    ("Decor", 12, "decor", 535, [0, 0, ROW_Z + 1.7]),
 ]
 buy_points, restore = build_chain(CHAIN, "Cake", PRODUCTS, MANAGER, decor_color="#f5b7b1")
 objects.append(buy_points)

@@ -87,16 +87,18 @@ class CakeShopScene : public scenes::ShopSceneTest {
         for (const std::string& key : keys) store->SetString(key, "True");
     }
 
-    // Fills the stack at a machine and stocks that product's shelf; what
-    // the shelf has no room for goes in the bin, so the next product is
-    // carried alone.
-    void Restock(const std::string& product) {
+    // Fills the stack at a machine and stocks that product's shelf (which
+    // must take some when `mustStock`); what a full shelf has no room for
+    // goes in the bin, so the next product is carried alone.
+    void Restock(const std::string& product, bool mustStock) {
         ASSERT_TRUE(WalkTo("Production/" + product + "Machine/Slot1", 0.6f));
         ASSERT_TRUE(StandUntil([&] { return Stack().collectedItem.size() == 5; }, 15));
         for (const Ref<Item>& item : Stack().collectedItem) EXPECT_EQ(item->itemName, product);
         ASSERT_TRUE(WalkInto("Shelves/" + product + "Shelf"));
-        ASSERT_TRUE(StandUntil([&] { return Stack().collectedItem.size() < 5; }, 3))
-            << "not stocked";
+        const bool stocked = StandUntil([&] { return Stack().collectedItem.size() < 5; }, 3);
+        if (mustStock) {
+            ASSERT_TRUE(stocked) << "the empty shelf took nothing";
+        }
         if (!StandUntil([&] { return Stack().collectedItem.empty(); }, 3)) {
             ASSERT_TRUE(WalkTo("Production/TrashBin", 1.2f));
             ASSERT_TRUE(StandUntil([&] { return Stack().collectedItem.empty(); }, 5));
@@ -184,8 +186,9 @@ TEST_F(CakeShopScene, FirstSalesPayForTheFirstBuyPoint) {
     const std::string secondPath = "BuyPoints/" + Chain()[1]->gameObject()->name();
     while (Wallet() < first.purchaseAmount) {
         ASSERT_LT(Now(), 400) << "wallet " << Wallet();
-        ASSERT_NO_FATAL_FAILURE(Restock("CakeSlice"));
-        ASSERT_NO_FATAL_FAILURE(Restock("Cupcake"));
+        const bool firstRound = Now() < 5;
+        ASSERT_NO_FATAL_FAILURE(Restock("CakeSlice", firstRound));
+        ASSERT_NO_FATAL_FAILURE(Restock("Cupcake", firstRound));
         ASSERT_TRUE(WalkTo("Checkout/Desk1/CashierMat"));
         ASSERT_TRUE(StandUntil([&] { return CashStack1().money.size() >= 6; }, 90))
             << "notes on the stack: " << CashStack1().money.size();
