@@ -240,12 +240,12 @@ objects.append(upgrade_zone([11.0, 0, -12.6]))
 # The shop opens with two products; cheap pads come first, the last
 # completes the shop.
 CHAIN = [  # key, serial, unlocks, price, pad position
-    ("Upgrades", 1, "upgradeZone", 200, [11.0, 0, -10.0]),
-    ("LayerCakeMachine", 2, "layerCakeMachine", 260, [-11.25, 0, MACHINE_Z - 2.6]),
+    ("Upgrades", 1, "upgradeZone", 255, [11.0, 0, -10.0]),
+    ("LayerCakeMachine", 2, "layerCakeMachine", 285, [-11.25, 0, MACHINE_Z - 2.6]),
     ("LayerCakeShelf", 3, "layerCakeShelf", 295, [-11.25, 0, ROW_Z + 2.1]),
     ("StaffRoom", 4, "staffRoom", 300, [-13.2, 0, -10.0]),
     ("SecondCakeSliceShelf", 5, "cakeSliceShelf2", 320, [-ARM_X + 3.3, 0, ARM_Z[0]]),
-    ("SecondDesk", 6, "desk2Group", 340, [DESKS_X[1], 0, DESK_Z + 2.0]),
+    ("SecondDesk", 6, "desk2Group", 350, [DESKS_X[1], 0, DESK_Z + 2.0]),
     ("MacaronBoxMachine", 7, "macaronBoxMachine", 355, [11.25, 0, MACHINE_Z - 2.6]),
     ("MacaronBoxShelf", 8, "macaronBoxShelf", 440, [11.25, 0, ROW_Z + 2.1]),
     ("SecondCupcakeShelf", 9, "cupcakeShelf2", 480, [ARM_X - 3.3, 0, ARM_Z[0]]),
