@@ -54,6 +54,11 @@ class ShopManager : public Component {
     void ShopComplete();
     // The completion panel's button.
     void CompleteOkBtn();
+    // The completion panel, shown or not (null when the scene names none).
+    // Reading the field changes nothing, so a const caller may look.
+    const SceneObject* Panel() const {
+        return const_cast<ShopManager*>(this)->CompletionPanel().Get();
+    }
 
   protected:
     explicit ShopManager(const ShopValues& values) : values_(values) {}

@@ -6,6 +6,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
+#include "shops/ShopManager.h"
 
 namespace sf::app {
 namespace {
@@ -29,8 +30,13 @@ std::string PressableStartScreen(const Scene& scene) {
 }
 
 std::string PressableNextShopButton(const Scene& scene) {
+    // The first shop's sequence shows its own panel; every later shop's
+    // manager shows its completion panel.
     const CandyShopSequenceManager* sequence = scene.FindObjectOfType<CandyShopSequenceManager>();
-    const SceneObject* panel = sequence ? sequence->panel_chocoShopUnlocked.Get() : nullptr;
+    const ShopManager* shop = scene.FindObjectOfType<ShopManager>();
+    const SceneObject* panel = sequence ? sequence->panel_chocoShopUnlocked.Get()
+                               : shop   ? shop->Panel()
+                                        : nullptr;
     if (!panel || !panel->activeInHierarchy()) return "";
     for (const Button* button : panel->GetComponentsInChildren<Button>()) {
         const std::string path = PathIfPressable(button->gameObject());
