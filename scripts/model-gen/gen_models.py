@@ -386,6 +386,76 @@ def milkshake():
     ]
 
 
+def prism(color, outline, y0, y1):
+    """An upright prism: the convex outline (x, z), counter-clockwise seen
+    from above, from height y0 to y1, with flat sides and caps."""
+    part = Part(color)
+    n = len(outline)
+    for i in range(n):
+        (ax, az), (bx, bz) = outline[i], outline[(i + 1) % n]
+        side = (bz - az, 0, ax - bx)
+        part.quad(part.vertex((ax, y0, az), side), part.vertex((bx, y0, bz), side),
+                  part.vertex((bx, y1, bz), side), part.vertex((ax, y1, az), side))
+    for y, up in ((y0, -1), (y1, 1)):
+        rim = [part.vertex((x, y, z), (0, up, 0)) for x, z in outline]
+        for i in range(1, n - 1):
+            part.triangles.append((rim[0], rim[i], rim[i + 1]))
+    return part.outward()
+
+
+def cake_slice():
+    # A wedge lying with its point to the left: two sponge layers round a
+    # cream one, white frosting on top, a strawberry on the broad end.
+    wedge = [(-0.22, 0.0), (0.18, -0.13), (0.18, 0.13)]
+    return [
+        prism("#f3d19c", wedge, -0.12, -0.03),
+        prism("#fff5ee", wedge, -0.03, 0.0),
+        prism("#f3d19c", wedge, 0.0, 0.07),
+        prism("#ffe4ec", wedge, 0.07, 0.1),
+        sphere("#e74c3c", (0.1, 0.14, 0), (0.05, 0.05, 0.05), 12, 6),
+    ]
+
+
+def cupcake():
+    # A short fluted paper cup, a swirl of pink frosting rising to a point
+    # and a cherry on top.
+    parts = [cylinder("#7fb3d5", (0, -0.16, 0), 0.1, 0.12, 16, top_radius=0.13),
+             torus("#f8bbd0", (0, -0.08, 0), 0.1, 0.05, 18, 8),
+             torus("#f8bbd0", (0, -0.01, 0), 0.065, 0.045, 16, 8),
+             cone("#f8bbd0", (0, 0.07, 0), 0.07, 0.12, 14),
+             sphere("#c0392b", (0, 0.16, 0), (0.04, 0.04, 0.04), 10, 6)]
+    for k in range(10):
+        a = 2 * math.pi * k / 10
+        parts.append(box("#5dade2", (0.118 * math.cos(a), -0.16, 0.118 * math.sin(a)), (0.02, 0.11, 0.02)))
+    return parts
+
+
+def layer_cake():
+    # Two round tiers on a flat board, a cream band round each, one candle.
+    return [
+        cylinder("#fdfefe", (0, -0.17, 0), 0.3, 0.02, 24),
+        cylinder("#f5cba7", (0, -0.09, 0), 0.26, 0.14, 24),
+        torus("#fff5ee", (0, -0.02, 0), 0.255, 0.018, 24, 6),
+        cylinder("#d7bde2", (0, 0.04, 0), 0.16, 0.12, 22),
+        torus("#fff5ee", (0, 0.1, 0), 0.155, 0.015, 22, 6),
+        cylinder("#f9e79f", (0, 0.16, 0), 0.015, 0.1, 8),
+        sphere("#f39c12", (0, 0.23, 0), (0.02, 0.035, 0.02), 8, 4),
+    ]
+
+
+def macaron_box():
+    # A long low box holding three macarons stood on edge, facing the front.
+    parts = [box("#a3e4d7", (0, -0.1, 0), (0.5, 0.08, 0.16)),
+             box("#76d7c4", (0, -0.055, 0), (0.52, 0.01, 0.18))]
+    for x, color in ((-0.16, "#f5b7b1"), (0.0, "#d2b4de"), (0.16, "#abebc6")):
+        for dz in (-0.025, 0.025):
+            parts.append(turned(sphere(color, (0, 0, 0), (0.07, 0.025, 0.07), 16, 6), "x", 90).moved(
+                lambda p, x=x, dz=dz: add(p, (x, 0.03, dz)), lambda n: n))
+        parts.append(turned(cylinder("#fdfefe", (0, 0, 0), 0.06, 0.02, 16), "x", 90).moved(
+            lambda p, x=x: add(p, (x, 0.03, 0)), lambda n: n))
+    return parts
+
+
 def cash_note():
     # A banknote with a printed band and a round seal: thin, so notes stack.
     return [
@@ -531,6 +601,10 @@ MODELS = {
     "products/Sundae": sundae,
     "products/IceLolly": ice_lolly,
     "products/Milkshake": milkshake,
+    "products/CakeSlice": cake_slice,
+    "products/Cupcake": cupcake,
+    "products/LayerCake": layer_cake,
+    "products/MacaronBox": macaron_box,
     "money/CashNote": cash_note,
     "furniture/Machine": machine,
     "furniture/Shelf": shelf,

@@ -10,7 +10,7 @@ from scene_files import ASSETS, mesh, write
 # Build index order: the splash first, then the intro, then the shops and the
 # road between them; shops built after the road come after it, so that no
 # index a saved game or a scene holds ever moves.
-BUILD_ORDER = ["Splash", "LibraryGameplay", "CandyShop-Gameplay", "ChocoShop", "Road", "DonutShop", "IcecreamShop"]
+BUILD_ORDER = ["Splash", "LibraryGameplay", "CandyShop-Gameplay", "ChocoShop", "Road", "DonutShop", "IcecreamShop", "CakeShop"]
 
 # The game's sound names (the sound player finds its clips by them).
 SOUNDS = ["Click", "ItemCollect", "ItemPlace", "MoneyCollect", "CashBilling", "BuyPoint", "Unlock", "Upgrade", "Buy"]

@@ -24,7 +24,8 @@ const fs::path kAssets = fs::path(SHOPFLOOR_SOURCE_DIR) / "assets";
 const std::vector<std::string> kProducts{"Candy", "Lollipop", "Chocolate", "Jelly", "Donut", "IceCream",
                                          "Truffle", "ChocoCookie", "HotCocoa",
                                          "GlazedDonut", "DonutHoles", "Coffee",
-                                         "Sundae", "IceLolly", "Milkshake"};
+                                         "Sundae", "IceLolly", "Milkshake", "CakeSlice", "Cupcake",
+                                         "LayerCake", "MacaronBox"};
 // Furniture and characters stand on the floor at their origin.
 const std::vector<std::string> kStanding{"furniture/Machine", "furniture/Shelf", "furniture/BillingDesk",
                                          "characters/Character"};
