@@ -54,6 +54,8 @@ class ShopManager : public Component {
     void ShopComplete();
     // The completion panel's button.
     void CompleteOkBtn();
+    // The completion panel, as the scene set it (null when unset or gone).
+    SceneObject* completionPanel() { return CompletionPanel().Get(); }
 
   protected:
     explicit ShopManager(const ShopValues& values) : values_(values) {}

@@ -1,7 +1,10 @@
 #include "app/bot/BotWorld.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string_view>
 
+#include "app/headless/ObservedGame.h"
 #include "app/headless/StickWalker.h"
 #include "customers/BillingDesk.h"
 #include "customers/Customer.h"
@@ -13,6 +16,8 @@
 #include "drivethru/DeliveryBoyUpgrade.h"
 #include "flow/pickups/PickupDetector.h"
 #include "flow/tutorial/CandyShopSequenceManager.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/World.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Text.h"
@@ -24,6 +29,7 @@
 #include "production/ItemSpawnerManager.h"
 #include "progression/BuyParkingSlot.h"
 #include "progression/BuyPoint.h"
+#include "shops/StoreSceneLoader.h"
 #include "state/CoinsManager.h"
 #include "state/MoneyStackManager.h"
 
@@ -197,6 +203,28 @@ std::vector<PickupView> ObservePickups(const Scene& scene) {
     return pickups;
 }
 
+// The shop after `scene` along the road, or "".
+std::string NextShopAfter(std::string_view scene) {
+    const auto& shops = observed::kShops;
+    for (size_t i = 0; i + 1 < std::size(shops); ++i)
+        if (shops[i].scene == scene) return std::string(shops[i + 1].scene);
+    return "";
+}
+
+WayOnView ObserveWayOn(const Scene& scene) {
+    WayOnView v;
+    v.nextShop = NextShopAfter(scene.name());
+    const std::vector<std::string>& built = scene.world().scenes().BuildList();
+    v.nextShopBuilt =
+        !v.nextShop.empty() && std::find(built.begin(), built.end(), v.nextShop) != built.end();
+    for (StoreSceneLoader* loader : scene.FindObjectsOfType<StoreSceneLoader>())
+        if (loader->isActiveAndEnabled() && loader->CanLoad()) {
+            v.zone = loader->gameObject();
+            break;
+        }
+    return v;
+}
+
 }  // namespace
 
 float FlatDistance(Vec3 a, Vec3 b) {
@@ -234,6 +262,7 @@ BotWorld BotWorld::Observe(const Scene& scene) {
     for (const PerkStation& station : {PerkStation::StaffRoom(), PerkStation::Upgrades()})
         for (SceneObject* zone : scene.FindAllWithTag(station.zoneTag))
             w.stations.push_back({zone, station});
+    w.wayOn = ObserveWayOn(scene);
     return w;
 }
 

@@ -137,6 +137,18 @@ struct PickupView {
     SceneObject* object = nullptr;  // a cash bag or a skateboard lying on the floor
 };
 
+// The shown pad that leads out of the shop onto the road (a zone that
+// loads a scene), and whether the next shop along the road has a scene in
+// the build: without one the road's zone for it is locked and leaving
+// would lead nowhere.
+struct WayOnView {
+    SceneObject* zone = nullptr;
+    std::string nextShop;  // the scene after this one along the road ("" past the last)
+    bool nextShopBuilt = false;
+
+    bool open() const { return zone && nextShopBuilt; }
+};
+
 struct BotWorld {
     PlayerView player;
     int wallet = 0;
@@ -155,6 +167,7 @@ struct BotWorld {
     TutorialView tutorial;
     std::vector<PickupView> pickups;    // shown ones
     std::vector<StationView> stations;  // shown perk pads
+    WayOnView wayOn;
 
     // A world without a player means there is nothing to play (a scene loading).
     static BotWorld Observe(const Scene& scene);

@@ -6,6 +6,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
+#include "shops/ShopManager.h"
 
 namespace sf::app {
 namespace {
@@ -14,6 +15,15 @@ std::string PathIfPressable(const SceneObject* o) {
     if (!o || !o->activeInHierarchy()) return "";
     const Button* button = o->GetComponent<Button>();
     return button && button->CanClick() ? o->Path() : "";
+}
+
+// The first shop's completion panel belongs to its tutorial sequence, the
+// later shops' to their shop managers.
+const SceneObject* CompletionPanel(const Scene& scene) {
+    if (const auto* sequence = scene.FindObjectOfType<CandyShopSequenceManager>())
+        return sequence->panel_chocoShopUnlocked.Get();
+    ShopManager* manager = scene.FindObjectOfType<ShopManager>();
+    return manager ? manager->completionPanel() : nullptr;
 }
 
 }  // namespace
@@ -29,8 +39,7 @@ std::string PressableStartScreen(const Scene& scene) {
 }
 
 std::string PressableNextShopButton(const Scene& scene) {
-    const CandyShopSequenceManager* sequence = scene.FindObjectOfType<CandyShopSequenceManager>();
-    const SceneObject* panel = sequence ? sequence->panel_chocoShopUnlocked.Get() : nullptr;
+    const SceneObject* panel = CompletionPanel(scene);
     if (!panel || !panel->activeInHierarchy()) return "";
     for (const Button* button : panel->GetComponentsInChildren<Button>()) {
         const std::string path = PathIfPressable(button->gameObject());
