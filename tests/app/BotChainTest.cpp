@@ -146,6 +146,18 @@ INSTANTIATE_TEST_SUITE_P(
                       LeaveCase{"PadLeadsNowhere", true, kNoRoad, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Its pad would appear under the buyer's feet and take the bot onto the
+// road: while the next shop is not built the way on is not for sale.
+TEST_F(WayOnShop, TheWayOnIsBoughtOnlyWhenTheNextShopIsBuilt) {
+    Find("RoadPortal")->SetActive(false);
+    Find("Wallet")->GetComponent<CoinsManager>()->collectedMoney = 20;
+    EXPECT_EQ(Decide().text, "buy BuyPoint Prize for 20 (wallet 20)");
+    world().scenes().SetBuildList(kChocoNotBuilt);
+    const BotDecision d = Decide();
+    EXPECT_NE(GoalName(d.goal), "buy") << d.text;
+    EXPECT_TRUE(BotWorld::Observe(scene()).buyPoints.empty()) << "nor saved for";
+}
+
 // The fixture's pad leads to the short fixture road: walked onto, it
 // opens the road, where the bot drives on (to the road's end, short of any
 // shop, where it lets go).

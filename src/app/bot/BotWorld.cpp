@@ -29,6 +29,7 @@
 #include "production/ItemSpawnerManager.h"
 #include "progression/BuyParkingSlot.h"
 #include "progression/BuyPoint.h"
+#include "shops/CheckShopUnlockStatus.h"
 #include "shops/StoreSceneLoader.h"
 #include "state/CoinsManager.h"
 #include "state/MoneyStackManager.h"
@@ -222,6 +223,10 @@ WayOnView ObserveWayOn(const Scene& scene) {
             v.zone = loader->gameObject();
             break;
         }
+    for (const CheckShopUnlockStatus* gate : scene.FindObjectsOfType<CheckShopUnlockStatus>())
+        if (const BuyPoint* point = gate->_buyPoint.Get();
+            point && point->gameObject()->activeInHierarchy())
+            v.buyPoint = point->gameObject();
     return v;
 }
 
@@ -263,6 +268,9 @@ BotWorld BotWorld::Observe(const Scene& scene) {
         for (SceneObject* zone : scene.FindAllWithTag(station.zoneTag))
             w.stations.push_back({zone, station});
     w.wayOn = ObserveWayOn(scene);
+    if (!w.wayOn.nextShopBuilt)
+        std::erase_if(w.buyPoints,
+                      [&](const BuyPointView& b) { return b.object == w.wayOn.buyPoint; });
     return w;
 }
 

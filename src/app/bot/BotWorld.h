@@ -140,9 +140,12 @@ struct PickupView {
 // The shown pad that leads out of the shop onto the road (a zone that
 // loads a scene), and whether the next shop along the road has a scene in
 // the build: without one the road's zone for it is locked and leaving
-// would lead nowhere.
+// would lead nowhere. The buy point that opens the way on (the next-shop
+// gate's) is then left out of the world's buy points: its pad appears
+// where the buyer stands, which would take the bot onto the road at once.
 struct WayOnView {
     SceneObject* zone = nullptr;
+    SceneObject* buyPoint = nullptr;  // the gate's, while shown
     std::string nextShop;  // the scene after this one along the road ("" past the last)
     bool nextShopBuilt = false;
 
@@ -160,6 +163,7 @@ struct BotWorld {
     std::vector<CashView> cash;
     std::vector<BundleView> bundles;         // offered ones with notes on them
     std::vector<BuyPointView> buyPoints;     // shown, paid with cash, not yet unlocked
+                                             // (see WayOnView)
     std::vector<BuyPointView> parkingSlots;  // the same, of the drive-thru's parking slots
     std::vector<CarView> cars;               // the drive-thru's cars, in any state
     std::vector<StaffPadView> staffPads;     // the drive-thru staff pad, once shown
