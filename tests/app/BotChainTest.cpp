@@ -335,5 +335,21 @@ TEST(BotChainRun, FromACompletedFirstShopOverTheRoadIntoTheSecondAndPlaysThere) 
     EXPECT_GT(r["customers"]["served"].get<int>(), 0);
 }
 
+// From the second shop back to an unfinished first one: backward, from
+// where the truck is put at the second shop's place.
+TEST(BotChainRun, OnTheRoadFromTheSecondShopDrivesBackToAnUnfinishedFirst) {
+    test::TempDir dir;
+    SetPref(dir, "CurrentScene", "ChocoShop");
+    SetPref(dir, "ChocoShopComplete", "true");
+    const test::Outcome o = test::RunShopfloor({"run", "--headless", "--bot", "--scene", "Road",
+                                                "--seconds", "20", "--data-dir", dir / "data",
+                                                "--report", dir / "report.json", "--verbose"});
+    ASSERT_EQ(o.exitCode, 0) << o.err;
+    EXPECT_THAT(o.err, HasSubstr("] on the road from ChocoShop: drive backward to "
+                                 "CandyShop-Gameplay"));
+    EXPECT_THAT(o.err, HasSubstr("] hold Canvas/Backward"));
+    EXPECT_EQ(test::ReadJson(dir / "report.json")["scene"], "CandyShop-Gameplay") << o.err;
+}
+
 }  // namespace
 }  // namespace sf::app

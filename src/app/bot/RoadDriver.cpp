@@ -45,6 +45,11 @@ void RoadDriver::Step(Scene& scene, const PrefStore& store, BotActions& actions,
                       std::vector<std::string>& lines) {
     TruckController* truck = scene.FindObjectOfType<TruckController>();
     if (!truck) return;
+    if (seen_.Get() != truck) {
+        seen_ = truck;
+        seenAt_ = now;
+    }
+    if (now - seenAt_ < kLookSeconds - 1e-9) return;
     if (truck_.Get() != truck) Begin(*truck, scene, store, now, lines);
     if (gaveUp_) return;
     if (now - start_ > kDriveLimit) {

@@ -39,6 +39,9 @@ class RoadDriver {
     static constexpr double kStallLimit = 2;    // simulated seconds held without moving
     static constexpr double kDriveLimit = 120;  // simulated seconds for one drive
     static constexpr float kMoved = 0.01f;      // world units that count as moving
+    // A new road is looked at this long before driving: the truck is put
+    // at the shop it sets off from, and its controls set, when it starts.
+    static constexpr double kLookSeconds = 0.25;
 
     // The road: a scene with a truck to drive.
     static bool OnRoad(const Scene& scene);
@@ -61,7 +64,9 @@ class RoadDriver {
     // Gives up when the truck has not moved for kStallLimit.
     void WatchProgress(BotActions& actions, double now, std::vector<std::string>& lines);
 
-    Ref<TruckController> truck_;  // of the road visit under way
+    Ref<TruckController> seen_;  // the truck of the road in view
+    double seenAt_ = 0;
+    Ref<TruckController> truck_;  // of the drive under way
     std::string destination_;
     int direction_ = 0;  // +1 forward, -1 backward
     bool gaveUp_ = false;
