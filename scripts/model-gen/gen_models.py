@@ -311,6 +311,81 @@ def hot_cocoa():
     return parts
 
 
+def glazed_donut():
+    # A ring standing on its edge, its hole to the front: dough behind, a
+    # pink glaze over the front face and white drizzle across it.
+    def upright(part):
+        return turned(part, "x", 90)
+
+    parts = [upright(torus("#d4955a", (0, 0, 0), 0.15, 0.075, 24, 10)),
+             upright(torus("#ff80ab", (0, 0, 0), 0.15, 0.062, 24, 10)).moved(
+                 lambda p: add(p, (0, 0, -0.022)), lambda n: n)]
+    for k in range(5):
+        a = math.pi * (0.15 + 0.7 * k / 4)
+        parts.append(box("#fdfefe", (0.15 * math.cos(a) - 0.02, 0.15 * math.sin(a) * 0.9 - 0.04, -0.085),
+                         (0.1, 0.016, 0.012)))
+    return parts
+
+
+def donut_holes():
+    # Three sugared donut balls threaded on a wooden skewer, upright.
+    parts = [cylinder("#c49a6c", (0, 0.0, 0), 0.018, 0.62, 8)]
+    for y, color in ((-0.19, "#e0a458"), (0.0, "#d68a3c"), (0.19, "#e0a458")):
+        parts.append(sphere(color, (0, y, 0), (0.1, 0.095, 0.1), 16, 8))
+        parts.append(sphere("#fdfefe", (0, y + 0.02, -0.002), (0.085, 0.08, 0.098), 16, 8))
+    return parts
+
+
+def coffee():
+    # A tall paper cup widening to the top, a green sleeve round its middle
+    # and a white lid with a sip hole.
+    return [
+        cylinder("#fdfefe", (0, -0.02, 0), 0.075, 0.32, 20, top_radius=0.1),
+        cylinder("#16a085", (0, -0.03, 0), 0.089, 0.11, 20, top_radius=0.095),
+        cylinder("#ecf0f1", (0, 0.155, 0), 0.108, 0.035, 20),
+        cylinder("#ecf0f1", (0, 0.185, 0), 0.09, 0.03, 20, top_radius=0.075),
+        box("#2c3e50", (0, 0.201, -0.045), (0.035, 0.004, 0.018)),
+    ]
+
+
+def sundae():
+    # A wide glass bowl on a short stem, three scoops and a cherry on top.
+    return [
+        cylinder("#d6eaf8", (0, -0.19, 0), 0.1, 0.02, 20),
+        cylinder("#d6eaf8", (0, -0.13, 0), 0.025, 0.1, 10),
+        lathe("#aed6f1", (0, 0, 0), [(0.03, -0.08), (0.13, -0.05), (0.2, 0.0), (0.22, 0.04)], 24),
+        sphere("#a3e4d7", (-0.08, 0.07, 0), (0.1, 0.09, 0.1), 16, 8),
+        sphere("#f5b7b1", (0.08, 0.07, 0), (0.1, 0.09, 0.1), 16, 8),
+        sphere("#fdf2e9", (0, 0.13, 0), (0.09, 0.08, 0.09), 16, 8),
+        sphere("#c0392b", (0, 0.22, 0), (0.035, 0.035, 0.035), 10, 6),
+    ]
+
+
+def ice_lolly():
+    # A wide twin-stick ice lolly: a striped bar with two rounded tops, upright
+    # on two flat wooden sticks.
+    parts = [box("#5dade2", (0, 0.06, 0), (0.42, 0.24, 0.07)),
+             box("#fdfefe", (0, 0.1, 0), (0.426, 0.04, 0.076)),
+             box("#fdfefe", (0, 0.0, 0), (0.426, 0.04, 0.076))]
+    for x in (-0.11, 0.11):
+        parts.append(turned(cylinder("#5dade2", (0, 0, 0), 0.1, 0.07, 20), "x", 90).moved(
+            lambda p, x=x: add(p, (x, 0.18, 0)), lambda n: n))
+        parts.append(box("#e0b072", (x, -0.14, 0), (0.05, 0.16, 0.03)))
+    return parts
+
+
+def milkshake():
+    # A tall flared glass on a foot, a cream dome, a cherry and a leaning straw.
+    return [
+        cylinder("#fdfefe", (0, -0.215, 0), 0.1, 0.03, 20),
+        cylinder("#f5b7b1", (0, -0.05, 0), 0.085, 0.3, 20, top_radius=0.11),
+        sphere("#fdfefe", (0, 0.12, 0), (0.11, 0.07, 0.11), 18, 8),
+        sphere("#c0392b", (0, 0.2, 0), (0.03, 0.03, 0.03), 10, 6),
+        turned(cylinder("#e74c3c", (0, 0, 0), 0.012, 0.28, 8), "z", -20).moved(
+            lambda p: add(p, (0.05, 0.18, 0)), lambda n: n),
+    ]
+
+
 def cash_note():
     # A banknote with a printed band and a round seal: thin, so notes stack.
     return [
@@ -450,6 +525,12 @@ MODELS = {
     "products/Truffle": truffle,
     "products/ChocoCookie": choco_cookie,
     "products/HotCocoa": hot_cocoa,
+    "products/GlazedDonut": glazed_donut,
+    "products/DonutHoles": donut_holes,
+    "products/Coffee": coffee,
+    "products/Sundae": sundae,
+    "products/IceLolly": ice_lolly,
+    "products/Milkshake": milkshake,
     "money/CashNote": cash_note,
     "furniture/Machine": machine,
     "furniture/Shelf": shelf,

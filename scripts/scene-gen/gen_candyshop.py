@@ -13,7 +13,7 @@ from shop_parts import (CAMERA_TILT, CUSTOMERS, PERK_SPRITES, STACK_PLACES, add_
                         helper_window, insert_window, item_template, load_skeleton, machine, machine_template, model,
                         player as player_object, r, setup_camera, shelf, shelf_template, solid, sound_player,
                         staff_room, staff_template, start_screen, station_pad, trigger, ui_fill, ui_label, ui_rect,
-                        upgrade_window, upgrade_zone, wall, wallet, way_on)
+                        upgrade_window, upgrade_zone, wall, wallet, way_on, shop_panel)
 
 # The walls' inner faces, |x| and |z|.
 SHOP_INNER = 14.75
@@ -292,9 +292,13 @@ objects.append(restore)
 # just paid walks onto the pad to leave rather than being sent off the
 # moment it appears.
 gate, gate_restore = way_on("Candy", "unlockAfterCandyShop", serial=15,  # after the parking places' numbers
-                            price=500, pos=[-6.0, 0, -12.8], pad_pos=[-3.6, 0, -12.8])
+                            price=500, pos=[-6.0, 0, -12.8], pad_pos=[-3.6, 0, -12.8],
+                            map_pos=[-8.4, 0, -12.8])
 objects.append(gate)
 restore["children"].append(gate_restore)
+panel, way_on_records = shop_panel("CandyShop-Gameplay")
+insert_window(canvas, panel)
+objects.append(way_on_records)
 
 # ---- the drive-thru: a road past the east wall, cars that park at its two
 # hatches and order through them. Each parking place is bought on its own

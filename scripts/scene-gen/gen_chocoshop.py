@@ -13,7 +13,7 @@ from scene_files import ASSETS, mesh, write
 from shop_parts import (add_hud, add_panels, build_chain, camera_bounds, cash_stack, completion_panel,
                         floating_label, game_manager, helper_window, insert_window, item_template, load_skeleton,
                         machine, player, setup_camera, shelf, solid, sound_player, staff_room, start_screen, trigger,
-                        upgrade_window, upgrade_zone, wall, wallet, way_on)
+                        upgrade_window, upgrade_zone, wall, wallet, way_on, shop_panel)
 
 SCENE = "ChocoShop"
 MANAGER = "#shopManager:ChocoShopManager"
@@ -117,6 +117,7 @@ SHELVES = [  # id, name, product, x, z, active at start
     ("hotCocoaShelf", "HotCocoaShelf", "HotCocoa", 0, 4, False),
     ("truffleShelf2", "TruffleShelf2", "Truffle", -12, -2, False),
     ("chocoCookieShelf2", "ChocoCookieShelf2", "ChocoCookie", -6, -2, False),
+    ("hotCocoaShelf2", "HotCocoaShelf2", "HotCocoa", 0, -2, False),
 ]
 objects.append({"name": "Shelves", "children": [
     shelf(sid, name, p, PRODUCTS[p]["label"], PRODUCTS[p]["color"], [x, 0, z], active)
@@ -124,11 +125,13 @@ objects.append({"name": "Shelves", "children": [
 ]})
 
 # ---------------------------------------------------------------- checkout
-# Two desks in the south-east, one cashier spot between them; the cash
-# stacks lie south of the counters, by the way out.
+# Two desks in the south-east with a walkway between the counters: paid
+# customers leave through it, so that no one leaving one desk has to push
+# through the other desk's queue. The cash stacks lie south of the
+# counters, by the way out.
 DESK_Z = -6.0
 STACK_Z = DESK_Z - 3.6
-DESKS_X = [10.0, 13.2]
+DESKS_X = [8.5, 14.5]
 
 
 def desk(i):
@@ -144,19 +147,13 @@ def desk_stack(i):
 
 objects.append({"name": "Checkout", "children": [
     desk(1), *desk_stack(1),
-    # Between the two counters: standing here serves both desks at once.
-    {"id": "cashierSpot", "name": "CashierSpot", "position": [(DESKS_X[0] + DESKS_X[1]) / 2, 0, DESK_Z - 1.4],
+    # Where the cashier stands to serve the first desk.
+    {"id": "cashierSpot", "name": "CashierSpot", "position": [DESKS_X[0], 0, DESK_Z - 1.4],
      "components": [mesh("Box", [1.3, 0.02, 1.3], "#fdfefe")],
      "children": [{"name": "Inner", "position": [0, 0.01, 0],
                    "components": [mesh("Box", [1.0, 0.02, 1.0], "#f39c12")]},
                   floating_label("Serve", [0, 0.3, -0.85], "SERVE HERE", 0.3, "#fdfefe")]},
-    # The gap between the two counters is narrower than the player: a till
-    # stand fills it, so no way across the checkout leads through it.
-    {"id": "desk2Group", "name": "Desk2Group", "active": False, "children": [
-        desk(2), *desk_stack(2),
-        {"name": "TillStand", "position": [(DESKS_X[0] + DESKS_X[1]) / 2, 0, DESK_Z],
-         "components": solid([DESKS_X[1] - DESKS_X[0] - 2.4, 1, 0.8], [0, 0.5, 0])
-         + [mesh("Box", [DESKS_X[1] - DESKS_X[0] - 2.4, 1, 0.8], "#6e4b3a")]}]},
+    {"id": "desk2Group", "name": "Desk2Group", "active": False, "children": [desk(2), *desk_stack(2)]},
 ]})
 
 # ---------------------------------------------------------------- customers
@@ -196,10 +193,11 @@ CHAIN = [  # key, serial, unlocks, price, pad position
     ("SecondTruffleShelf", 4, "truffleShelf2", 145, [-12, 0, 0.8]),
     ("SecondDesk", 5, "desk2Group", 190, [15.8, 0, -9.2]),
     ("StaffRoom", 6, "staffRoom", 240, [-15.8, 0, 5.8]),
-    ("HotCocoaMachine", 7, "hotCocoaMachine", 310, [15.0, 0, 6.6]),
-    ("HotCocoaShelf", 8, "hotCocoaShelf", 385, [0, 0, 6.6]),
-    ("SecondChocoCookieShelf", 9, "chocoCookieShelf2", 480, [-6, 0, 0.8]),
-    ("Decor", 10, "decor", 720, [13.5, 0, 3.0]),
+    ("HotCocoaMachine", 7, "hotCocoaMachine", 280, [15.0, 0, 6.6]),
+    ("HotCocoaShelf", 8, "hotCocoaShelf", 330, [0, 0, 6.6]),
+    ("SecondChocoCookieShelf", 9, "chocoCookieShelf2", 370, [-6, 0, 0.8]),
+    ("SecondHotCocoaShelf", 10, "hotCocoaShelf2", 400, [0, 0, 0.8]),
+    ("Decor", 11, "decor", 440, [13.5, 0, 3.0]),
 ]
 buy_points, restore = build_chain(CHAIN, "Choco", PRODUCTS, MANAGER, decor_color="#8d6e63",
                                   then_show="#bpNextShop")
@@ -209,10 +207,13 @@ objects.append(restore)
 # ---------------------------------------------------------------- the way on
 # In the south-west, clear of the customers' way from the door to the
 # shelves; the pad to the road beside the buy point.
-gate, gate_restore = way_on("Choco", "unlockAfterChocoShop", serial=11, price=600,
-                            pos=[-8.0, 0, -10.0], pad_pos=[-5.6, 0, -10.0])
+gate, gate_restore = way_on("Choco", "unlockAfterChocoShop", serial=12, price=600,
+                            pos=[-8.0, 0, -10.0], pad_pos=[-5.6, 0, -10.0], map_pos=[-3.2, 0, -10.0])
 objects.append(gate)
 restore["children"].append(gate_restore)
+panel, way_on_records = shop_panel(SCENE)
+insert_window(canvas, panel)
+objects.append(way_on_records)
 
 # ---------------------------------------------------------------- the shop
 objects.append({"id": "shopManager", "name": "ShopManager", "components": [{

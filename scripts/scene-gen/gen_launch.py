@@ -8,8 +8,9 @@ Run from the repository root: python3 scripts/scene-gen/gen_launch.py assets
 from scene_files import ASSETS, mesh, write
 
 # Build index order: the splash first, then the intro, then the shops and the
-# road between them (last).
-BUILD_ORDER = ["Splash", "LibraryGameplay", "CandyShop-Gameplay", "ChocoShop", "Road"]
+# road between them; shops built after the road come after it, so that no
+# index a saved game or a scene holds ever moves.
+BUILD_ORDER = ["Splash", "LibraryGameplay", "CandyShop-Gameplay", "ChocoShop", "Road", "DonutShop", "IcecreamShop"]
 
 # The game's sound names (the sound player finds its clips by them).
 SOUNDS = ["Click", "ItemCollect", "ItemPlace", "MoneyCollect", "CashBilling", "BuyPoint", "Unlock", "Upgrade", "Buy"]

@@ -9,6 +9,7 @@ import math
 import os
 
 from scene_files import ASSETS, mesh, write
+from shop_parts import CHAIN_OF_SHOPS, shop_gate, way_on_record
 
 SCENE = "Road"
 
@@ -87,8 +88,10 @@ def road_piece(i):
 
 def shop_place(point, scene, title, color):
     """A shop by the road: a block with its sign, and the zone the truck
-    drives into at its path point (a portal when the scene is built, the
-    locked-shop panel otherwise)."""
+    drives into at its path point. The first shop's zone is a portal; a
+    later shop's is the locked-shop panel until the shop before it is
+    complete and its way on bought, then a portal. A shop whose scene is
+    not built keeps the panel, saying it comes soon."""
     x, z = PATH[point]
     building = {"name": "Building", "position": [-4.2, 0, 0], "children": [
         {"name": "Block", "position": [0, 1.5, 0], "components": [mesh("Box", [5, 3, 5], CREAM)]},
@@ -96,19 +99,87 @@ def shop_place(point, scene, title, color):
         {"name": "Sign", "position": [0, 4.4, 0],
          "components": [{"type": "Text3D", "text": title.upper(), "size": 0.5, "color": WHITE}]},
     ]}
-    # The zone's mark across the road: the truck stops on it to go in.
-    zone = {"name": "Zone", "components": [trigger((4, 2, 1))],
+    index = [s[0] for s in CHAIN_OF_SHOPS].index(scene)
+    place = {"name": scene, "position": [x, 0, z], "rotation": [0, path_point(point)["rotation"][1], 0],
+             "children": [building]}
+    if scene not in BUILD_ORDER:
+        place["children"].append(zone("Locked", color, locked(f"{title.upper()}: COMING SOON",
+                                                              "This shop opens its doors soon. Keep growing your sweet chain!")))
+        return place
+    portal = zone("Portal", color, {"type": "StoreSceneLoader", "sceneIndex": BUILD_ORDER.index(scene)})
+    place["children"].append(portal)
+    if index == 0:
+        return place
+    before = CHAIN_OF_SHOPS[index - 1][1]
+    portal.update({"id": f"portal{index}", "active": False})
+    closed = zone("Locked", color, locked(f"{title.upper()}: CLOSED",
+                                          f"Complete the {before} and buy its way on to open this shop."))
+    closed["id"] = f"closed{index}"
+    place["children"] += [closed, way_on_record(f"wayOn{index - 1}", index - 1)]
+    place["components"] = [shop_gate(index, f"wayOn{index - 1}", f"#closed{index}", f"#portal{index}")]
+    return place
+
+
+def zone(name, color, component):
+    """The zone's mark across the road: the truck stops on it to go in."""
+    return {"name": name, "components": [trigger((4, 2, 1)), component],
             "children": [{"name": "Mark", "position": [0, 0.03, 0], "components": [mesh("Box", [4, 0.02, 1], color)]}]}
-    if scene in BUILD_ORDER:
-        zone["name"] = "Portal"
-        zone["components"].append({"type": "StoreSceneLoader", "sceneIndex": BUILD_ORDER.index(scene)})
-    else:
-        zone["name"] = "Locked"
-        zone["components"].append({"type": "StoreLocked", "panel_locked": "#lockedPanel",
-                                   "heading": f"{title.upper()}: COMING SOON",
-                                   "description": "This shop opens its doors soon. Keep growing your sweet chain!"})
-    return {"name": scene, "position": [x, 0, z], "rotation": [0, path_point(point)["rotation"][1], 0],
-            "children": [building, zone]}
+
+
+def locked(heading, description):
+    return {"type": "StoreLocked", "panel_locked": "#lockedPanel", "heading": heading, "description": description}
+
+
+# Buy points on the road: the truck pays one by driving into it (and goes
+# on paying after it has passed, until the price is paid or the wallet is
+# empty). Each unlocks something along the road; a CheckUnlockStatus puts
+# a bought one back at the next start.
+ROAD_BUYS = [  # key, serial, price, the road's position (x, z), what it unlocks
+    ("Lamps", 1, 150, (0, 20), "lamps"),
+    ("Trees", 2, 300, (28, 52), "trees"),
+]
+
+
+def lamps():
+    """Street lamps both sides of the road from the first shop to the second."""
+    posts = []
+    for i, z in enumerate(range(6, 36, 8)):
+        for side, x in (("L", -3.2), ("R", 3.2)):
+            posts.append({"name": f"Lamp{i}{side}", "position": [x, 0, z], "children": [
+                {"name": "Post", "position": [0, 1.2, 0], "components": [mesh("Cylinder", [0.15, 2.4, 0.15], "#34495e")]},
+                {"name": "Light", "position": [0, 2.5, 0], "components": [mesh("Sphere", [0.5, 0.5, 0.5], "#f9e79f")]}]})
+    return {"id": "lamps", "name": "Lamps", "active": False, "children": posts}
+
+
+def trees():
+    """Trees along the eastward stretch past the third shop, clear of the
+    fourth shop's building."""
+    crowns = ["#27ae60", "#1e8449", "#52be80"]
+    return {"id": "trees", "name": "Trees", "active": False, "children": [
+        {"name": f"Tree{i}{side}", "position": [x, 0, 52 + dz], "children": [
+            {"name": "Trunk", "position": [0, 0.7, 0], "components": [mesh("Cylinder", [0.3, 1.4, 0.3], "#6e2c00")]},
+            {"name": "Crown", "position": [0, 2.0, 0], "components": [mesh("Sphere", [1.6, 1.6, 1.6], crowns[i % 3])]}]}
+        for i, x in enumerate(x for x in range(16, 60, 4) if abs(x - 36) > 4)
+        for side, dz in (("N", 3.6), ("S", -3.6))]}
+
+
+def road_buy_point(key, serial, price, pos, unlocks):
+    return {"template": "templates/Progression/BuyPoint", "id": f"roadBuy{serial}", "name": f"BuyPoint{serial} {key}",
+            "position": [pos[0], 0.03, pos[1]],
+            "overrides": {"Unlocks": {"components": [{"type": "Text3D", "text": key.upper()}]}},
+            "components": [{"type": "BuyPoint", "prefName": "Road" + key, "srNo": serial, "purchaseAmount": price,
+                            "objectToUnlock": f"#{unlocks}"}]}
+
+
+def road_buys():
+    return [
+        {"name": "RoadBuyPoints", "children": [road_buy_point(*b) for b in ROAD_BUYS]},
+        lamps(), trees(),
+        {"name": "RoadUnlockRestore", "children": [
+            {"name": f"Restore{serial}", "components": [{"type": "CheckUnlockStatus",
+                                                         "_buyPoint": f"#roadBuy{serial}:BuyPoint"}]}
+            for _, serial, *_ in ROAD_BUYS]},
+    ]
 
 
 def camera_zone(zid, pos, size, rot, section):
@@ -177,6 +248,10 @@ canvas = {
         drive_button("fwd2", "Forward2", 1, 220, True),
         drive_button("back1", "Backward1", -1, -220, False),
         drive_button("back2", "Backward2", -1, -220, False),
+        {"id": "money", "name": "Money",
+         "components": [rect((0, 1), (0, 1), (30, -30), (320, 110)),
+                        {"type": "Image", "sprite": "panel_money", "raycastTarget": False}],
+         "children": [ui_text("Amount", "$0", 64, WHITE)]},
         locked_panel,
     ],
 }
@@ -214,12 +289,13 @@ ground = {"name": "Ground", "position": [30, -0.05, 30],
           "components": [mesh("Box", [140, 0.1, 140], "#8fd18a")]}
 
 objects = [
-    {"id": "wallet", "name": "Wallet", "components": [{"type": "CoinsManager"}]},
+    {"id": "wallet", "name": "Wallet", "components": [{"type": "CoinsManager", "collectedMoneyText": "#money/Amount:Text"}]},
     ground,
     {"name": "RoadSurface", "children": [road_piece(i) for i in range(len(PATH) - 1)]},
     {"id": "path", "name": "Path", "children": [path_point(i) for i in range(len(PATH))]},
     {"name": "Shops", "children": [shop_place(*s) for s in SHOPS]},
     {"name": "CameraZones", "children": [camera_zone(*z) for z in CAMERA_ZONES]},
+    *road_buys(),
     truck,
     camera_rig,
     canvas,

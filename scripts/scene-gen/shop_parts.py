@@ -893,13 +893,17 @@ def build_index(scene):
         return json.load(f)["scenes"].index(scene)
 
 
-def way_on(prefix, gate_flag, serial, price, pos, pad_pos):
+def way_on(prefix, gate_flag, serial, price, pos, pad_pos, map_pos=None):
     """The way on to the road once the shop is complete: a buy point (shown
     at once by the last buy point of the chain, and from every start after
     completion), a sign in its place until then, and once bought a pad that
-    opens the road. gate_flag names the shop's CheckShopUnlockStatus flag.
-    Returns the gate and the restorer that keeps a bought way on bought
-    (the last buy point's restore shows the gate's buy point again)."""
+    opens the road, with the shop map at map_pos (shop_map, shop_panel).
+    gate_flag names the shop's CheckShopUnlockStatus flag. Returns the gate
+    and the restorer that keeps a bought way on bought (the last buy
+    point's restore shows the gate's buy point again)."""
+    # Other scenes' gates read this way on through the chain's table.
+    assert any(s[2] == gate_flag and s[3] == (prefix + "NextShop", serial) for s in CHAIN_OF_SHOPS), \
+        f"the way on {prefix}NextShop{serial} is not the one CHAIN_OF_SHOPS names for {gate_flag}"
     gate = {"name": "NextShop", "components": [{
         "type": "CheckShopUnlockStatus", gate_flag: True, "_buyPoint": "#bpNextShop:BuyPoint",
         "lockedObj": "#nextShopLocked", "objToUnlock": "#roadPortal"}],
@@ -908,7 +912,8 @@ def way_on(prefix, gate_flag, serial, price, pos, pad_pos):
              "position": pos,
              "overrides": {"Unlocks": {"components": [{"type": "Text3D", "text": "THE ROAD"}]}},
              "components": [{"type": "BuyPoint", "prefName": prefix + "NextShop", "srNo": serial,
-                             "purchaseAmount": price, "objectToUnlock": "#roadPortal"}]},
+                             "purchaseAmount": price, "objectToUnlock": "#roadPortal"}]
+             + ([{"type": "BuyPointComplete", "showObject": True, "objectToShow": "#shopMap"}] if map_pos else [])},
             {"id": "nextShopLocked", "name": "NextShopLocked", "position": pos, "children": [
                 {"name": "Barrier", "position": [0, 0.5, 0], "components": [mesh("Box", [2.4, 1.0, 0.3], "#e74c3c")]},
                 floating_label("Sign", [0, 1.5, 0], "COMPLETE THE SHOP", 0.45, "#c0392b")]},
@@ -919,6 +924,95 @@ def way_on(prefix, gate_flag, serial, price, pos, pad_pos):
                  {"name": "Pad", "position": [0, 0.02, 0], "components": [mesh("Box", [2, 0.04, 2], "#5dade2")]},
                  floating_label("Label", [0, 1.2, 0], "TO THE ROAD", 0.45, "#1f618d", bob=(0.1, 1.8))]},
         ]}
+    if map_pos:
+        gate["children"].append(shop_map(map_pos))
     restore = {"name": "RestoreNextShop",
                "components": [{"type": "CheckUnlockStatus", "_buyPoint": "#bpNextShop:BuyPoint"}]}
     return gate, restore
+
+
+# ---------------------------------------------------------------- the chain of shops
+# In driving order: scene, title, the gate flag that waits for this shop's
+# completion, and the saved name and number of its way on (the buy point
+# in the shop that opens the road). The last shop has no way on.
+CHAIN_OF_SHOPS = [
+    ("CandyShop-Gameplay", "Candy Shop", "unlockAfterCandyShop", ("CandyNextShop", 15)),
+    ("ChocoShop", "Choco Shop", "unlockAfterChocoShop", ("ChocoNextShop", 12)),
+    ("DonutShop", "Donut Shop", "unlockAfterDonutShop", ("DonutNextShop", 11)),
+    ("IcecreamShop", "Icecream Shop", "unlockAfterIcecreamShop", ("IcecreamNextShop", 13)),
+    ("CakeShop", "Cake Shop", None, None),
+]
+
+
+def built_scenes():
+    with open(os.path.join(ASSETS, "scenes", "build.json")) as f:
+        return json.load(f)["scenes"]
+
+
+def way_on_record(rid, index):
+    """A stand-in, never shown, for shop index's way-on buy point: a gate in
+    another scene reads from it whether that way on was bought (its saved
+    key), that is, whether the shop after it is open."""
+    prefix, serial = CHAIN_OF_SHOPS[index][3]
+    return {"id": rid, "name": f"WayOnOf{CHAIN_OF_SHOPS[index][0]}", "active": False,
+            "components": [{"type": "BuyPoint", "prefName": prefix, "srNo": serial, "purchaseAmount": 0}]}
+
+
+def shop_gate(index, record_id, locked, opened):
+    """Opens the way into shop index (index > 0) once the shop before it is
+    complete and its way on bought: `opened` shown, `locked` hidden."""
+    return {"type": "CheckShopUnlockStatus", CHAIN_OF_SHOPS[index - 1][2]: True,
+            "_buyPoint": f"#{record_id}:BuyPoint", "lockedObj": locked, "objToUnlock": opened}
+
+
+def shop_panel(scene):
+    """The shop panel, opened by the shop map beside the road pad: a GO
+    button for every other shop of the build that is open, and for the
+    others what must be done first. Returns the panel and the way-on
+    stand-ins its gates read."""
+    here = next(i for i, s in enumerate(CHAIN_OF_SHOPS) if s[0] == scene)
+    built = built_scenes()
+    rows, records = [], []
+    shown = [(i, s) for i, s in enumerate(CHAIN_OF_SHOPS) if i != here and s[0] in built]
+    for row, (i, (name, title, _, _)) in enumerate(shown):
+        y = -200 - 150 * row
+        go = {"id": f"go{i}", "name": "Go", "active": i == 0,
+              "components": [ui_rect((0.5, 1), (0.5, 1), (0, 0), (700, 120)),
+                             {"type": "Button", "color": "#ff5fa2",
+                              "onClick": [{"target": "#shopPanel:StoreChangeHandler", "call": "GoButtonClick",
+                                           "arg": built.index(name)}]}],
+              "children": [ui_label("Label", f"GO TO THE {title.upper()}", 48)]}
+        entry = {"name": f"{name}Row", "components": [ui_rect((0.5, 1), (0.5, 1), (0, y), (700, 120))],
+                 "children": [go]}
+        if i > 0:
+            before = CHAIN_OF_SHOPS[i - 1]
+            entry["children"].append({
+                "id": f"locked{i}", "name": "Locked",
+                "components": [ui_rect((0.5, 1), (0.5, 1), (0, 0), (700, 120)),
+                               {"type": "Text", "text": f"{title.upper()}: COMPLETE THE {before[1].upper()}",
+                                "fontSize": 40, "color": "#7f8c8d"}]})
+            # A stand-in also for this shop's own way on: the real one is
+            # gone once bought.
+            records.append(way_on_record(f"wayOn{i - 1}", i - 1))
+            entry["components"].append(shop_gate(i, f"wayOn{i - 1}", f"#locked{i}", f"#go{i}"))
+        rows.append(entry)
+    height = 260 + 150 * len(rows)
+    panel = {"id": "shopPanel", "name": "ShopPanel", "active": False,
+             "components": [ui_rect((0.5, 1), (0.5, 1), (0, -60), (820, height)),
+                            {"type": "Image", "sprite": "", "color": "#fdf2e9", "raycastTarget": False},
+                            {"type": "StoreChangeHandler"}],
+             "children": [{"name": "Title", "components": [ui_rect((0.5, 1), (0.5, 1), (0, -40), (760, 120)),
+                                                           {"type": "Text", "text": "YOUR SHOPS", "fontSize": 72,
+                                                            "color": "#c0392b"}]}] + rows}
+    return panel, {"name": "WayOnRecords", "children": records}
+
+
+def shop_map(pos):
+    """The board beside the road pad that opens the shop panel while the
+    player stands at it; shown with the pad once the way on is bought."""
+    return {"id": "shopMap", "name": "ShopMap", "active": False, "position": pos,
+            "components": [trigger([2, 1, 2], (0, 0.5, 0)), {"type": "StoreLoader", "panel_store": "#shopPanel"}],
+            "children": [
+                {"name": "Pad", "position": [0, 0.02, 0], "components": [mesh("Box", [2, 0.04, 2], "#f5b041")]},
+                {"name": "Board", "position": [0, 1.0, 0.9], "components": [mesh("Box", [1.8, 1.2, 0.1], "#fdf2e9")]},
+                floating_label("Label", [0, 1.9, 0], "SHOP MAP", 0.45, "#b9770e", bob=(0.1, 1.8))]}

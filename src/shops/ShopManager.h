@@ -54,14 +54,13 @@ class ShopManager : public Component {
     void ShopComplete();
     // The completion panel's button.
     void CompleteOkBtn();
-    // The completion panel, as the scene set it (null when unset or gone).
-    SceneObject* completionPanel() { return CompletionPanel().Get(); }
+
+    // The completion panel, under the field name of each shop (whoever
+    // plays taps its button away: it covers the game while it shows).
+    virtual const Ref<SceneObject>& CompletionPanel() const = 0;
 
   protected:
     explicit ShopManager(const ShopValues& values) : values_(values) {}
-
-    // The completion panel, under the field name of each shop.
-    virtual Ref<SceneObject>& CompletionPanel() = 0;
 
     // The fields and operations every manager registers, under the same
     // names, plus its own panel field.

@@ -13,8 +13,7 @@ class ChocoShopManager : public ShopManager {
     Ref<SceneObject> panel_chocoShopUnlocked;
     static void Describe(TypeBuilder<ChocoShopManager>& t);
 
-  protected:
-    Ref<SceneObject>& CompletionPanel() override { return panel_chocoShopUnlocked; }
+    const Ref<SceneObject>& CompletionPanel() const override { return panel_chocoShopUnlocked; }
 };
 
 // The panel field keeps the name it has in the second shop.
@@ -24,8 +23,7 @@ class DonutShopManager : public ShopManager {
     Ref<SceneObject> panel_chocoShopUnlocked;
     static void Describe(TypeBuilder<DonutShopManager>& t);
 
-  protected:
-    Ref<SceneObject>& CompletionPanel() override { return panel_chocoShopUnlocked; }
+    const Ref<SceneObject>& CompletionPanel() const override { return panel_chocoShopUnlocked; }
 };
 
 class IcecreamShopManager : public ShopManager {
@@ -34,8 +32,7 @@ class IcecreamShopManager : public ShopManager {
     Ref<SceneObject> panel_iceCreamShopUnlocked;
     static void Describe(TypeBuilder<IcecreamShopManager>& t);
 
-  protected:
-    Ref<SceneObject>& CompletionPanel() override { return panel_iceCreamShopUnlocked; }
+    const Ref<SceneObject>& CompletionPanel() const override { return panel_iceCreamShopUnlocked; }
 };
 
 class CakeShopManager : public ShopManager {
@@ -44,8 +41,7 @@ class CakeShopManager : public ShopManager {
     Ref<SceneObject> panel_cakeShopUnlocked;
     static void Describe(TypeBuilder<CakeShopManager>& t);
 
-  protected:
-    Ref<SceneObject>& CompletionPanel() override { return panel_cakeShopUnlocked; }
+    const Ref<SceneObject>& CompletionPanel() const override { return panel_cakeShopUnlocked; }
 };
 
 }  // namespace sf

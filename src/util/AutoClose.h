@@ -8,14 +8,14 @@
 namespace sf {
 
 class AutoClose : public Component {
-public:
+  public:
     float closeTime = 3;
 
     void OnEnable() override;
 
     static void Describe(TypeBuilder<AutoClose>& t);
 
-private:
+  private:
     Routine CloseLater();
 };
 

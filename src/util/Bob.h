@@ -8,7 +8,7 @@
 namespace sf {
 
 class Bob : public Component {
-public:
+  public:
     float amplitude = 0.15f;
     float period = 1.0f;
 
@@ -19,7 +19,7 @@ public:
         t.Name("Bob").Field("amplitude", &Bob::amplitude).Field("period", &Bob::period);
     }
 
-private:
+  private:
     Vec3 rest_;
 };
 

@@ -3,12 +3,20 @@
 #include "platform/scene/TypeRegistry.h"
 #include "util/AutoClose.h"
 #include "util/Bob.h"
+#include "util/HideGameobject.h"
+#include "util/LookAtCam.h"
+#include "util/LookAtCustomTarget.h"
+#include "util/moveObstacle.h"
 
 namespace sf {
 
 void RegisterUtilTypes() {
     TypeRegistry::Add<AutoClose>();
     TypeRegistry::Add<Bob>();
+    TypeRegistry::Add<HideGameobject>();
+    TypeRegistry::Add<LookAtCam>();
+    TypeRegistry::Add<LookAtCustomTarget>();
+    TypeRegistry::Add<moveObstacle>();
 }
 
 }  // namespace sf

@@ -30,10 +30,16 @@ void SetPref(const TempDir& dir, const char* key, const char* value) {
 
 Outcome RunScene(const TempDir& dir, const char* scene, const std::string& script) {
     WriteText(dir / "script.txt", script);
-    return RunShopfloor({"run", "--headless", "--scene", scene, "--data-dir", dir / "data",
-                         "--script", dir / "script.txt", "--watch", "Truck", "--watch",
-                         "Canvas/LockedPanel", "--watch", "NextShop/RoadPortal", "--watch",
-                         "Canvas/Forward1", "--watch", "Canvas/Backward1"});
+    return RunShopfloor({"run",        "--headless",
+                         "--scene",    scene,
+                         "--data-dir", dir / "data",
+                         "--script",   dir / "script.txt",
+                         "--watch",    "Truck",
+                         "--watch",    "Canvas/LockedPanel",
+                         "--watch",    "Canvas/LockedPanel/Heading",
+                         "--watch",    "NextShop/RoadPortal",
+                         "--watch",    "Canvas/Forward1",
+                         "--watch",    "Canvas/Backward1"});
 }
 
 // The first shop's way on: a sign while the shop is not complete, the
@@ -99,6 +105,46 @@ TEST(RoadRun, CompletedShopLeadsOntoTheRoadAndTheTruckDrivesToTheNextShop) {
     EXPECT_EQ(o.exitCode, 0) << o.out << o.err;
 }
 
+// Beside the road pad, the shop map opens the shop panel, whose GO button
+// loads the shop it names.
+TEST(RoadRun, TheShopMapOfACompletedShopOpensTheNextShop) {
+    TempDir dir;
+    SetPref(dir, "CurrentScene", "CandyShop-Gameplay");
+    SetPref(dir, "CandyShopComplete", "true");
+    SetPref(dir, "CandyNextShop15Unlocked", "True");
+    WriteText(dir / "script.txt",
+              "wait 8\n"
+              "press \"Canvas/StartPanel\"\n"
+              "wait 1\n"
+              "expect watch[\"Canvas/ShopPanel\"].activeInHierarchy != true\n"
+              "walk-to \"NextShop/ShopMap\" 60\n"
+              "wait 0.5\n"
+              "expect watch[\"Canvas/ShopPanel\"].activeInHierarchy == true\n"
+              "press \"Canvas/ShopPanel/ChocoShopRow/Go\"\n"
+              "wait 0.5\n"
+              "expect scene == \"ChocoShop\"\n");
+    const Outcome o =
+        RunShopfloor({"run", "--headless", "--scene", "CandyShop-Gameplay", "--data-dir",
+                      dir / "data", "--script", dir / "script.txt", "--watch", "Canvas/ShopPanel"});
+    EXPECT_EQ(o.exitCode, 0) << o.out << o.err;
+}
+
+// Driven past the second shop's place before the first shop's way on is
+// bought, the truck meets the locked-shop panel, not a portal.
+TEST(RoadRun, ALaterShopStaysClosedUntilTheShopBeforeItIsComplete) {
+    TempDir dir;
+    SetPref(dir, "CurrentScene", "CandyShop-Gameplay");
+    const Outcome o =
+        RunScene(dir, "Road",
+                 "hold \"Canvas/Forward2\" 6.8\n"
+                 "wait 0.5\n"
+                 "expect scene == \"Road\"\n"
+                 "expect watch[\"Canvas/LockedPanel\"].active == true\n"
+                 "expect watch[\"Canvas/LockedPanel/Heading\"].components.Text.text == "
+                 "\"CHOCO SHOP: CLOSED\"\n");
+    EXPECT_EQ(o.exitCode, 0) << o.out << o.err;
+}
+
 TEST(RoadRun, ReopenedFromTheSecondShopTheTruckStandsAtItsPlace) {
     TempDir dir;
     SetPref(dir, "CurrentScene", "ChocoShop");
@@ -120,6 +166,33 @@ TEST(RoadRun, DrivenBackToTheFirstShopTheTruckOpensIt) {
                                "hold \"Canvas/Backward1\" 3\n"
                                "wait 0.5\n"
                                "expect scene == \"CandyShop-Gameplay\"\n");
+    EXPECT_EQ(o.exitCode, 0) << o.out << o.err;
+}
+
+// The lamps' buy point lies 20 units up the road: stopping on it pays it
+// from the wallet shown on the road, and the lamps stay at the next start.
+TEST(RoadRun, StoppingOnARoadBuyPointBuysWhatItUnlocks) {
+    TempDir dir;
+    SetPref(dir, "CurrentScene", "CandyShop-Gameplay");
+    ASSERT_EQ(
+        RunShopfloor({"--data-dir", dir / "data", "prefs", "set", "MoneyAmount", "int", "1000"})
+            .exitCode,
+        0);
+    const std::string lamps = "expect watch[\"Lamps\"].activeInHierarchy == true\n";
+    WriteText(dir / "script.txt",
+              "expect watch[\"Lamps\"].activeInHierarchy != true\n"
+              "hold \"Canvas/Forward2\" 3.3\n"
+              "wait 10\n" +
+                  lamps +
+                  "expect wallet == 850\n"
+                  "expect watch[\"Canvas/Money/Amount\"].components[\"Text\"].text == \"$850\"\n");
+    Outcome o = RunShopfloor({"run", "--headless", "--scene", "Road", "--data-dir", dir / "data",
+                              "--script", dir / "script.txt", "--watch", "Lamps", "--watch",
+                              "Canvas/Money/Amount"});
+    ASSERT_EQ(o.exitCode, 0) << o.out << o.err;
+    WriteText(dir / "script.txt", "wait 0.5\n" + lamps);
+    o = RunShopfloor({"run", "--headless", "--scene", "Road", "--data-dir", dir / "data",
+                      "--script", dir / "script.txt", "--watch", "Lamps"});
     EXPECT_EQ(o.exitCode, 0) << o.out << o.err;
 }
 

@@ -16,6 +16,7 @@ namespace sf::app::test {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 struct Validated {
     int exitCode = -1;
@@ -58,7 +59,15 @@ class ValidateCommandTest : public ::testing::Test {
 TEST_F(ValidateCommandTest, EveryProblemOfEveryFileIsOneLine) {
     const Validated v = Validate({dir.path().string()});
     EXPECT_EQ(v.exitCode, 2);
-    EXPECT_EQ(v.out, "4 files checked, 6 problems\n");
+    const std::vector<std::string> out = Lines(v.out);
+    ASSERT_EQ(out.size(), 2u) << v.out;
+    EXPECT_EQ(out[0], "4 files checked, 6 problems");
+    // Then what no file places: not the types these files use (a broken
+    // component still names its type), every other one.
+    EXPECT_THAT(out[1], ::testing::MatchesRegex("[1-9][0-9]* component types no file places: .*"));
+    for (const char* placed : {"Camera", "BoxCollider", "BuyPoint"})
+        EXPECT_THAT(out[1], Not(HasSubstr(" " + std::string(placed) + ","))) << placed;
+    EXPECT_THAT(out[1], HasSubstr(" CoinsManager,"));
     ASSERT_EQ(v.problems.size(), 6u) << ::testing::PrintToString(v.problems);
     const std::string bad = (dir.path() / "scenes/bad.json").string();
     // Platform and game types alike are known (the game registered both);
@@ -81,7 +90,8 @@ TEST_F(ValidateCommandTest, ACleanFileOrTheGamesOwnAssetsPass) {
     // Without a path: the assets folder, every file of which is valid.
     const Validated assets = Validate({});
     EXPECT_EQ(assets.exitCode, 0) << ::testing::PrintToString(assets.problems);
-    EXPECT_THAT(assets.out, ::testing::MatchesRegex("[1-9][0-9]* files checked, 0 problems\n"));
+    EXPECT_THAT(assets.out, ::testing::MatchesRegex("[1-9][0-9]* files checked, 0 problems\n"
+                                                    "[0-9]+ component types no file places.*\n"));
 }
 
 // Drive-thru orders are data, not templates: read with their own fields and

@@ -17,15 +17,6 @@ std::string PathIfPressable(const SceneObject* o) {
     return button && button->CanClick() ? o->Path() : "";
 }
 
-// The first shop's completion panel belongs to its tutorial sequence, the
-// later shops' to their shop managers.
-const SceneObject* CompletionPanel(const Scene& scene) {
-    if (const auto* sequence = scene.FindObjectOfType<CandyShopSequenceManager>())
-        return sequence->panel_chocoShopUnlocked.Get();
-    ShopManager* manager = scene.FindObjectOfType<ShopManager>();
-    return manager ? manager->completionPanel() : nullptr;
-}
-
 }  // namespace
 
 std::string PressableIntroSkip(const Scene& scene) {
@@ -39,7 +30,12 @@ std::string PressableStartScreen(const Scene& scene) {
 }
 
 std::string PressableNextShopButton(const Scene& scene) {
-    const SceneObject* panel = CompletionPanel(scene);
+    // The first shop's sequence shows it; every later shop's manager shows its own.
+    const SceneObject* panel = nullptr;
+    if (const auto* sequence = scene.FindObjectOfType<CandyShopSequenceManager>())
+        panel = sequence->panel_chocoShopUnlocked.Get();
+    else if (const ShopManager* manager = scene.FindObjectOfType<ShopManager>())
+        panel = manager->CompletionPanel().Get();
     if (!panel || !panel->activeInHierarchy()) return "";
     for (const Button* button : panel->GetComponentsInChildren<Button>()) {
         const std::string path = PathIfPressable(button->gameObject());

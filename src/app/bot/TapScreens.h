@@ -1,8 +1,8 @@
 #pragma once
 // The screens a person taps past before steering, and so does the bot: the
 // intro (its skip button, once shown) on a first launch, a shop's start
-// screen (one tap anywhere leaves it), and a shop's completion panel
-// announcing the next shop (its button).
+// screen (one tap anywhere leaves it), and the panel announcing the next
+// shop once a shop is complete (its button).
 #include <string>
 
 namespace sf {
@@ -16,7 +16,7 @@ namespace sf::app {
 std::string PressableIntroSkip(const Scene& scene);
 // The path of the start screen while a tap would leave it, else "".
 std::string PressableStartScreen(const Scene& scene);
-// The path of the completion panel's button while it shows, else "".
+// The path of the next-shop panel's button while it shows, else "".
 std::string PressableNextShopButton(const Scene& scene);
 
 }  // namespace sf::app

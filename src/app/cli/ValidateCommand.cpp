@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
+#include <set>
+#include <string>
 
 #include "app/cli/OrderAssetCheck.h"
+#include "app/cli/UnusedComponentTypes.h"
 #include "platform/render/ModelLoader.h"
 #include "platform/scene/AssetLibrary.h"
 #include "platform/scene/SceneFile.h"
@@ -111,8 +114,14 @@ int RunValidateCommand(const ParsedArgs& args, std::ostream& out, std::ostream& 
     // registered, its templates found in the default assets folder.
     Game game;
     size_t problems = 0, files = 0;
+    std::set<std::string> used;
     for (const fs::path& f : FilesUnder(root)) {
         ++files;
+        try {
+            CollectComponentTypes(SceneFile::ParseFile(f), used);
+        } catch (const LoadError&) {
+            // the checks below report the file
+        }
         std::vector<std::string> found;
         if (IsOrderAsset(f)) {
             found = OrderAssetProblems(game.world(), f);
@@ -127,6 +136,13 @@ int RunValidateCommand(const ParsedArgs& args, std::ostream& out, std::ostream& 
         }
     }
     out << files << " files checked, " << problems << " problems\n";
+    // Over a whole folder: the behaviours no scene or template places yet.
+    if (fs::is_directory(root, ec)) {
+        const std::vector<std::string> unused = UnusedComponentTypes(used);
+        out << unused.size() << " component types no file places";
+        for (size_t i = 0; i < unused.size(); ++i) out << (i ? ", " : ": ") << unused[i];
+        out << "\n";
+    }
     return problems ? 2 : 0;
 }
 
@@ -134,8 +150,9 @@ Command ValidateCommand(std::ostream& out, std::ostream& err) {
     return {"validate",
             "[PATH]",
             "Checks every scene and template under PATH (default: the assets folder).",
-            "Prints each problem with its file, object path and field. Exit 0 when all are\n"
-            "sound, 2 when any problem is found or PATH does not exist.",
+            "Prints each problem with its file, object path and field, and for a folder the\n"
+            "component types no file in it places. Exit 0 when all are sound, 2 when any\n"
+            "problem is found or PATH does not exist.",
             {},
             [&out, &err](const ParsedArgs& a) { return RunValidateCommand(a, out, err); }};
 }

@@ -4,6 +4,7 @@
 // the splash, one of each.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -58,10 +59,12 @@ class LaunchScenesTest : public FlowTest {
 TEST_F(LaunchScenesTest, TheBuildOrderOpensWithTheSplash) {
     ASSERT_EQ(engine().Scenes().LoadBuildList(GameAssets() / "scenes" / "build.json"), "");
     const std::vector<std::string>& order = engine().Scenes().BuildList();
-    ASSERT_GE(order.size(), 4u);
+    ASSERT_GE(order.size(), 5u);
     EXPECT_EQ((std::vector<std::string>(order.begin(), order.begin() + 3)),
               (std::vector<std::string>{"Splash", "LibraryGameplay", "CandyShop-Gameplay"}));
-    EXPECT_EQ(order.back(), "Road") << "the road comes after every shop";
+    // Shops built after the road come after it: no saved or scene-held index moves.
+    EXPECT_EQ(order[4], "Road");
+    EXPECT_EQ(std::count(order.begin(), order.end(), "Road"), 1);
 }
 
 TEST_F(LaunchScenesTest, AFirstLaunchGoesSplashIntroSkipShopKeepingOneOfEachService) {

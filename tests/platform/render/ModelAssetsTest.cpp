@@ -22,7 +22,9 @@ namespace fs = std::filesystem;
 
 const fs::path kAssets = fs::path(SHOPFLOOR_SOURCE_DIR) / "assets";
 const std::vector<std::string> kProducts{"Candy", "Lollipop", "Chocolate", "Jelly", "Donut", "IceCream",
-                                         "Truffle", "ChocoCookie", "HotCocoa"};
+                                         "Truffle", "ChocoCookie", "HotCocoa",
+                                         "GlazedDonut", "DonutHoles", "Coffee",
+                                         "Sundae", "IceLolly", "Milkshake"};
 // Furniture and characters stand on the floor at their origin.
 const std::vector<std::string> kStanding{"furniture/Machine", "furniture/Shelf", "furniture/BillingDesk",
                                          "characters/Character"};

@@ -1,0 +1,261 @@
+#!/usr/bin/env python3
+"""Writes the third shop's scene, "DonutShop", and its product templates.
+It places the first shop's templates (machine, shelf, desk, cash stack, buy
+point, helper, customers) on a floor plan of its own: a deep, narrow room
+with the production along the east wall, the shelves in a block of three
+rows beside it and the desks by the doors in the south-west. It opens with
+two products on sale; there is no tutorial: customers come from the start.
+
+Run from the repository root: python3 scripts/scene-gen/gen_donutshop.py assets
+"""
+import os
+
+from scene_files import ASSETS, mesh, write
+from shop_parts import (add_hud, add_panels, build_chain, camera_bounds, cash_stack, completion_panel,
+                        floating_label, game_manager, helper_window, insert_window, item_template, load_skeleton,
+                        machine, player, setup_camera, shelf, solid, sound_player, staff_room, start_screen, trigger,
+                        upgrade_window, upgrade_zone, wall, wallet, way_on, shop_panel)
+
+SCENE = "DonutShop"
+MANAGER = "#shopManager:DonutShopManager"
+
+# ---------------------------------------------------------------- products
+# A pink-glazed ring on its edge, sugared donut balls on a skewer, a coffee
+# in a paper cup; the colour marks the machine's hopper and the shelf's sign.
+PRODUCTS = {
+    "GlazedDonut": {"color": "#ff80ab", "label": "Glazed"},
+    "DonutHoles": {"color": "#e59b4c", "label": "Holes"},
+    "Coffee": {"color": "#16a085", "label": "Coffee"},
+}
+for name in PRODUCTS:
+    write(f"templates/Items/{name}.json", item_template(name))
+
+# ---------------------------------------------------------------- the room
+# Walls' inner faces: x -12.75..12.75, z -17.75..17.75; the pavement
+# outside runs to z -23.75. Every way between two solids is at least 2.5
+# wide: the player (and the bot steering it) is about 1 across and sticks
+# in anything narrower.
+HALF_X, HALF_Z = 13.0, 18.0
+INNER_X, INNER_Z = HALF_X - 0.25, HALF_Z - 0.25
+PAVEMENT_Z = -24.0
+IN_DOOR_X, OUT_DOOR_X, DOOR_WIDTH = 9.5, -2.5, 3.0
+PLAYER_START = [7.5, 0, 4]
+
+skeleton, canvas, camera = load_skeleton()
+bounds_x, bounds_z = camera_bounds(-INNER_Z, INNER_Z, INNER_X)
+setup_camera(camera, PLAYER_START[2], [-bounds_x, 0, bounds_z[0]], [bounds_x, 0, bounds_z[1]])
+
+FLOOR = "#e3f4ef"
+objects = []
+objects.append({
+    "id": "floor", "name": "Floor", "position": [0, -0.05, 0],
+    "components": [mesh("Box", [2 * HALF_X, 0.1, 2 * HALF_Z], FLOOR),
+                   {"type": "NavSurface", "center": [0, 0, (PAVEMENT_Z + HALF_Z) / 2],
+                    "size": [2 * HALF_X, 0.1, HALF_Z - PAVEMENT_Z]}],
+    "children": [
+        {"name": "Pavement", "position": [0, 0, (PAVEMENT_Z - HALF_Z) / 2],
+         "components": [mesh("Box", [2 * HALF_X, 0.1, -HALF_Z - PAVEMENT_Z], "#c5b9ac")]},
+        # A runner down the room's length, between the two columns of shelves.
+        {"name": "Runner", "position": [1.5, 0.06, 2.5],
+         "components": [mesh("Box", [2.4, 0.02, 2 * INNER_Z - 11], "#f7c6d9")]},
+    ],
+})
+
+
+def front_spans():
+    """The front wall's stretches either side of the two doors."""
+    doors = sorted([(IN_DOOR_X - DOOR_WIDTH / 2, IN_DOOR_X + DOOR_WIDTH / 2),
+                    (OUT_DOOR_X - DOOR_WIDTH / 2, OUT_DOOR_X + DOOR_WIDTH / 2)])
+    edges = [-HALF_X] + [x for door in doors for x in door] + [HALF_X]
+    return [(edges[i], edges[i + 1]) for i in range(0, len(edges), 2)]
+
+
+BRICK = "#c8662b"
+objects.append({"name": "Walls", "children": [
+    wall("North", [0, 1, HALF_Z], [2 * HALF_X + 0.5, 2, 0.5], BRICK),
+    wall("East", [HALF_X, 1, (PAVEMENT_Z + HALF_Z) / 2], [0.5, 2, HALF_Z - PAVEMENT_Z + 0.5], BRICK),
+    wall("West", [-HALF_X, 1, (PAVEMENT_Z + HALF_Z) / 2], [0.5, 2, HALF_Z - PAVEMENT_Z + 0.5], BRICK),
+    wall("Street", [0, 1, PAVEMENT_Z], [2 * HALF_X + 0.5, 2, 0.5], "#7f8c8d"),
+    *[wall(f"Front{i}", [(a + b) / 2, 1, -HALF_Z], [b - a, 2, 0.5], BRICK) for i, (a, b) in enumerate(front_spans())],
+    # Outside, arrivals and leavers keep to their own side.
+    wall("PavementDivider", [3.5, 1, (PAVEMENT_Z - HALF_Z) / 2], [0.5, 2, -HALF_Z - PAVEMENT_Z - 0.5], "#7f8c8d"),
+]})
+objects.append({"name": "Doors", "children": [
+    {"name": "InMat", "position": [IN_DOOR_X, 0.01, -HALF_Z], "components": [mesh("Box", [3, 0.02, 1.2], "#48c9b0")]},
+    {"name": "OutMat", "position": [OUT_DOOR_X, 0.01, -HALF_Z], "components": [mesh("Box", [3, 0.02, 1.2], "#f1948a")]},
+]})
+
+objects.append(sound_player())
+objects.append(wallet())
+player_object = player(PLAYER_START)
+objects.append(player_object)
+
+# ---------------------------------------------------------------- the screen
+add_hud(canvas)
+add_panels(canvas)
+canvas["children"].append(completion_panel("+$950\nTHE ICECREAM SHOP IS UNLOCKED", MANAGER))
+canvas["children"].append(start_screen())
+insert_window(canvas, helper_window("DonutStaff"))
+insert_window(canvas, upgrade_window(player_object))
+objects.append(canvas)
+objects.append(camera)
+objects.append(game_manager())
+
+# ---------------------------------------------------------------- production
+# The machines stand in a column against the east wall, each facing south
+# (their slots on that side); the bin stands west of them.
+MACHINE_X = INNER_X - 1.55  # the body touches the wall: no gap behind it
+MACHINES = [  # id, product, z, active at start
+    ("glazedDonutMachine", "GlazedDonut", 12.0, True),
+    ("donutHolesMachine", "DonutHoles", 6.5, True),
+    ("coffeeMachine", "Coffee", 1.0, False),
+]
+objects.append({"name": "Production", "children": [
+    *[machine(mid, p, PRODUCTS[p]["color"], [MACHINE_X, 0, z], active) for mid, p, z, active in MACHINES],
+    {"id": "bin", "name": "TrashBin", "tag": "TrashBin", "position": [6.5, 0, 11.5],
+     "components": [trigger([1.8, 2, 1.8])],
+     "children": [{"name": "Can", "position": [0, 0.5, 0],
+                   "components": [mesh("Cylinder", [0.9, 1, 0.9], "#5d6d7e")] + solid([0.9, 1, 0.9])}]},
+]})
+
+# ---------------------------------------------------------------- shelves
+# Three rows beside the machines, one a product, level with its machine;
+# two columns 6 apart (2.6 between them, 3.5 to the machines): the first
+# shelves in the east column, nearest the machines, the second ones in the
+# west column. Customers leave the shelves westwards, so they reach the
+# desks' queues from the side; coming down a queue's line from its far
+# end, they would have to pass the customers already standing in it.
+SHELVES = [  # id, name, product, x, z, active at start
+    ("glazedDonutShelf", "GlazedDonutShelf", "GlazedDonut", 4.5, 8, True),
+    ("donutHolesShelf", "DonutHolesShelf", "DonutHoles", 4.5, 2, True),
+    ("coffeeShelf", "CoffeeShelf", "Coffee", 4.5, -4, False),
+    ("glazedDonutShelf2", "GlazedDonutShelf2", "GlazedDonut", -1.5, 8, False),
+    ("donutHolesShelf2", "DonutHolesShelf2", "DonutHoles", -1.5, 2, False),
+    ("coffeeShelf2", "CoffeeShelf2", "Coffee", -1.5, -4, False),
+]
+objects.append({"name": "Shelves", "children": [
+    shelf(sid, name, p, PRODUCTS[p]["label"], PRODUCTS[p]["color"], [x, 0, z], active)
+    for sid, name, p, x, z, active in SHELVES
+]})
+
+# ---------------------------------------------------------------- checkout
+# Two desks in the south-west, by the way out, one cashier spot between
+# them (2.55 from the west wall); the cash stacks lie south of the counters.
+DESK_Z = -12.0
+STACK_Z = DESK_Z - 3.6
+DESKS_X = [-9.0, -5.8]
+
+
+def desk(i):
+    return {"template": "templates/Checkout/BillingDesk", "id": f"desk{i}", "name": f"Desk{i}",
+            "position": [DESKS_X[i - 1], 0, DESK_Z],
+            "components": [{"type": "BillingDesk", "moneyStackManager": f"#stack{i}:MoneyStackManager"}]}
+
+
+def desk_stack(i):
+    return cash_stack(f"stack{i}", f"CashStack{i}", [DESKS_X[i - 1], 0, STACK_Z], i,
+                      [DESKS_X[i - 1], 0, DESK_Z], shop_name=SCENE)
+
+
+objects.append({"name": "Checkout", "children": [
+    desk(1), *desk_stack(1),
+    # Between the two counters: standing here serves both desks at once.
+    {"id": "cashierSpot", "name": "CashierSpot", "position": [(DESKS_X[0] + DESKS_X[1]) / 2, 0, DESK_Z - 1.4],
+     "components": [mesh("Box", [1.3, 0.02, 1.3], "#fdfefe")],
+     "children": [{"name": "Inner", "position": [0, 0.01, 0],
+                   "components": [mesh("Box", [1.0, 0.02, 1.0], "#e67e22")]},
+                  floating_label("Serve", [0, 0.3, -0.85], "SERVE HERE", 0.3, "#fdfefe")]},
+    # The gap between the two counters is narrower than the player: a till
+    # stand fills it, so no way across the checkout leads through it.
+    {"id": "desk2Group", "name": "Desk2Group", "active": False, "children": [
+        desk(2), *desk_stack(2),
+        {"name": "TillStand", "position": [(DESKS_X[0] + DESKS_X[1]) / 2, 0, DESK_Z],
+         "components": solid([DESKS_X[1] - DESKS_X[0] - 2.4, 1, 0.8], [0, 0.5, 0])
+         + [mesh("Box", [DESKS_X[1] - DESKS_X[0] - 2.4, 1, 0.8], "#a04000")]}]},
+]})
+
+# ---------------------------------------------------------------- customers
+# In by the east door, up to the shelves, out by the west one.
+SPAWN = [IN_DOOR_X, 0, -22.0]
+EXIT = [OUT_DOOR_X, 0, -21.0]
+objects.append({"id": "customerPhase", "name": "CustomerPhase", "children": [{
+    "id": "spawner", "name": "CustomerSpawner", "position": SPAWN,
+    "components": [{"type": "CustomerSpawner", "exitTransform": "#exit"}],
+    "children": [{"id": "exit", "name": "Exit", "tag": "Exit",
+                  "position": [EXIT[0] - SPAWN[0], 0, EXIT[2] - SPAWN[2]],
+                  "components": [trigger([4, 2, 4])]}],
+}]})
+
+# ---------------------------------------------------------------- decoration
+# Café tables along the back wall, each with a parasol in a product's colour.
+objects.append({
+    "id": "decor", "name": "Decor", "active": False, "children": [
+        {"name": f"CafeTable{i}", "position": [x, 0, 16.4], "components": solid([1.2, 1, 1.2], [0, 0.5, 0]),
+         "children": [
+             {"name": "Top", "position": [0, 0.75, 0], "components": [mesh("Cylinder", [1.2, 0.08, 1.2], "#fdfefe")]},
+             {"name": "Leg", "position": [0, 0.37, 0], "components": [mesh("Cylinder", [0.15, 0.74, 0.15], "#7f8c8d")]},
+             {"name": "Pole", "position": [0, 1.4, 0], "components": [mesh("Cylinder", [0.06, 1.3, 0.06], "#7f8c8d")]},
+             {"name": "Parasol", "position": [0, 2.1, 0], "components": [mesh("Sphere", [1.8, 0.35, 1.8], c)]},
+         ]}
+        for i, (x, c) in enumerate([(-5.0, "#ff80ab"), (0.5, "#e59b4c"), (6.0, "#16a085")])
+    ],
+})
+
+# Potted palms along the west wall, flush with it (no way behind them).
+objects.append({
+    "id": "plants", "name": "Plants", "active": False, "children": [
+        {"name": f"Palm{i}", "position": [-12.2, 0, z], "components": solid([0.9, 1.2, 0.9], [0, 0.6, 0]),
+         "children": [
+             {"name": "Pot", "position": [0, 0.35, 0], "components": [mesh("Cylinder", [0.8, 0.7, 0.8], "#ca6f1e")]},
+             {"name": "Stem", "position": [0, 1.1, 0], "components": [mesh("Cylinder", [0.12, 1.0, 0.12], "#7d5a3c")]},
+             {"name": "Leaves", "position": [0, 1.75, 0], "components": [mesh("Sphere", [1.2, 0.5, 1.2], "#27ae60")]},
+         ]}
+        for i, z in enumerate([-4.0, 1.0, 6.0])
+    ],
+})
+
+# ---------------------------------------------------------------- stations
+objects.append(staff_room([-10.3, 0, 14.5]))
+objects.append(upgrade_zone([4.5, 0, -10.0]))
+
+# ---------------------------------------------------------------- the chain
+# Two cheap pads first, then gentle steps; every price stays under 540,
+# three times the staff's second price: saving for a dearer pad leaves room
+# for a row of staff upgrades on the way, and the wait for the next unlock
+# grows long. The last completes the shop.
+CHAIN = [  # key, serial, unlocks, price, pad position
+    ("Upgrades", 1, "upgradeZone", 60, [4.5, 0, -7.4]),
+    ("SecondGlazedDonutShelf", 2, "glazedDonutShelf2", 160, [-1.5, 0, 10.8]),
+    ("CoffeeMachine", 3, "coffeeMachine", 230, [MACHINE_X, 0, -2.6]),
+    ("CoffeeShelf", 4, "coffeeShelf", 280, [4.5, 0, -1.4]),
+    ("SecondDesk", 5, "desk2Group", 310, [-2.6, 0, -13.2]),
+    ("StaffRoom", 6, "staffRoom", 340, [-10.3, 0, 11.4]),
+    ("SecondDonutHolesShelf", 7, "donutHolesShelf2", 355, [-1.5, 0, 4.8]),
+    ("SecondCoffeeShelf", 8, "coffeeShelf2", 400, [-1.5, 0, -1.2]),
+    ("Plants", 9, "plants", 440, [-9.5, 0, 3.5]),
+    ("Decor", 10, "decor", 480, [1.5, 0, 13.0]),
+]
+buy_points, restore = build_chain(CHAIN, "Donut", PRODUCTS, MANAGER, decor_color="#ff80ab",
+                                  then_show="#bpNextShop")
+objects.append(buy_points)
+objects.append(restore)
+
+# ---------------------------------------------------------------- the way on
+# In the south, between the two doors, clear of the customers' ways; the
+# pad to the road beside the buy point, the shop map beside the pad.
+gate, gate_restore = way_on("Donut", "unlockAfterDonutShop", serial=11, price=700,
+                            pos=[0.8, 0, -15.0], pad_pos=[3.2, 0, -15.0], map_pos=[5.6, 0, -15.0])
+objects.append(gate)
+restore["children"].append(gate_restore)
+panel, way_on_records = shop_panel(SCENE)
+insert_window(canvas, panel)
+objects.append(way_on_records)
+
+# ---------------------------------------------------------------- the shop
+objects.append({"id": "shopManager", "name": "ShopManager", "components": [{
+    "type": "DonutShopManager", "_coinsManager": "#wallet:CoinsManager", "panel_chocoShopUnlocked": "#nextShopPanel"}]})
+# The shop the next launch reopens (its Start runs before any reader's).
+objects.append({"name": "SceneName", "components": [{"type": "SetSceneName", "sceneName": SCENE}]})
+
+write(f"scenes/{SCENE}.json", {"name": SCENE, "settings": skeleton.get("settings", {}), "objects": objects})
+print("written", os.path.join(ASSETS, f"scenes/{SCENE}.json"))

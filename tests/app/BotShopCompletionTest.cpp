@@ -1,0 +1,57 @@
+// The bot at the end of a later shop, through the built binary: it buys the
+// last buy point, taps away the completion panel that then covers the game
+// (each later shop's manager shows its own), and goes on to buy the way on.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/app/AppTestSupport.h"
+
+namespace sf::app::test {
+namespace {
+
+using ::testing::HasSubstr;
+
+// The saved keys of every buy point of the scene's chain, in file order.
+std::vector<std::string> ChainKeys(const std::string& sceneFile) {
+    std::vector<std::string> keys;
+    const Json scene = ReadJson(sceneFile);
+    for (const Json& root : scene.value("objects", Json::array())) {
+        if (root.value("name", "") != "BuyPoints") continue;
+        for (const Json& bp : root.value("children", Json::array()))
+            for (const Json& c : bp.value("components", Json::array()))
+                if (c.value("type", "") == "BuyPoint")
+                    keys.push_back(c.value("prefName", "") + std::to_string(c.value("srNo", 0)));
+    }
+    return keys;
+}
+
+TEST(BotShopCompletion, ClosesTheCompletionPanelAndBuysTheWayOn) {
+    const std::vector<std::string> chain =
+        ChainKeys(std::string(SHOPFLOOR_SOURCE_DIR) + "/assets/scenes/DonutShop.json");
+    ASSERT_GE(chain.size(), 2u);
+    TempDir dir;
+    auto pref = [&](const std::string& key, const char* type, const std::string& value) {
+        ASSERT_EQ(
+            RunShopfloor({"--data-dir", dir / "data", "prefs", "set", key, type, value}).exitCode,
+            0);
+    };
+    for (size_t i = 0; i + 1 < chain.size(); ++i) pref(chain[i] + "Unlocked", "string", "True");
+    pref("MoneyAmount", "int", "2000");
+    const Outcome o =
+        RunShopfloor({"run", "--headless", "--bot", "--scene", "DonutShop", "--seconds", "90",
+                      "--data-dir", dir / "data", "--report", dir / "report.json", "--verbose"});
+    ASSERT_EQ(o.exitCode, 0) << o.err;
+    const Json r = ReadJson(dir / "report.json");
+    ASSERT_TRUE(r.is_object()) << o.err;
+    std::vector<std::string> unlocked;
+    for (const Json& u : r["unlocks"]) unlocked.push_back(u["key"].get<std::string>());
+    EXPECT_THAT(unlocked, ::testing::Contains(chain.back())) << o.err;
+    EXPECT_THAT(o.err, HasSubstr("] close the next-shop panel"));
+    EXPECT_THAT(unlocked, ::testing::Contains("DonutNextShop11")) << "stuck behind the panel";
+}
+
+}  // namespace
+}  // namespace sf::app::test

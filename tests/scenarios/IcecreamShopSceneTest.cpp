@@ -1,0 +1,283 @@
+// The fourth shop's scene run through the whole engine (every platform
+// system, every game type, an in-memory store) with the player steered by
+// feeding the pointer to the floating stick, as a finger would.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/log/Log.h"
+#include "platform/nav/NavWorld.h"
+#include "platform/physics/Collider.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneFile.h"
+#include "platform/store/PrefStore.h"
+#include "platform/ui/UiPress.h"
+#include "player/Joystick.h"
+#include "player/PlayerController.h"
+#include "player/PlayerManager.h"
+#include "production/FoodPlaceManager.h"
+#include "production/Item.h"
+#include "progression/BuyPoint.h"
+#include "progression/BuyPointComplete.h"
+#include "progression/BuyPointKeys.h"
+#include "progression/CheckUnlockStatus.h"
+#include "shell/Game.h"
+#include "state/CoinsManager.h"
+#include "state/MoneyStackManager.h"
+#include "state/PrefKeys.h"
+#include "tests/scenarios/ShopSceneTest.h"
+
+namespace sf {
+namespace {
+
+using scenes::AssetsDir;
+namespace fs = std::filesystem;
+
+const char* kScene = "IcecreamShop";
+const char* kWayOn = "NextShop/BuyPoint13 NextShop";
+constexpr int kCompletionReward = 1000;
+
+class IcecreamShopScene : public scenes::ShopSceneTest {
+  protected:
+    IcecreamShopScene() : ShopSceneTest(kScene, 17) {}
+
+    MoneyStackManager& CashStack1() {
+        return *Obj("Checkout/CashStack1").GetComponent<MoneyStackManager>();
+    }
+    SceneObject& CompletionPanel() { return *Find("Canvas/NextShopPanel"); }
+
+    // Marks every buy point of the chain but the last `left` bought.
+    void SaveChainBought(size_t left) {
+        Launch();
+        std::vector<std::string> keys;
+        const std::vector<BuyPoint*> points = Chain();
+        for (size_t i = 0; i + left < points.size(); ++i)
+            keys.push_back(BuyPointKeys::Unlocked(points[i]->prefName, points[i]->srNo));
+        game.reset();
+        for (const std::string& key : keys) store->SetString(key, "True");
+    }
+};
+
+// ---- the files ----
+
+TEST_F(IcecreamShopScene, SceneAndItsProductTemplatesValidate) {
+    Game files(Options());
+    std::vector<fs::path> paths{AssetsDir() / "scenes" / "IcecreamShop.json"};
+    for (const char* product : {"Sundae", "IceLolly", "Milkshake"})
+        paths.push_back(AssetsDir() / "templates" / "Items" / (std::string(product) + ".json"));
+    for (const fs::path& path : paths) {
+        const auto kind = path.parent_path().filename() == "scenes" ? SceneFile::Kind::Scene
+                                                                    : SceneFile::Kind::Auto;
+        EXPECT_EQ(SceneFile::Validate(files.world(), path, kind), std::vector<std::string>{})
+            << path;
+    }
+}
+
+// One buy point shown at a new game, each revealing the next, prices rising,
+// keys of this shop's own, every unlock hidden until
+// bought and restored by its own CheckUnlockStatus; the last completes the
+// shop through its manager.
+TEST_F(IcecreamShopScene, BuyPointChainIsComplete) {
+    Launch();
+    const std::vector<BuyPoint*> points = Chain();
+    ASSERT_GE(points.size(), 8u);
+    ExpectChainComplete(points, 50);
+    for (size_t i = 0; i < points.size(); ++i) {
+        SCOPED_TRACE(points[i]->gameObject()->name());
+        EXPECT_EQ(points[i]->prefName.rfind("Icecream", 0), 0u) << points[i]->prefName;
+        const bool last = i + 1 == points.size();
+        EXPECT_EQ(points[i]->gameObject()->GetComponent<BuyPointComplete>()->shopComplete, last);
+    }
+    EXPECT_EQ(errors, std::vector<std::string>{});
+}
+
+// Every unlock saved comes back at the next launch, and no pad is left.
+TEST_F(IcecreamShopScene, EveryUnlockIsRestored) {
+    SaveChainBought(1);
+    Launch();
+    const std::vector<BuyPoint*> points = Chain();
+    for (size_t i = 0; i + 1 < points.size(); ++i) {
+        SCOPED_TRACE(points[i]->gameObject()->name());
+        EXPECT_FALSE(points[i]->gameObject()->activeSelf());
+        EXPECT_TRUE(points[i]->objectToUnlock->activeInHierarchy());
+    }
+    EXPECT_TRUE(points.back()->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(points.back()->objectToUnlock->activeSelf());
+    EXPECT_EQ(store->GetString("IceCreamShopComplete", "false"), "false");
+}
+
+// The shop opens on itself: the next launch comes back here.
+TEST_F(IcecreamShopScene, TheShopBecomesTheCurrentScene) {
+    store->SetString("CurrentScene", "CandyShop-Gameplay");
+    Launch();
+    Stand(0.5);
+    EXPECT_EQ(PrefKeys(world()).CurrentScene(), kScene);
+    EXPECT_EQ(PrefKeys(world()).GetCurrentSceneIndex(), 4);
+}
+
+// ---- the core loop, played ----
+
+// No tutorial: customers come at once, and two products sell from the
+// start. Freezer → stack → shelf → customer → desk → this shop's cash stack
+// → wallet → the first buy point, a second sundae shelf that takes sundaes.
+TEST_F(IcecreamShopScene, FirstSalesOfBothProductsPayForTheFirstBuyPoint) {
+    Launch();
+    BuyPoint& first = *Chain().front();
+    EXPECT_EQ(Wallet(), 0) << "a new game";
+    const std::string firstPath = "BuyPoints/" + first.gameObject()->name();
+    const std::string secondPath = "BuyPoints/" + Chain()[1]->gameObject()->name();
+    // Five of one product from its freezer onto its shelf.
+    auto restock = [&](const std::string& product, const std::string& shelf) {
+        ASSERT_TRUE(WalkTo("Production/" + product + "Machine/Slot1", 0.6f)) << product;
+        ASSERT_TRUE(StandUntil([&] { return Stack().collectedItem.size() == 5; }, 15)) << product;
+        for (const Ref<Item>& item : Stack().collectedItem) EXPECT_EQ(item->itemName, product);
+        ASSERT_TRUE(WalkInto("Shelves/" + shelf)) << shelf;
+        ASSERT_TRUE(StandUntil([&] { return Stack().collectedItem.empty(); }, 3)) << shelf;
+    };
+    auto room = [&](const std::string& shelf) {
+        const FoodPlaceManager& f = *Obj("Shelves/" + shelf).GetComponent<FoodPlaceManager>();
+        return f.collectFoodCapacity - static_cast<int>(f.collectedItems.size());
+    };
+    while (Wallet() < first.purchaseAmount) {
+        ASSERT_LT(Now(), 600) << "wallet " << Wallet();
+        for (const std::string product : {"Sundae", "IceLolly"})
+            if (room(product + "Shelf") >= 5) restock(product, product + "Shelf");
+        ASSERT_TRUE(WalkTo("Checkout/CashierSpot"));
+        ASSERT_TRUE(StandUntil([&] { return CashStack1().money.size() >= 4; }, 90))
+            << "notes on the stack: " << CashStack1().money.size();
+        EXPECT_EQ(PrefKeys(world()).GetStoredMoney(kScene, 1),
+                  static_cast<int>(CashStack1().money.size()));
+        ASSERT_TRUE(WalkInto("Checkout/CashStack1"));
+        ASSERT_TRUE(StandUntil([&] { return CashStack1().money.empty(); }, 2));
+        Stand(1);
+        EXPECT_EQ(PrefKeys(world()).GetStoredMoney(kScene, 1), 0);
+    }
+    const std::string key = BuyPointKeys::Unlocked(first.prefName, first.srNo);
+    SceneObject* unlocked = first.objectToUnlock.Get();
+    const int wallet = Wallet();
+    const int price = first.purchaseAmount;
+    ASSERT_TRUE(WalkInto(firstPath));
+    ASSERT_TRUE(StandUntil([&] { return store->HasKey(key); }, 10));
+    engine().Tick();
+    EXPECT_EQ(Wallet(), wallet - price);
+    EXPECT_TRUE(unlocked->activeInHierarchy());
+    EXPECT_EQ(Find(firstPath), nullptr);
+    ASSERT_NE(Find(secondPath), nullptr);
+    EXPECT_TRUE(Find(secondPath)->activeInHierarchy());
+    restock("Sundae", unlocked->name());  // the stack empties onto it
+    const FoodPlaceManager& second = *unlocked->GetComponent<FoodPlaceManager>();
+    EXPECT_EQ(second.shelfFoodName, "Sundae");
+    EXPECT_EQ(errors, std::vector<std::string>{});
+}
+
+// The whole shop, every pad but the last bought: the player, steered by the
+// stick, gets from the start to every freezer, shelf, desk, cash stack and
+// station and to the last pad. A way narrower than the player would hold
+// it up here (and the bot with it).
+TEST_F(IcecreamShopScene, ThePlayerReachesEveryPlaceOfTheGrownShop) {
+    SaveChainBought(1);
+    Launch();
+    const std::vector<std::string> spots{"Production/SundaeMachine/Slot0",
+                                         "Production/IceLollyMachine/Slot2",
+                                         "Production/MilkshakeMachine/Slot2",
+                                         "Production/SundaeMachine2/Slot0",
+                                         "Checkout/CashierSpot",
+                                         "Checkout/Desk1/CashierMat",
+                                         "Checkout/Desk2Group/Desk2/CashierMat"};
+    const std::vector<std::string> zones{"Shelves/SundaeShelf",
+                                         "Shelves/IceLollyShelf2",
+                                         "Shelves/MilkshakeShelf",
+                                         "Shelves/MilkshakeShelf2",
+                                         "Shelves/SundaeShelf2",
+                                         "Shelves/IceLollyShelf",
+                                         "Checkout/CashStack1",
+                                         "Checkout/Desk2Group/CashStack2",
+                                         "StaffRoom/Zone",
+                                         "UpgradeZone/Zone",
+                                         "BuyPoints/" + Chain().back()->gameObject()->name()};
+    for (const std::string& spot : spots) EXPECT_TRUE(WalkTo(spot, 0.6f)) << spot;
+    // The bin's can fills the middle of its zone: near enough to throw.
+    EXPECT_TRUE(WalkTo("Production/TrashBin", 1.3f));
+    for (const std::string& zone : zones) EXPECT_TRUE(WalkInto(zone)) << zone;
+}
+
+// ---- completion ----
+
+// However the last pad comes to be bought (restored at a launch, or paid
+// for on the spot), the shop pays its reward once, shows its panel and
+// saves its flag; the panel's OK hides it; a later launch pays nothing.
+TEST_F(IcecreamShopScene, CompletingTheShopPaysOnceAndShowsThePanel) {
+    struct Case {
+        const char* name;
+        bool buyLastOnTheSpot;
+    };
+    for (const Case& c : {Case{"restored", false}, Case{"bought", true}}) {
+        SCOPED_TRACE(c.name);
+        game.reset();  // it holds the store
+        store = PrefStore::OpenInMemory();
+        SaveChainBought(c.buyLastOnTheSpot ? 1 : 0);
+        int price = 0;
+        if (c.buyLastOnTheSpot) {
+            Launch();
+            price = Chain().back()->purchaseAmount;
+            game.reset();
+            store->SetInt("MoneyAmount", price);
+        }
+        Launch();
+        if (c.buyLastOnTheSpot) {
+            EXPECT_FALSE(CompletionPanel().activeSelf());
+            ASSERT_TRUE(WalkInto("BuyPoints/" + Chain().back()->gameObject()->name(), 60));
+            ASSERT_TRUE(StandUntil([&] { return CompletionPanel().activeSelf(); }, 30));
+        }
+        Stand(1);
+        EXPECT_EQ(Wallet(), kCompletionReward);
+        EXPECT_EQ(store->GetString("IceCreamShopComplete", "false"), "true");
+        EXPECT_TRUE(Obj(kWayOn).activeInHierarchy()) << "the way on waits for the next start";
+        EXPECT_TRUE(CompletionPanel().activeSelf());
+        ASSERT_TRUE(UiPress::ByPath(scene(), "Canvas/NextShopPanel/Card/OkButton"));
+        engine().Tick();
+        EXPECT_FALSE(CompletionPanel().activeSelf());
+
+        Launch();
+        Stand(1);
+        EXPECT_EQ(Wallet(), kCompletionReward) << "paid twice";
+        EXPECT_FALSE(CompletionPanel().activeSelf());
+        EXPECT_EQ(errors, std::vector<std::string>{});
+    }
+}
+
+// Bought, the way on gives the pad to the road, and stays bought: the last
+// buy point's restore, which shows it, does not bring it back for sale.
+TEST_F(IcecreamShopScene, TheBoughtWayOnStaysBoughtAcrossLaunches) {
+    SaveChainBought(0);
+    Launch();
+    BuyPoint& wayOn = *Obj(kWayOn).GetComponent<BuyPoint>();
+    const int price = wayOn.purchaseAmount;
+    game.reset();
+    store->SetInt("MoneyAmount", price);
+    Launch();
+    ASSERT_TRUE(WalkInto(kWayOn, 60));
+    ASSERT_TRUE(StandUntil([&] { return Find(kWayOn) == nullptr; }, 30));
+    EXPECT_TRUE(Obj("NextShop/RoadPortal").activeInHierarchy());
+    const int left = Wallet();
+
+    Launch();
+    Stand(1);
+    EXPECT_EQ(Find(kWayOn), nullptr);
+    EXPECT_TRUE(Obj("NextShop/RoadPortal").activeInHierarchy());
+    ASSERT_NE(Find("NextShop/NextShopLocked"), nullptr);
+    EXPECT_FALSE(Find("NextShop/NextShopLocked")->activeInHierarchy());
+    EXPECT_EQ(Wallet(), left) << "paid again";
+}
+
+}  // namespace
+}  // namespace sf
