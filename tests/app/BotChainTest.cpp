@@ -335,6 +335,24 @@ TEST(BotChainRun, FromACompletedFirstShopOverTheRoadIntoTheSecondAndPlaysThere) 
     EXPECT_GT(r["customers"]["served"].get<int>(), 0);
 }
 
+// From the third shop the truck has backward controls only: with the way
+// on bought, the bot stays in the shop and plays on rather than take the
+// road it could not drive on.
+TEST(BotChainRun, StaysInTheThirdShopWhereTheRoadLeadsNoFurther) {
+    test::TempDir dir;
+    SetPref(dir, "CurrentScene", "DonutShop");
+    SetPref(dir, "DonutShopComplete", "true");
+    SetPref(dir, "DonutNextShop11Unlocked", "True");
+    const test::Outcome o = test::RunShopfloor(
+        {"run", "--headless", "--bot", "--scene", "DonutShop", "--seconds", "60", "--data-dir",
+         dir / "data", "--report", dir / "report.json", "--verbose"});
+    ASSERT_EQ(o.exitCode, 0) << o.err;
+    EXPECT_THAT(o.err, Not(HasSubstr("leave the shop")));
+    const test::Json r = test::ReadJson(dir / "report.json");
+    EXPECT_EQ(r["scene"], "DonutShop") << o.err;
+    EXPECT_GT(r["customers"]["served"].get<int>(), 0) << "it plays on";
+}
+
 // From the second shop back to an unfinished first one: backward, from
 // where the truck is put at the second shop's place.
 TEST(BotChainRun, OnTheRoadFromTheSecondShopDrivesBackToAnUnfinishedFirst) {

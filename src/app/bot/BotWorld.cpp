@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <string_view>
 
 #include "app/headless/ObservedGame.h"
@@ -33,6 +34,7 @@
 #include "shops/StoreSceneLoader.h"
 #include "state/CoinsManager.h"
 #include "state/MoneyStackManager.h"
+#include "truck/TruckStartTable.h"
 
 namespace sf::app {
 namespace {
@@ -218,15 +220,19 @@ WayOnView ObserveWayOn(const Scene& scene) {
     const std::vector<std::string>& built = scene.world().scenes().BuildList();
     v.nextShopBuilt =
         !v.nextShop.empty() && std::find(built.begin(), built.end(), v.nextShop) != built.end();
+    const std::optional<TruckStart> start = TruckStartFor(scene.name());
+    v.byRoad = !start || start->controls != TruckStart::Controls::BothSectionsBack;
     for (StoreSceneLoader* loader : scene.FindObjectsOfType<StoreSceneLoader>())
         if (loader->isActiveAndEnabled() && loader->CanLoad()) {
             v.zone = loader->gameObject();
             break;
         }
-    for (const CheckShopUnlockStatus* gate : scene.FindObjectsOfType<CheckShopUnlockStatus>())
-        if (const BuyPoint* point = gate->_buyPoint.Get();
-            point && point->gameObject()->activeInHierarchy())
-            v.buyPoint = point->gameObject();
+    // The gate whose bought object is the pad (a shop panel's rows are gates too).
+    for (const CheckShopUnlockStatus* gate : scene.FindObjectsOfType<CheckShopUnlockStatus>()) {
+        const SceneObject* pad = gate->objToUnlock.Get();
+        const BuyPoint* point = gate->_buyPoint.Get();
+        if (pad && point && pad->GetComponent<StoreSceneLoader>()) v.buyPoint = point->gameObject();
+    }
     return v;
 }
 
@@ -268,7 +274,7 @@ BotWorld BotWorld::Observe(const Scene& scene) {
         for (SceneObject* zone : scene.FindAllWithTag(station.zoneTag))
             w.stations.push_back({zone, station});
     w.wayOn = ObserveWayOn(scene);
-    if (!w.wayOn.nextShopBuilt)
+    if (!w.wayOn.leadsOn())
         std::erase_if(w.buyPoints,
                       [&](const BuyPointView& b) { return b.object == w.wayOn.buyPoint; });
     return w;

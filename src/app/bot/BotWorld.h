@@ -137,19 +137,25 @@ struct PickupView {
     SceneObject* object = nullptr;  // a cash bag or a skateboard lying on the floor
 };
 
-// The shown pad that leads out of the shop onto the road (a zone that
-// loads a scene), and whether the next shop along the road has a scene in
-// the build: without one the road's zone for it is locked and leaving
-// would lead nowhere. The buy point that opens the way on (the next-shop
-// gate's) is then left out of the world's buy points: its pad appears
-// where the buyer stands, which would take the bot onto the road at once.
+// The pad that leads out of the shop onto the road (a zone that loads a
+// scene), once shown, and whether leaving by it leads on: the next shop
+// along the road must have a scene in the build (else the road's zone for
+// it is locked), and the truck must be able to drive on from here (from
+// the third shop on it has backward controls only). While it does not,
+// the buy point that opens the way on (the pad's gate's) is left out of
+// the world's buy points: its pad appears beside it, and a buyer that
+// came from that side stands in it once bought, which would take the bot
+// onto a road that leads it nowhere.
 struct WayOnView {
     SceneObject* zone = nullptr;
-    SceneObject* buyPoint = nullptr;  // the gate's, while shown
+    SceneObject* buyPoint = nullptr;  // the pad's gate's
     std::string nextShop;  // the scene after this one along the road ("" past the last)
     bool nextShopBuilt = false;
+    bool byRoad = true;  // the truck can drive on from here
 
-    bool open() const { return zone && nextShopBuilt; }
+    bool leadsOn() const { return nextShopBuilt && byRoad; }
+    // The pad to leave by, or null.
+    SceneObject* exit() const { return leadsOn() ? zone : nullptr; }
 };
 
 struct BotWorld {

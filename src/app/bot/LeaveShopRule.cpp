@@ -7,8 +7,9 @@
 namespace sf::app::rules {
 
 std::optional<BotDecision> LeaveShop(const BotWorld& w, const BotMemory& memory) {
-    if (!w.wayOn.open() || memory.Cooling(*w.wayOn.zone)) return std::nullopt;
-    const Ref<SceneObject> pad = w.wayOn.zone;
+    SceneObject* exit = w.wayOn.exit();
+    if (!exit || memory.Cooling(*exit)) return std::nullopt;
+    const Ref<SceneObject> pad = exit;
     // The walk ends where the scene is left; a pad hidden meanwhile is no
     // way on any more.
     auto left = [pad](double) {
@@ -16,8 +17,8 @@ std::optional<BotDecision> LeaveShop(const BotWorld& w, const BotMemory& memory)
         return p && p->activeInHierarchy() ? TaskState::Running : TaskState::Failed;
     };
     return Decision(BotGoal::LeaveShop,
-                    "leave the shop by " + w.wayOn.zone->name() + " for " + w.wayOn.nextShop,
-                    *w.wayOn.zone, std::make_unique<VisitTask>(*w.wayOn.zone, left, kLeaveLimit));
+                    "leave the shop by " + exit->name() + " for " + w.wayOn.nextShop, *exit,
+                    std::make_unique<VisitTask>(*exit, left, kLeaveLimit));
 }
 
 }  // namespace sf::app::rules

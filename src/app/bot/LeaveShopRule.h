@@ -1,8 +1,8 @@
 #pragma once
 // Once the shop's way on is bought, its pad to the road shows: walk onto
 // it, which leaves the shop for the road and the next shop. Only when the
-// next shop along the road is built; otherwise the road's zone for it is
-// locked, so the bot stays and goes on playing here.
+// next shop along the road is built and the truck can drive on from here
+// (WayOnView); otherwise the bot stays and goes on playing here.
 #include <optional>
 
 #include "app/bot/BotPlanner.h"
