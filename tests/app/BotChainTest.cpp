@@ -353,6 +353,23 @@ TEST(BotChainRun, StaysInTheThirdShopWhereTheRoadLeadsNoFurther) {
     EXPECT_GT(r["customers"]["served"].get<int>(), 0) << "it plays on";
 }
 
+// From the second shop to the third, round the bend: the forward control
+// stays shown until the truck is at the third shop's zone.
+TEST(BotChainRun, OnTheRoadFromTheSecondShopDrivesOnToTheThird) {
+    test::TempDir dir;
+    SetPref(dir, "CurrentScene", "ChocoShop");
+    SetPref(dir, "CandyShopComplete", "true");
+    SetPref(dir, "ChocoShopComplete", "true");
+    SetPref(dir, "ChocoNextShop12Unlocked", "True");
+    const test::Outcome o = test::RunShopfloor({"run", "--headless", "--bot", "--scene", "Road",
+                                                "--seconds", "20", "--data-dir", dir / "data",
+                                                "--report", dir / "report.json", "--verbose"});
+    ASSERT_EQ(o.exitCode, 0) << o.err;
+    EXPECT_THAT(o.err, HasSubstr("] on the road from ChocoShop: drive forward to DonutShop"));
+    EXPECT_THAT(o.err, Not(HasSubstr("gave up driving")));
+    EXPECT_EQ(test::ReadJson(dir / "report.json")["scene"], "DonutShop") << o.err;
+}
+
 // From the second shop back to an unfinished first one: backward, from
 // where the truck is put at the second shop's place.
 TEST(BotChainRun, OnTheRoadFromTheSecondShopDrivesBackToAnUnfinishedFirst) {
