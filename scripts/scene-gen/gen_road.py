@@ -39,12 +39,16 @@ SHOPS = [
 # Controls: forward only at the first shop, forward and backward along
 # the road, backward only from the third shop on (nothing past it is open).
 # The zone leaving the first shop shows the backward control (section 1),
-# the one before the third hides the forward one (section 2); driving back
-# through a zone swaps nothing back, and undoes its camera turn.
+# the one just past the third shop's zone hides the forward one (section
+# 2): a truck driven from the second shop reaches the third shop's portal
+# with its forward control still shown (hidden at the bend, it would stop
+# the truck short of it). Driving back through a zone swaps nothing back,
+# and undoes its camera turn.
 CAMERA_ZONES = [  # id, position, size, turn (degrees), the road section whose controls swap (or None)
     ("leaveFirstShop", (0, 4), (6, 2, 0.5), 0, 1),
     ("camZone1", (0, 36), (6, 2, 0.5), -45, None),
-    ("camZone2", (9, 49), (3, 2, 3), -45, 2),
+    ("camZone2", (9, 49), (3, 2, 3), -45, None),
+    ("passThirdShop", (15, 52), (0.5, 2, 6), 0, 2),
 ]
 ROT_1 = sum(z[3] for z in CAMERA_ZONES[:2])
 ROT_2 = sum(z[3] for z in CAMERA_ZONES)

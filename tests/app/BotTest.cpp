@@ -429,7 +429,8 @@ TEST(BotFirstShop, SameSeedSameReportApartFromWallTime) {
 
 // A later shop's completion panel keeps touches from the stick until it is
 // closed: the bot closes it as it does the first shop's, and walks on to
-// buy the way to the road.
+// serve. The way on it leaves unbought: the road leads no further from
+// the fourth shop (LeaveShopRule.h).
 TEST(BotLaterShop, ClosesTheCompletionPanelAndBuysTheWayOn) {
     const std::vector<ChainPoint> chain =
         BuyPointChain(std::string(SHOPFLOOR_SOURCE_DIR) + "/assets/scenes/IcecreamShop.json");
@@ -455,7 +456,11 @@ TEST(BotLaterShop, ClosesTheCompletionPanelAndBuysTheWayOn) {
     ASSERT_TRUE(r.is_object()) << o.err;
     std::vector<std::string> unlocked;
     for (const test::Json& u : r["unlocks"]) unlocked.push_back(u["key"].get<std::string>());
-    EXPECT_EQ(unlocked, (std::vector<std::string>{last.key, wayOn.key}));
+    EXPECT_EQ(unlocked, (std::vector<std::string>{last.key}));
+    EXPECT_EQ(r["scene"], "IcecreamShop");
+    const size_t closed = o.err.find("] close the next-shop panel");
+    ASSERT_NE(closed, std::string::npos);
+    EXPECT_THAT(o.err.substr(closed), HasSubstr("] serve at")) << "not stuck behind the panel";
 }
 }  // namespace
 }  // namespace sf::app

@@ -137,6 +137,58 @@ TEST(SimAggregate, DriveThruShareIsPerRunIncomeOverEarned) {
     EXPECT_THAT(text, HasSubstr("  drive-thru helper  1/4 runs hired, time 150.5"));
 }
 
+// Per shop, the completion times spread over the runs that completed it
+// and the time in it from entering; the chain's time is each run's last
+// shop entered, when that one was completed.
+TEST(SimAggregate, ShopsAndTheChainSpreadOverTheRunsThatGotThere) {
+    std::vector<Json> runs = ThreeRuns();
+    auto shops = [](double candyDone, Json chocoEntered, Json chocoDone) {
+        Json choco = {{"scene", "ChocoShop"},
+                      {"entered", chocoEntered},
+                      {"completed", chocoDone},
+                      {"timeInShop", chocoDone.is_number() ? Json(chocoDone.get<double>() -
+                                                                  chocoEntered.get<double>())
+                                                           : Json()},
+                      {"completeAtStart", false}};
+        Json candy = {{"scene", "CandyShop-Gameplay"},
+                      {"entered", 30},
+                      {"completed", candyDone},
+                      {"timeInShop", candyDone - 30},
+                      {"completeAtStart", false}};
+        return chocoEntered.is_null() ? Json::array({candy}) : Json::array({candy, choco});
+    };
+    runs[0]["shops"] = shops(1830, 1900, 4900);
+    runs[0]["chainComplete"] = 4900;
+    runs[1]["shops"] = shops(2430, 2500, nullptr);  // still in the second shop
+    runs[1]["chainComplete"] = nullptr;
+    runs[2]["shops"] = shops(2130, nullptr, nullptr);  // the first shop done, not yet left
+    runs[2]["chainComplete"] = 2130;
+    const Json agg = AggregateRuns(runs);
+    ASSERT_EQ(agg["shops"].size(), 2u);
+    const Json& candy = agg["shops"][0];
+    EXPECT_EQ(candy["scene"], "CandyShop-Gameplay");
+    EXPECT_EQ(candy["entered"], 3);
+    EXPECT_EQ(candy["completed"], 3);
+    EXPECT_DOUBLE_EQ(candy["completeTime"]["median"].get<double>(), 2130);
+    EXPECT_DOUBLE_EQ(candy["timeInShop"]["min"].get<double>(), 1800);
+    const Json& choco = agg["shops"][1];
+    EXPECT_EQ(choco["entered"], 2);
+    EXPECT_EQ(choco["completed"], 1);
+    EXPECT_DOUBLE_EQ(choco["timeInShop"]["median"].get<double>(), 3000);
+    EXPECT_EQ(agg["chainComplete"]["count"], 2);
+    EXPECT_DOUBLE_EQ(agg["chainComplete"]["max"].get<double>(), 4900);
+
+    const std::string text = SimSummaryText({"S", 6000, 3, 1, 0.5}, agg);
+    EXPECT_THAT(text, HasSubstr("  shop CandyShop-Gameplay  3/3 runs that entered it completed it, "
+                                "at 35.5 (p25 33.0, p75 38.0, min 30.5, max 40.5) min, in the shop "
+                                "35.0 (p25 32.5, p75 37.5, min 30.0, max 40.0) min\n"));
+    EXPECT_THAT(text, HasSubstr("  shop ChocoShop           1/2 runs that entered it completed it, "
+                                "at 81.7 (p25 81.7"));
+    EXPECT_THAT(text, HasSubstr("  chain complete           2/3 runs, at 58.6 (p25 47.0, p75 70.1, "
+                                "min 35.5, max 81.7) min\n"));
+    EXPECT_THAT(text, HasSubstr("  unlock Candy1            3/3 runs")) << "one column for all";
+}
+
 TEST(SimAggregate, OrdersUnlocksByMedianTime) {
     std::vector<Json> runs = {
         Report(1, 0, Json::parse(R"([{"key":"Late","time":300},{"key":"Early","time":10}])"))};

@@ -1,6 +1,8 @@
 #include "app/bot/Bot.h"
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "app/bot/TapScreens.h"
 #include "app/bot/VideoWatcher.h"
@@ -33,6 +35,18 @@ Bot::Bot(std::function<void(const std::string&)> log) : log_(std::move(log)) {
 DriverState Bot::Step(DriverContext& context) {
     Scene& scene = context.engine.ActiveScene();
     const double now = context.elapsed;
+    if (scene.name() != sceneName_) {
+        // Another shop's windows may share names with the last one's, not prices.
+        sceneName_ = scene.name();
+        perks_ = PerkBook{};
+    }
+    if (RoadDriver::OnRoad(scene)) {
+        std::vector<std::string> lines;
+        road_.Step(scene, context.store, actions_, now, lines);
+        for (const std::string& line : lines) Log(line, now);
+        deciding_ = true;  // whatever it was doing in the shop it left is over
+        return DriverState::Running;
+    }
     if (ScreenWork(scene, now) || TapPastScreen(scene, now) || WatchPickupOffer(scene, now))
         return DriverState::Running;
     const bool review = !deciding_ && (!current_.task || current_.task->Interruptible()) &&

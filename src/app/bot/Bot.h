@@ -5,12 +5,14 @@
 // planner what to do next. A failed task cools its target down. With
 // `verbose`, every new decision (and every failure) is one info line:
 // "bot: [   12.35 s] restock shelf CandyShelf from CandyMachine (3 carried)".
+// On the road between shops it drives the truck instead (RoadDriver.h).
 #include <functional>
 #include <string>
 
 #include "app/bot/BotActions.h"
 #include "app/bot/BotPlanner.h"
 #include "app/bot/DriveThruStaffRule.h"
+#include "app/bot/RoadDriver.h"
 #include "app/bot/SettingsCheck.h"
 #include "app/bot/UpgradeRule.h"
 #include "app/bot/VideoWatcher.h"
@@ -60,8 +62,10 @@ class Bot : public Driver {
     VideoWatcher cashBag_{VideoOffer::CashBag()};
     VideoWatcher skateboard_{VideoOffer::Skateboard()};
     SettingsCheck settings_;
+    RoadDriver road_;
     BotDecision current_;
     Ref<SceneObject> player_;  // as last observed
+    std::string sceneName_;    // the scene of the last step
     bool deciding_ = true;     // the current decision is over: decide before the next step
     double nextReview_ = 0;
     double nextPress_ = 0;

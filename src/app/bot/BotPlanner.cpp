@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/bot/BotRules.h"
+#include "app/bot/LeaveShopRule.h"
 #include "app/bot/ParkingSlotRule.h"
 #include "app/bot/PickupRule.h"
 #include "app/bot/ServeCarRule.h"
@@ -15,6 +16,8 @@ std::string_view GoalName(BotGoal goal) {
     switch (goal) {
         case BotGoal::FollowTutorial:
             return "follow-tutorial";
+        case BotGoal::LeaveShop:
+            return "leave-shop";
         case BotGoal::Serve:
             return "serve";
         case BotGoal::BuyParkingSlot:
@@ -58,6 +61,7 @@ std::optional<BotGoal> GoalByName(std::string_view name) {
 BotPlanner::BotPlanner() {
     rules_ = {
         {BotGoal::FollowTutorial, rules::FollowTutorial},
+        {BotGoal::LeaveShop, rules::LeaveShop},
         {BotGoal::Serve, rules::Serve},
         {BotGoal::BuyParkingSlot, rules::BuyParkingSlot},
         {BotGoal::Buy, rules::Buy},

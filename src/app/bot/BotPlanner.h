@@ -29,6 +29,8 @@ namespace sf::app {
 
 enum class BotGoal {
     FollowTutorial,  // the tutorial's pointer shows a place: do what it asks there
+    LeaveShop,       // the way on is bought and the next shop built: onto the road
+                     // (LeaveShopRule.h)
     Serve,           // a customer queues at a desk: stand at its counter
     BuyParkingSlot,  // a parking slot the wallet can pay, no dearer than the buy points
                      // (ParkingSlotRule.h)

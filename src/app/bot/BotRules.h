@@ -2,6 +2,8 @@
 // The bot's standard rules, one per goal (BotPlanner.h lists them in
 // priority order). Each proposes the best target of its kind, or nothing:
 //   FollowTutorial what the tutorial's pointer shows (TutorialRule.h)
+//   LeaveShop      the pad to the road, once shown and the next shop built
+//                  (LeaveShopRule.h)
 //   Serve          the desk whose customer waits at the counter, else the
 //                  one with most customers in its queue (standing in line,
 //                  not still on their way); serve there and at the other

@@ -1,7 +1,11 @@
 #include "app/bot/BotWorld.h"
 
 #include <algorithm>
+#include <iterator>
+#include <optional>
+#include <string_view>
 
+#include "app/headless/ObservedGame.h"
 #include "app/headless/StickWalker.h"
 #include "customers/BillingDesk.h"
 #include "customers/Customer.h"
@@ -13,6 +17,8 @@
 #include "drivethru/DeliveryBoyUpgrade.h"
 #include "flow/pickups/PickupDetector.h"
 #include "flow/tutorial/CandyShopSequenceManager.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/World.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Text.h"
@@ -24,8 +30,11 @@
 #include "production/ItemSpawnerManager.h"
 #include "progression/BuyParkingSlot.h"
 #include "progression/BuyPoint.h"
+#include "shops/CheckShopUnlockStatus.h"
+#include "shops/StoreSceneLoader.h"
 #include "state/CoinsManager.h"
 #include "state/MoneyStackManager.h"
+#include "truck/TruckStartTable.h"
 
 namespace sf::app {
 namespace {
@@ -197,6 +206,36 @@ std::vector<PickupView> ObservePickups(const Scene& scene) {
     return pickups;
 }
 
+// The shop after `scene` along the road, or "".
+std::string NextShopAfter(std::string_view scene) {
+    const auto& shops = observed::kShops;
+    for (size_t i = 0; i + 1 < std::size(shops); ++i)
+        if (shops[i].scene == scene) return std::string(shops[i + 1].scene);
+    return "";
+}
+
+WayOnView ObserveWayOn(const Scene& scene) {
+    WayOnView v;
+    v.nextShop = NextShopAfter(scene.name());
+    const std::vector<std::string>& built = scene.world().scenes().BuildList();
+    v.nextShopBuilt =
+        !v.nextShop.empty() && std::find(built.begin(), built.end(), v.nextShop) != built.end();
+    const std::optional<TruckStart> start = TruckStartFor(scene.name());
+    v.byRoad = !start || start->controls != TruckStart::Controls::BothSectionsBack;
+    for (StoreSceneLoader* loader : scene.FindObjectsOfType<StoreSceneLoader>())
+        if (loader->isActiveAndEnabled() && loader->CanLoad()) {
+            v.zone = loader->gameObject();
+            break;
+        }
+    // The gate whose bought object is the pad (a shop panel's rows are gates too).
+    for (const CheckShopUnlockStatus* gate : scene.FindObjectsOfType<CheckShopUnlockStatus>()) {
+        const SceneObject* pad = gate->objToUnlock.Get();
+        const BuyPoint* point = gate->_buyPoint.Get();
+        if (pad && point && pad->GetComponent<StoreSceneLoader>()) v.buyPoint = point->gameObject();
+    }
+    return v;
+}
+
 }  // namespace
 
 float FlatDistance(Vec3 a, Vec3 b) {
@@ -234,6 +273,10 @@ BotWorld BotWorld::Observe(const Scene& scene) {
     for (const PerkStation& station : {PerkStation::StaffRoom(), PerkStation::Upgrades()})
         for (SceneObject* zone : scene.FindAllWithTag(station.zoneTag))
             w.stations.push_back({zone, station});
+    w.wayOn = ObserveWayOn(scene);
+    if (!w.wayOn.leadsOn())
+        std::erase_if(w.buyPoints,
+                      [&](const BuyPointView& b) { return b.object == w.wayOn.buyPoint; });
     return w;
 }
 

@@ -137,6 +137,27 @@ struct PickupView {
     SceneObject* object = nullptr;  // a cash bag or a skateboard lying on the floor
 };
 
+// The pad that leads out of the shop onto the road (a zone that loads a
+// scene), once shown, and whether leaving by it leads on: the next shop
+// along the road must have a scene in the build (else the road's zone for
+// it is locked), and the truck must be able to drive on from here (from
+// the third shop on it has backward controls only). While it does not,
+// the buy point that opens the way on (the pad's gate's) is left out of
+// the world's buy points: its pad appears beside it, and a buyer that
+// came from that side stands in it once bought, which would take the bot
+// onto a road that leads it nowhere.
+struct WayOnView {
+    SceneObject* zone = nullptr;
+    SceneObject* buyPoint = nullptr;  // the pad's gate's
+    std::string nextShop;  // the scene after this one along the road ("" past the last)
+    bool nextShopBuilt = false;
+    bool byRoad = true;  // the truck can drive on from here
+
+    bool leadsOn() const { return nextShopBuilt && byRoad; }
+    // The pad to leave by, or null.
+    SceneObject* exit() const { return leadsOn() ? zone : nullptr; }
+};
+
 struct BotWorld {
     PlayerView player;
     int wallet = 0;
@@ -148,6 +169,7 @@ struct BotWorld {
     std::vector<CashView> cash;
     std::vector<BundleView> bundles;         // offered ones with notes on them
     std::vector<BuyPointView> buyPoints;     // shown, paid with cash, not yet unlocked
+                                             // (see WayOnView)
     std::vector<BuyPointView> parkingSlots;  // the same, of the drive-thru's parking slots
     std::vector<CarView> cars;               // the drive-thru's cars, in any state
     std::vector<StaffPadView> staffPads;     // the drive-thru staff pad, once shown
@@ -155,6 +177,7 @@ struct BotWorld {
     TutorialView tutorial;
     std::vector<PickupView> pickups;    // shown ones
     std::vector<StationView> stations;  // shown perk pads
+    WayOnView wayOn;
 
     // A world without a player means there is nothing to play (a scene loading).
     static BotWorld Observe(const Scene& scene);

@@ -17,6 +17,7 @@
 #include "app/headless/RunReport.h"
 #include "app/headless/RunStats.h"
 #include "app/headless/ScriptPlayer.h"
+#include "app/headless/ShopStats.h"
 #include "app/headless/TimeReached.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/World.h"
@@ -92,6 +93,7 @@ class HeadlessRun {
                 flow_.OnWrite(e, Elapsed(engine_));
                 perks_.OnWrite(e, Elapsed(engine_));
                 driveThru_.OnWrite(e, Elapsed(engine_));
+                shops_.OnWrite(e, Elapsed(engine_));
                 trace_.OnWrite(e);
             });
         };
@@ -125,6 +127,7 @@ class HeadlessRun {
         Engine& engine = session.engine();
         stats_.Begin(session.store(), engine.ActiveScene());
         driveThru_.Begin(session.store());
+        shops_.Begin(session.store(), engine.ActiveScene());
         flow_.Attach(engine.world().shared<SharedState>());
         struct Detach {
             FlowStats& flow;
@@ -156,6 +159,7 @@ class HeadlessRun {
                 stats_.AfterFrame(engine.ActiveScene(), Elapsed(&engine));
                 flow_.AfterFrame(engine.ActiveScene());
                 driveThru_.AfterFrame(engine.ActiveScene());
+                shops_.AfterFrame(engine.ActiveScene(), Elapsed(&engine));
                 progress.Update(Elapsed(&engine));
                 if (o_.verbose) ShowNewUnlocks(progress, unlocksShown);
                 if (o_.realtime)
@@ -183,6 +187,8 @@ class HeadlessRun {
         s.perks = perks_.ToJson();
         s.driveThru = Json::object();
         driveThru_.AddTo(s.driveThru);
+        s.shops = Json::object();
+        shops_.AddTo(s.shops);
         if (failure) {
             s.exitCode = failure->exitCode;
             s.failure = failure->message;
@@ -217,6 +223,7 @@ class HeadlessRun {
     FlowStats flow_;
     PerkStats perks_;
     DriveThruStats driveThru_;
+    ShopStats shops_;
     PrefTrace trace_;
 };
 

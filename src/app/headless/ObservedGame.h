@@ -27,6 +27,23 @@ inline constexpr std::string_view kPerkPriceSuffixes[] = {"HelperBuyVal", "Capac
 inline constexpr std::string_view kDriveThruVideosPrefix = "DeliveryGuy";
 inline constexpr int kDriveThruVideosToHire = 4;
 
+// The shops in their order along the road, each with the flag that turns
+// "true" once it is complete.
+struct ObservedShop {
+    std::string_view scene;
+    std::string_view completeKey;
+};
+inline constexpr ObservedShop kShops[] = {
+    {"CandyShop-Gameplay", "CandyShopComplete"},
+    {"ChocoShop", "ChocoShopComplete"},
+    {"DonutShop", "DonutShopComplete"},
+    {"IcecreamShop", "IceCreamShopComplete"},
+    {"CakeShop", "CakeShopComplete"},
+};
+inline constexpr std::string_view kCompleteValue = "true";
+// The shop the player is in (or was in last, on the road).
+inline constexpr std::string_view kCurrentSceneKey = "CurrentScene";
+
 // Scene objects.
 inline constexpr std::string_view kPlayerTag = "Player";
 inline constexpr std::string_view kCustomerTag = "Customer";

@@ -24,8 +24,9 @@ Json RunReportJson(const RunSummary& s, const RunStats& stats) {
     report["tutorial"] = s.tutorial;
     report["pickups"] = s.pickups;
     report["perks"] = s.perks;
-    if (s.driveThru.is_object())
-        for (const auto& [key, value] : s.driveThru.items()) report[key] = value;
+    for (const Json* merged : {&s.driveThru, &s.shops})
+        if (merged->is_object())
+            for (const auto& [key, value] : merged->items()) report[key] = value;
     return report;
 }
 

@@ -5,7 +5,8 @@
 //     "exitCode", "failure" (message or null), "adCounts" (AdCounts.h),
 //     ...RunStats::ToJson(): "wallet", "customers", "cashNotesCollected",
 //     "unlocks", "walletSamples",
-//     ...DriveThruStats::AddTo: "carsServed", "driveThruIncome", ... }
+//     ...DriveThruStats::AddTo: "carsServed", "driveThruIncome", ...,
+//     ...ShopStats::AddTo: "shops", "chainComplete" }
 // Two runs with the same scene, seed and inputs give the same report but
 // for wallSeconds and speed.
 #include <cstdint>
@@ -35,6 +36,7 @@ struct RunSummary {
     Json pickups;         // FlowStats::PickupsJson
     Json perks;           // PerkStats::ToJson
     Json driveThru;       // DriveThruStats::AddTo's keys, merged into the report
+    Json shops;           // ShopStats::AddTo's keys, merged likewise
 
     double speed() const { return wallSeconds > 0 ? simulatedSeconds / wallSeconds : 0.0; }
 };

@@ -62,6 +62,45 @@ std::vector<double> LastPurchases(const std::vector<Json>& reports) {
     return out;
 }
 
+struct ShopTimes {
+    std::string scene;
+    int entered = 0;
+    std::vector<double> completed, inShop;
+};
+
+// Per shop, in the order the reports list them (road order): the runs
+// that entered it, its completion times and the times spent in it from
+// entering to completion, over the runs that completed it.
+Json ShopsJson(const std::vector<Json>& reports) {
+    std::vector<ShopTimes> shops;
+    for (const Json& r : reports) {
+        if (!r.contains("shops") || !r["shops"].is_array()) continue;
+        for (const Json& s : r["shops"]) {
+            if (!s.contains("scene") || !s["scene"].is_string()) continue;
+            const std::string scene = s["scene"].get<std::string>();
+            auto at = std::find_if(shops.begin(), shops.end(),
+                                   [&](const ShopTimes& t) { return t.scene == scene; });
+            if (at == shops.end()) {
+                at = shops.insert(shops.end(), ShopTimes{});
+                at->scene = scene;
+            }
+            if (s.contains("entered") && s["entered"].is_number()) ++at->entered;
+            if (s.contains("completed") && s["completed"].is_number())
+                at->completed.push_back(s["completed"].get<double>());
+            if (s.contains("timeInShop") && s["timeInShop"].is_number())
+                at->inShop.push_back(s["timeInShop"].get<double>());
+        }
+    }
+    Json out = Json::array();
+    for (ShopTimes& t : shops)
+        out.push_back({{"scene", t.scene},
+                       {"entered", t.entered},
+                       {"completed", t.completed.size()},
+                       {"completeTime", SpreadOf(std::move(t.completed)).ToJson()},
+                       {"timeInShop", SpreadOf(std::move(t.inShop)).ToJson()}});
+    return out;
+}
+
 }  // namespace
 
 Json AggregateRuns(const std::vector<Json>& reports) {
@@ -115,6 +154,8 @@ Json AggregateRuns(const std::vector<Json>& reports) {
     out["driveThruHelperHired"] =
         SpreadOfField(reports, Json::json_pointer("/driveThruHelperHired")).ToJson();
     out["unlocks"] = unlockJson;
+    out["shops"] = ShopsJson(reports);
+    out["chainComplete"] = SpreadOfField(reports, Json::json_pointer("/chainComplete")).ToJson();
     out["reports"] = reports;
     return out;
 }

@@ -13,6 +13,12 @@
 //     "unlocks": [ { "key", "reached": runs that unlocked it, "price",
 //                    "time": Spread of its unlock times } ]
 //                ordered by median time, then key,
+//     "shops": [ { "scene", "entered": runs that entered it, "completed":
+//                  runs that completed it, "completeTime": Spread of its
+//                  completion times, "timeInShop": Spread of the times from
+//                  entering it to its completion } ] in road order,
+//     "chainComplete": Spread of the runs' chain times (ShopStats.h: the
+//                      last shop entered completed),
 //     "reports": the run reports, in seed order }
 // The caller adds what it knows of the sim itself (scene, seconds, jobs).
 #include <vector>

@@ -19,6 +19,18 @@ std::string SpreadText(const Json& s) {
            Text(s["max"].get<double>()) + ")";
 }
 
+// A Spread of seconds, as minutes to a tenth.
+std::string MinutesText(const Json& s) {
+    if (!s.is_object()) return "n/a";
+    auto m = [&](const char* key) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%.1f", s[key].get<double>() / 60);
+        return std::string(buf);
+    };
+    return m("median") + " (p25 " + m("p25") + ", p75 " + m("p75") + ", min " + m("min") +
+           ", max " + m("max") + ") min";
+}
+
 std::string Padded(const std::string& text, size_t width) {
     return text + std::string(width > text.size() ? width - text.size() : 0, ' ');
 }
@@ -36,6 +48,9 @@ std::string SimSummaryText(const SimSummaryInput& sim, const Json& agg) {
     size_t width = std::string("drive-thru helper").size();  // the longest fixed label
     for (const Json& u : unlocks)
         width = std::max(width, ("unlock " + u["key"].get<std::string>()).size());
+    const Json shops = agg.contains("shops") ? agg["shops"] : Json::array();
+    for (const Json& shop : shops)
+        width = std::max(width, ("shop " + shop["scene"].get<std::string>()).size());
     text += "  " + Padded("final wallet", width) + "  " + SpreadText(agg["finalWallet"]) + "\n";
     text +=
         "  " + Padded("customers served", width) + "  " + SpreadText(agg["customersServed"]) + "\n";
@@ -63,6 +78,16 @@ std::string SimSummaryText(const SimSummaryInput& sim, const Json& agg) {
     if (agg.contains("lastPurchase") && agg["lastPurchase"].is_object())
         text +=
             "  " + Padded("last purchase", width) + "  " + SpreadText(agg["lastPurchase"]) + " s\n";
+    for (const Json& shop : shops)
+        text += "  " + Padded("shop " + shop["scene"].get<std::string>(), width) + "  " +
+                std::to_string(shop["completed"].get<int>()) + "/" +
+                std::to_string(shop["entered"].get<int>()) +
+                " runs that entered it completed it, at " + MinutesText(shop["completeTime"]) +
+                ", in the shop " + MinutesText(shop["timeInShop"]) + "\n";
+    if (agg.contains("chainComplete") && agg["chainComplete"].is_object())
+        text += "  " + Padded("chain complete", width) + "  " +
+                std::to_string(agg["chainComplete"]["count"].get<int>()) + "/" +
+                std::to_string(sim.runs) + " runs, at " + MinutesText(agg["chainComplete"]) + "\n";
     for (const Json& u : unlocks)
         text += "  " + Padded("unlock " + u["key"].get<std::string>(), width) + "  " +
                 std::to_string(u["reached"].get<int>()) + "/" + std::to_string(sim.runs) +

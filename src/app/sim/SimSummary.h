@@ -1,7 +1,9 @@
 #pragma once
 // The text a sim prints at its end: what ran, the final wallet, the
-// customers served and one line per unlock, each as median (p25, p75,
-// min, max), the unlocks' columns as wide as their longest key.
+// customers served, one line per shop entered (its completion time and the
+// time spent in it, in minutes), the chain's completion, and one line per
+// unlock, each as median (p25, p75, min, max), the columns as wide as the
+// longest label.
 #include <string>
 
 #include "platform/scene/FieldCodec.h"

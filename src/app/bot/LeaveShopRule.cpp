@@ -1,0 +1,24 @@
+#include "app/bot/LeaveShopRule.h"
+
+#include "app/bot/BotRules.h"
+#include "app/bot/VisitTask.h"
+#include "platform/scene/SceneObject.h"
+
+namespace sf::app::rules {
+
+std::optional<BotDecision> LeaveShop(const BotWorld& w, const BotMemory& memory) {
+    SceneObject* exit = w.wayOn.exit();
+    if (!exit || memory.Cooling(*exit)) return std::nullopt;
+    const Ref<SceneObject> pad = exit;
+    // The walk ends where the scene is left; a pad hidden meanwhile is no
+    // way on any more.
+    auto left = [pad](double) {
+        const SceneObject* p = pad.Get();
+        return p && p->activeInHierarchy() ? TaskState::Running : TaskState::Failed;
+    };
+    return Decision(BotGoal::LeaveShop,
+                    "leave the shop by " + exit->name() + " for " + w.wayOn.nextShop, *exit,
+                    std::make_unique<VisitTask>(*exit, left, kLeaveLimit));
+}
+
+}  // namespace sf::app::rules
