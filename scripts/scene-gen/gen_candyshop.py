@@ -177,6 +177,7 @@ SHELVES = [  # id, product, x, z, active at start
     ("jellyShelf", "Jelly", 10.5, 5, False),
     ("candyShelf2", "Candy", -10.5, -1, False),
     ("lollipopShelf2", "Lollipop", -3.5, -1, False),
+    ("chocolateShelf2", "Chocolate", 3.5, -1, False),
 ]
 shelves = {"name": "Shelves", "children": []}
 for sid, product, x, z, active in SHELVES:
@@ -271,7 +272,9 @@ CHAIN = [  # key, serial, unlocks, price, pad position
     ("SecondLollipopShelf", 7, "lollipopShelf2", 400, [-3.5, 0, 1.8]),
     ("JellyMachine", 8, "jellyMachine", 480, [10.5, 0, 9.6]),
     ("JellyShelf", 9, "jellyShelf", 500, [10.5, 0, 7.6]),
-    ("Decor", 10, "decor", 600, [11.0, 0, -3.5]),
+    # Added after the first release: a number of its own, after the way on's.
+    ("SecondChocolateShelf", 16, "chocolateShelf2", 560, [3.5, 0, 1.8]),
+    ("Decor", 10, "decor", 700, [11.0, 0, -3.5]),
 ]
 # A product's first shelf lets drive-thru cars order it: the order level
 # counts the orders open to them (ORDERS, in this order).

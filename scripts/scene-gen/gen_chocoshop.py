@@ -187,17 +187,17 @@ objects.append(upgrade_zone([1.5, 0, -8.5]))
 # ---------------------------------------------------------------- the chain
 # Prices a little above the first shop's; the last completes the shop.
 CHAIN = [  # key, serial, unlocks, price, pad position
-    ("ChocoCookieMachine", 1, "chocoCookieMachine", 60, [9.5, 0, 6.6]),
-    ("ChocoCookieShelf", 2, "chocoCookieShelf", 70, [-6, 0, 6.6]),
-    ("Upgrades", 3, "upgradeZone", 95, [1.5, 0, -5.2]),
-    ("SecondTruffleShelf", 4, "truffleShelf2", 145, [-12, 0, 0.8]),
-    ("SecondDesk", 5, "desk2Group", 190, [15.8, 0, -9.2]),
-    ("StaffRoom", 6, "staffRoom", 240, [-15.8, 0, 5.8]),
-    ("HotCocoaMachine", 7, "hotCocoaMachine", 280, [15.0, 0, 6.6]),
-    ("HotCocoaShelf", 8, "hotCocoaShelf", 330, [0, 0, 6.6]),
-    ("SecondChocoCookieShelf", 9, "chocoCookieShelf2", 370, [-6, 0, 0.8]),
-    ("SecondHotCocoaShelf", 10, "hotCocoaShelf2", 400, [0, 0, 0.8]),
-    ("Decor", 11, "decor", 440, [13.5, 0, 3.0]),
+    ("ChocoCookieMachine", 1, "chocoCookieMachine", 80, [9.5, 0, 6.6]),
+    ("ChocoCookieShelf", 2, "chocoCookieShelf", 90, [-6, 0, 6.6]),
+    ("Upgrades", 3, "upgradeZone", 125, [1.5, 0, -5.2]),
+    ("SecondTruffleShelf", 4, "truffleShelf2", 190, [-12, 0, 0.8]),
+    ("SecondDesk", 5, "desk2Group", 245, [15.8, 0, -9.2]),
+    ("StaffRoom", 6, "staffRoom", 310, [-15.8, 0, 5.8]),
+    ("HotCocoaMachine", 7, "hotCocoaMachine", 330, [15.0, 0, 6.6]),
+    ("HotCocoaShelf", 8, "hotCocoaShelf", 410, [0, 0, 6.6]),
+    ("SecondChocoCookieShelf", 9, "chocoCookieShelf2", 480, [-6, 0, 0.8]),
+    ("SecondHotCocoaShelf", 10, "hotCocoaShelf2", 520, [0, 0, 0.8]),
+    ("Decor", 11, "decor", 535, [13.5, 0, 3.0]),
 ]
 buy_points, restore = build_chain(CHAIN, "Choco", PRODUCTS, MANAGER, decor_color="#8d6e63",
                                   then_show="#bpNextShop")
@@ -208,7 +208,7 @@ objects.append(restore)
 # In the south-west, clear of the customers' way from the door to the
 # shelves; the pad to the road beside the buy point.
 gate, gate_restore = way_on("Choco", "unlockAfterChocoShop", serial=12, price=600,
-                            pos=[-8.0, 0, -10.0], pad_pos=[-5.6, 0, -10.0], map_pos=[-3.2, 0, -10.0])
+                            pos=[-8.0, 0, -10.0], pad_pos=[-5.6, 0, -10.0], map_pos=[-10.4, 0, -10.0])
 objects.append(gate)
 restore["children"].append(gate_restore)
 panel, way_on_records = shop_panel(SCENE)

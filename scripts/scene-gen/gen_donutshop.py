@@ -224,16 +224,16 @@ objects.append(upgrade_zone([4.5, 0, -10.0]))
 # for a row of staff upgrades on the way, and the wait for the next unlock
 # grows long. The last completes the shop.
 CHAIN = [  # key, serial, unlocks, price, pad position
-    ("Upgrades", 1, "upgradeZone", 60, [4.5, 0, -7.4]),
-    ("SecondGlazedDonutShelf", 2, "glazedDonutShelf2", 160, [-1.5, 0, 10.8]),
-    ("CoffeeMachine", 3, "coffeeMachine", 230, [MACHINE_X, 0, -2.6]),
-    ("CoffeeShelf", 4, "coffeeShelf", 280, [4.5, 0, -1.4]),
-    ("SecondDesk", 5, "desk2Group", 310, [-2.6, 0, -13.2]),
-    ("StaffRoom", 6, "staffRoom", 340, [-10.3, 0, 11.4]),
-    ("SecondDonutHolesShelf", 7, "donutHolesShelf2", 355, [-1.5, 0, 4.8]),
-    ("SecondCoffeeShelf", 8, "coffeeShelf2", 400, [-1.5, 0, -1.2]),
-    ("Plants", 9, "plants", 440, [-9.5, 0, 3.5]),
-    ("Decor", 10, "decor", 480, [1.5, 0, 13.0]),
+    ("Upgrades", 1, "upgradeZone", 70, [4.5, 0, -7.4]),
+    ("SecondGlazedDonutShelf", 2, "glazedDonutShelf2", 185, [-1.5, 0, 10.8]),
+    ("CoffeeMachine", 3, "coffeeMachine", 265, [MACHINE_X, 0, -2.6]),
+    ("CoffeeShelf", 4, "coffeeShelf", 320, [4.5, 0, -1.4]),
+    ("SecondDesk", 5, "desk2Group", 355, [-2.6, 0, -13.2]),
+    ("StaffRoom", 6, "staffRoom", 370, [-10.3, 0, 11.4]),
+    ("SecondDonutHolesShelf", 7, "donutHolesShelf2", 385, [-1.5, 0, 4.8]),
+    ("SecondCoffeeShelf", 8, "coffeeShelf2", 460, [-1.5, 0, -1.2]),
+    ("Plants", 9, "plants", 505, [-9.5, 0, 3.5]),
+    ("Decor", 10, "decor", 535, [1.5, 0, 13.0]),
 ]
 buy_points, restore = build_chain(CHAIN, "Donut", PRODUCTS, MANAGER, decor_color="#ff80ab",
                                   then_show="#bpNextShop")
@@ -244,7 +244,7 @@ objects.append(restore)
 # In the south, between the two doors, clear of the customers' ways; the
 # pad to the road beside the buy point, the shop map beside the pad.
 gate, gate_restore = way_on("Donut", "unlockAfterDonutShop", serial=11, price=700,
-                            pos=[0.8, 0, -15.0], pad_pos=[3.2, 0, -15.0], map_pos=[5.6, 0, -15.0])
+                            pos=[0.8, 0, -15.0], pad_pos=[4.2, 0, -15.0], map_pos=[-2.6, 0, -15.0])
 objects.append(gate)
 restore["children"].append(gate_restore)
 panel, way_on_records = shop_panel(SCENE)

@@ -297,7 +297,7 @@ objects.append(restore)
 # In the south-east, clear of the customers' way from the door to the
 # shelves; the pad to the road beside the buy point.
 gate, gate_restore = way_on("Icecream", "unlockAfterIcecreamShop", serial=len(CHAIN) + 1, price=800,
-                            pos=[12.0, 0, -8.5], pad_pos=[12.0, 0, -5.5], map_pos=[12.0, 0, -2.8])
+                            pos=[12.0, 0, -8.5], pad_pos=[12.0, 0, -5.1], map_pos=[12.0, 0, -11.9])
 objects.append(gate)
 restore["children"].append(gate_restore)
 panel, way_on_records = shop_panel(SCENE)

@@ -897,7 +897,9 @@ def way_on(prefix, gate_flag, serial, price, pos, pad_pos, map_pos=None):
     """The way on to the road once the shop is complete: a buy point (shown
     at once by the last buy point of the chain, and from every start after
     completion), a sign in its place until then, and once bought a pad that
-    opens the road, with the shop map at map_pos (shop_map, shop_panel).
+    opens the road, with the shop map at map_pos (shop_map, shop_panel): on
+    the buy point's other side, so that the way from the buy point to the
+    map does not cross the pad and leave the shop.
     gate_flag names the shop's CheckShopUnlockStatus flag. Returns the gate
     and the restorer that keeps a bought way on bought (the last buy
     point's restore shows the gate's buy point again)."""

@@ -336,9 +336,8 @@ TEST(BotChainRun, FromACompletedFirstShopOverTheRoadIntoTheSecondAndPlaysThere) 
 }
 
 // From the third shop the truck has backward controls only: with the way
-// on bought, the bot stays in the shop and plays on rather than take the
-// road it could not drive on.
-TEST(BotChainRun, StaysInTheThirdShopWhereTheRoadLeadsNoFurther) {
+// on bought, the bot leaves by the shop map's panel for the fourth shop.
+TEST(BotChainRun, LeavesTheThirdShopByItsMapWhereTheRoadLeadsNoFurther) {
     test::TempDir dir;
     SetPref(dir, "CurrentScene", "DonutShop");
     SetPref(dir, "DonutShopComplete", "true");
@@ -347,10 +346,9 @@ TEST(BotChainRun, StaysInTheThirdShopWhereTheRoadLeadsNoFurther) {
         {"run", "--headless", "--bot", "--scene", "DonutShop", "--seconds", "60", "--data-dir",
          dir / "data", "--report", dir / "report.json", "--verbose"});
     ASSERT_EQ(o.exitCode, 0) << o.err;
-    EXPECT_THAT(o.err, Not(HasSubstr("leave the shop")));
-    const test::Json r = test::ReadJson(dir / "report.json");
-    EXPECT_EQ(r["scene"], "DonutShop") << o.err;
-    EXPECT_GT(r["customers"]["served"].get<int>(), 0) << "it plays on";
+    EXPECT_THAT(o.err, HasSubstr("] leave the shop by its map for IcecreamShop"));
+    EXPECT_THAT(o.err, Not(HasSubstr("by RoadPortal")));
+    EXPECT_EQ(test::ReadJson(dir / "report.json")["scene"], "IcecreamShop") << o.err;
 }
 
 // From the second shop to the third, round the bend: the forward control

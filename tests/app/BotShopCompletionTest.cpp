@@ -1,8 +1,8 @@
 // The bot at the end of a later shop, through the built binary: it buys the
 // last buy point, taps away the completion panel that then covers the game
-// (each later shop's manager shows its own), and goes on playing. From the
-// third shop the truck cannot drive on, so it leaves the way on unbought:
-// bought, its pad beside the buyer could take it onto that road.
+// (each later shop's manager shows its own), buys the way on and, the
+// truck having no way on from the third shop, leaves by the shop map's
+// panel for the fourth.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -52,16 +52,9 @@ TEST(BotShopCompletion, ClosesTheCompletionPanelAndBuysTheWayOn) {
     for (const Json& u : r["unlocks"]) unlocked.push_back(u["key"].get<std::string>());
     EXPECT_THAT(unlocked, ::testing::Contains(chain.back())) << o.err;
     EXPECT_THAT(o.err, HasSubstr("] close the next-shop panel"));
-    EXPECT_THAT(unlocked, ::testing::Not(::testing::Contains("DonutNextShop11")));
-    EXPECT_EQ(r["scene"], "DonutShop");
-    const double completed = r["unlocks"].back()["time"].get<double>();
-    bool soldAfter = false;
-    for (const std::string& line : Lines(o.err)) {
-        const size_t at = line.find("] serve at");
-        if (at != std::string::npos && line.find("bot: [") == 0)
-            soldAfter = soldAfter || std::stod(line.substr(6, at - 6)) > completed;
-    }
-    EXPECT_TRUE(soldAfter) << "stuck behind the panel";
+    EXPECT_THAT(unlocked, ::testing::Contains("DonutNextShop11"));
+    EXPECT_THAT(o.err, HasSubstr("] leave the shop by its map for IcecreamShop"));
+    EXPECT_EQ(r["scene"], "IcecreamShop") << o.err;
 }
 
 }  // namespace

@@ -427,40 +427,5 @@ TEST(BotFirstShop, SameSeedSameReportApartFromWallTime) {
     EXPECT_EQ(reports[0], reports[1]);
 }
 
-// A later shop's completion panel keeps touches from the stick until it is
-// closed: the bot closes it as it does the first shop's, and walks on to
-// serve. The way on it leaves unbought: the road leads no further from
-// the fourth shop (LeaveShopRule.h).
-TEST(BotLaterShop, ClosesTheCompletionPanelAndBuysTheWayOn) {
-    const std::vector<ChainPoint> chain =
-        BuyPointChain(std::string(SHOPFLOOR_SOURCE_DIR) + "/assets/scenes/IcecreamShop.json");
-    ASSERT_GE(chain.size(), 3u);
-    const ChainPoint& wayOn = chain.back();
-    ASSERT_NE(wayOn.key.find("NextShop"), std::string::npos) << wayOn.key;
-    const ChainPoint& last = chain[chain.size() - 2];
-    test::TempDir dir;
-    auto set = [&](const std::string& key, const char* type, const std::string& value) {
-        ASSERT_EQ(test::RunShopfloor({"--data-dir", dir / "data", "prefs", "set", key, type, value})
-                      .exitCode,
-                  0);
-    };
-    for (size_t i = 0; i + 2 < chain.size(); ++i) set(chain[i].key + "Unlocked", "string", "True");
-    set("MoneyAmount", "int", std::to_string(last.price + 300));
-    const test::Outcome o = test::RunShopfloor(
-        {"run", "--headless", "--bot", "--scene", "IcecreamShop", "--seconds", "400", "--seed", "1",
-         "--data-dir", dir / "data", "--report", dir / "report.json", "--verbose"});
-    ASSERT_EQ(o.exitCode, 0) << o.err;
-    EXPECT_THAT(o.err, HasSubstr("] close the next-shop panel"));
-    EXPECT_THAT(o.err, ::testing::Not(HasSubstr("gave up")));
-    const test::Json r = test::ReadJson(dir / "report.json");
-    ASSERT_TRUE(r.is_object()) << o.err;
-    std::vector<std::string> unlocked;
-    for (const test::Json& u : r["unlocks"]) unlocked.push_back(u["key"].get<std::string>());
-    EXPECT_EQ(unlocked, (std::vector<std::string>{last.key}));
-    EXPECT_EQ(r["scene"], "IcecreamShop");
-    const size_t closed = o.err.find("] close the next-shop panel");
-    ASSERT_NE(closed, std::string::npos);
-    EXPECT_THAT(o.err.substr(closed), HasSubstr("] serve at")) << "not stuck behind the panel";
-}
 }  // namespace
 }  // namespace sf::app

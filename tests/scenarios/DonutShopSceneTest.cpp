@@ -58,7 +58,12 @@ class DonutShopScene : public scenes::ShopSceneTest {
         ASSERT_TRUE(StandUntil([&] { return Stack().collectedItem.size() == 5; }, 15));
         for (const Ref<Item>& item : Stack().collectedItem) EXPECT_EQ(item->itemName, product);
         ASSERT_TRUE(WalkInto("Shelves/" + product + "Shelf"));
-        ASSERT_TRUE(StandUntil([&] { return Stack().collectedItem.empty(); }, 3));
+        // What a full shelf leaves over (customers have not taken the last
+        // round yet) goes into the bin, so the next round carries one product.
+        if (!StandUntil([&] { return Stack().collectedItem.empty(); }, 3)) {
+            ASSERT_TRUE(WalkTo("Production/TrashBin", 1.2f));
+            ASSERT_TRUE(StandUntil([&] { return Stack().collectedItem.empty(); }, 5));
+        }
     }
 };
 

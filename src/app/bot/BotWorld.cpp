@@ -31,6 +31,7 @@
 #include "progression/BuyParkingSlot.h"
 #include "progression/BuyPoint.h"
 #include "shops/CheckShopUnlockStatus.h"
+#include "shops/StoreLoader.h"
 #include "shops/StoreSceneLoader.h"
 #include "state/CoinsManager.h"
 #include "state/MoneyStackManager.h"
@@ -227,6 +228,10 @@ WayOnView ObserveWayOn(const Scene& scene) {
             v.zone = loader->gameObject();
             break;
         }
+    for (StoreLoader* loader : scene.FindObjectsOfType<StoreLoader>(true)) {
+        v.hasMap = true;
+        if (loader->isActiveAndEnabled()) v.map = loader->gameObject();
+    }
     // The gate whose bought object is the pad (a shop panel's rows are gates too).
     for (const CheckShopUnlockStatus* gate : scene.FindObjectsOfType<CheckShopUnlockStatus>()) {
         const SceneObject* pad = gate->objToUnlock.Get();

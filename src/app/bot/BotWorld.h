@@ -146,16 +146,26 @@ struct PickupView {
 // the world's buy points: its pad appears beside it, and a buyer that
 // came from that side stands in it once bought, which would take the bot
 // onto a road that leads it nowhere.
+//
+// Where the truck cannot drive on, the shop map (a zone that opens the shop
+// panel, shown with the pad) leads on instead: its panel's GO button for
+// the next shop loads it.
 struct WayOnView {
     SceneObject* zone = nullptr;
     SceneObject* buyPoint = nullptr;  // the pad's gate's
-    std::string nextShop;  // the scene after this one along the road ("" past the last)
+    SceneObject* map = nullptr;       // the shop map, once shown
+    bool hasMap = false;              // the scene has one (shown or not)
+    std::string nextShop;             // the scene after this one along the road ("" past the last)
     bool nextShopBuilt = false;
     bool byRoad = true;  // the truck can drive on from here
 
-    bool leadsOn() const { return nextShopBuilt && byRoad; }
+    bool leadsOn() const { return nextShopBuilt && (byRoad || hasMap); }
     // The pad to leave by, or null.
-    SceneObject* exit() const { return leadsOn() ? zone : nullptr; }
+    SceneObject* exit() const { return nextShopBuilt && byRoad ? zone : nullptr; }
+    // The map to leave by, or null: where the road does not lead on.
+    SceneObject* mapExit() const { return nextShopBuilt && !byRoad ? map : nullptr; }
+    // The shop panel's button that opens the next shop.
+    std::string GoPath() const { return "Canvas/ShopPanel/" + nextShop + "Row/Go"; }
 };
 
 struct BotWorld {

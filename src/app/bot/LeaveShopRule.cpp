@@ -1,12 +1,16 @@
 #include "app/bot/LeaveShopRule.h"
 
 #include "app/bot/BotRules.h"
+#include "app/bot/ShopMapTask.h"
 #include "app/bot/VisitTask.h"
 #include "platform/scene/SceneObject.h"
 
 namespace sf::app::rules {
 
 std::optional<BotDecision> LeaveShop(const BotWorld& w, const BotMemory& memory) {
+    if (SceneObject* map = w.wayOn.mapExit(); map && !memory.Cooling(*map))
+        return Decision(BotGoal::LeaveShop, "leave the shop by its map for " + w.wayOn.nextShop,
+                        *map, std::make_unique<ShopMapTask>(*map, w.wayOn.GoPath()));
     SceneObject* exit = w.wayOn.exit();
     if (!exit || memory.Cooling(*exit)) return std::nullopt;
     const Ref<SceneObject> pad = exit;
