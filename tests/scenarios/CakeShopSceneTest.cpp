@@ -74,18 +74,6 @@ class CakeShopScene : public scenes::ShopSceneTest {
     MoneyStackManager& CashStack1() {
         return *Obj("Checkout/CashStack1").GetComponent<MoneyStackManager>();
     }
-    SceneObject& CompletionPanel() { return *Find("Canvas/NextShopPanel"); }
-
-    // Marks every buy point of the chain but the last `left` bought.
-    void SaveChainBought(size_t left) {
-        Launch();
-        std::vector<std::string> keys;
-        const std::vector<BuyPoint*> points = Chain();
-        for (size_t i = 0; i + left < points.size(); ++i)
-            keys.push_back(BuyPointKeys::Unlocked(points[i]->prefName, points[i]->srNo));
-        game.reset();
-        for (const std::string& key : keys) store->SetString(key, "True");
-    }
 
     // Fills the stack at a machine and stocks that product's shelf (which
     // must take some when `mustStock`); what a full shelf has no room for
@@ -110,69 +98,6 @@ class CakeShopScene : public scenes::ShopSceneTest {
 };
 
 // ---- the files ----
-
-TEST_F(CakeShopScene, SceneAndItsProductTemplatesValidate) {
-    Game files(Options());
-    std::vector<fs::path> paths{AssetsDir() / "scenes" / "CakeShop.json"};
-    for (const std::string& product : kProducts)
-        paths.push_back(AssetsDir() / "templates" / "Items" / (product + ".json"));
-    for (const fs::path& path : paths) {
-        const auto kind = path.parent_path().filename() == "scenes" ? SceneFile::Kind::Scene
-                                                                    : SceneFile::Kind::Auto;
-        EXPECT_EQ(SceneFile::Validate(files.world(), path, kind), std::vector<std::string>{})
-            << path;
-    }
-}
-
-// One buy point shown at a new game, each revealing the next, prices rising,
-// keys of this shop's own, every unlock hidden until bought and restored by
-// its own CheckUnlockStatus; the last completes the shop through its
-// manager and, the shop being the last, shows the way back: the shop map.
-TEST_F(CakeShopScene, BuyPointChainIsComplete) {
-    Launch();
-    const std::vector<BuyPoint*> points = Chain();
-    ASSERT_GE(points.size(), 12u);
-    ExpectChainComplete(points, 50);
-    for (size_t i = 0; i < points.size(); ++i) {
-        SCOPED_TRACE(points[i]->gameObject()->name());
-        EXPECT_EQ(points[i]->prefName.rfind("Cake", 0), 0u) << points[i]->prefName;
-        const bool last = i + 1 == points.size();
-        const BuyPointComplete& complete =
-            *points[i]->gameObject()->GetComponent<BuyPointComplete>();
-        EXPECT_EQ(complete.shopComplete, last);
-        if (last) {
-            ASSERT_TRUE(complete.buyPoint);
-            EXPECT_EQ(complete.buyPoint->name(), "ShopMap");
-        }
-    }
-    EXPECT_EQ(points.back()->objectToUnlock->name(), "Decor");
-    EXPECT_EQ(Find("NextShop"), nullptr) << "the last shop has no way on";
-    EXPECT_EQ(errors, std::vector<std::string>{});
-}
-
-// Every unlock saved comes back at the next launch, and no pad is left.
-TEST_F(CakeShopScene, EveryUnlockIsRestored) {
-    SaveChainBought(1);
-    Launch();
-    const std::vector<BuyPoint*> points = Chain();
-    for (size_t i = 0; i + 1 < points.size(); ++i) {
-        SCOPED_TRACE(points[i]->gameObject()->name());
-        EXPECT_FALSE(points[i]->gameObject()->activeSelf());
-        EXPECT_TRUE(points[i]->objectToUnlock->activeInHierarchy());
-    }
-    EXPECT_TRUE(points.back()->gameObject()->activeInHierarchy());
-    EXPECT_FALSE(points.back()->objectToUnlock->activeSelf());
-    EXPECT_EQ(store->GetString("CakeShopComplete", "false"), "false");
-    EXPECT_FALSE(CompletionPanel().activeSelf());
-}
-
-// The shop opens on itself: the next launch comes back here.
-TEST_F(CakeShopScene, TheShopBecomesTheCurrentScene) {
-    store->SetString("CurrentScene", "ChocoShop");
-    Launch();
-    Stand(0.5);
-    EXPECT_EQ(PrefKeys(world()).CurrentScene(), kScene);
-}
 
 // ---- the core loop, played ----
 

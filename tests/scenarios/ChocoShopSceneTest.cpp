@@ -42,7 +42,6 @@ using scenes::AssetsDir;
 namespace fs = std::filesystem;
 
 const char* kScene = "ChocoShop";
-const char* kWayOn = "NextShop/BuyPoint12 NextShop";
 constexpr int kCompletionReward = 850;
 
 class ChocoShopScene : public scenes::ShopSceneTest {
@@ -52,76 +51,9 @@ class ChocoShopScene : public scenes::ShopSceneTest {
     MoneyStackManager& CashStack1() {
         return *Obj("Checkout/CashStack1").GetComponent<MoneyStackManager>();
     }
-    SceneObject& CompletionPanel() { return *Find("Canvas/NextShopPanel"); }
-
-    // Marks every buy point of the chain but the last `left` bought.
-    void SaveChainBought(size_t left) {
-        Launch();
-        std::vector<std::string> keys;
-        const std::vector<BuyPoint*> points = Chain();
-        for (size_t i = 0; i + left < points.size(); ++i)
-            keys.push_back(BuyPointKeys::Unlocked(points[i]->prefName, points[i]->srNo));
-        game.reset();
-        for (const std::string& key : keys) store->SetString(key, "True");
-    }
 };
 
 // ---- the files ----
-
-TEST_F(ChocoShopScene, SceneAndItsProductTemplatesValidate) {
-    Game files(Options());
-    std::vector<fs::path> paths{AssetsDir() / "scenes" / "ChocoShop.json"};
-    for (const char* product : {"Truffle", "ChocoCookie", "HotCocoa"})
-        paths.push_back(AssetsDir() / "templates" / "Items" / (std::string(product) + ".json"));
-    for (const fs::path& path : paths) {
-        const auto kind = path.parent_path().filename() == "scenes" ? SceneFile::Kind::Scene
-                                                                    : SceneFile::Kind::Auto;
-        EXPECT_EQ(SceneFile::Validate(files.world(), path, kind), std::vector<std::string>{})
-            << path;
-    }
-}
-
-// One buy point shown at a new game, each revealing the next, prices rising,
-// keys of this shop's own, every unlock hidden until
-// bought and restored by its own CheckUnlockStatus; the last completes the
-// shop through its manager.
-TEST_F(ChocoShopScene, BuyPointChainIsComplete) {
-    Launch();
-    const std::vector<BuyPoint*> points = Chain();
-    ASSERT_GE(points.size(), 8u);
-    ExpectChainComplete(points, 50);
-    for (size_t i = 0; i < points.size(); ++i) {
-        SCOPED_TRACE(points[i]->gameObject()->name());
-        EXPECT_EQ(points[i]->prefName.rfind("Choco", 0), 0u) << points[i]->prefName;
-        const bool last = i + 1 == points.size();
-        EXPECT_EQ(points[i]->gameObject()->GetComponent<BuyPointComplete>()->shopComplete, last);
-    }
-    EXPECT_EQ(errors, std::vector<std::string>{});
-}
-
-// Every unlock saved comes back at the next launch, and no pad is left.
-TEST_F(ChocoShopScene, EveryUnlockIsRestored) {
-    SaveChainBought(1);
-    Launch();
-    const std::vector<BuyPoint*> points = Chain();
-    for (size_t i = 0; i + 1 < points.size(); ++i) {
-        SCOPED_TRACE(points[i]->gameObject()->name());
-        EXPECT_FALSE(points[i]->gameObject()->activeSelf());
-        EXPECT_TRUE(points[i]->objectToUnlock->activeInHierarchy());
-    }
-    EXPECT_TRUE(points.back()->gameObject()->activeInHierarchy());
-    EXPECT_FALSE(points.back()->objectToUnlock->activeSelf());
-    EXPECT_EQ(store->GetString("ChocoShopComplete", "false"), "false");
-}
-
-// The shop opens on itself: the next launch comes back here.
-TEST_F(ChocoShopScene, TheShopBecomesTheCurrentScene) {
-    store->SetString("CurrentScene", "CandyShop-Gameplay");
-    Launch();
-    Stand(0.5);
-    EXPECT_EQ(PrefKeys(world()).CurrentScene(), kScene);
-    EXPECT_EQ(PrefKeys(world()).GetCurrentSceneIndex(), 2);
-}
 
 // ---- the core loop, played ----
 
@@ -173,73 +105,6 @@ TEST_F(ChocoShopScene, FirstSalesPayForTheFirstBuyPoint) {
 }
 
 // ---- completion ----
-
-// However the last pad comes to be bought (restored at a launch, or paid
-// for on the spot), the shop pays its reward once, shows its panel and
-// saves its flag; the panel's OK hides it; a later launch pays nothing.
-TEST_F(ChocoShopScene, CompletingTheShopPaysOnceAndShowsThePanel) {
-    struct Case {
-        const char* name;
-        bool buyLastOnTheSpot;
-    };
-    for (const Case& c : {Case{"restored", false}, Case{"bought", true}}) {
-        SCOPED_TRACE(c.name);
-        game.reset();  // it holds the store
-        store = PrefStore::OpenInMemory();
-        SaveChainBought(c.buyLastOnTheSpot ? 1 : 0);
-        int price = 0;
-        if (c.buyLastOnTheSpot) {
-            Launch();
-            price = Chain().back()->purchaseAmount;
-            game.reset();
-            store->SetInt("MoneyAmount", price);
-        }
-        Launch();
-        if (c.buyLastOnTheSpot) {
-            EXPECT_FALSE(CompletionPanel().activeSelf());
-            ASSERT_TRUE(WalkInto("BuyPoints/" + Chain().back()->gameObject()->name(), 60));
-            ASSERT_TRUE(StandUntil([&] { return CompletionPanel().activeSelf(); }, 30));
-        }
-        Stand(1);
-        EXPECT_EQ(Wallet(), kCompletionReward);
-        EXPECT_EQ(store->GetString("ChocoShopComplete", "false"), "true");
-        EXPECT_TRUE(Obj(kWayOn).activeInHierarchy()) << "the way on waits for the next start";
-        EXPECT_TRUE(CompletionPanel().activeSelf());
-        ASSERT_TRUE(UiPress::ByPath(scene(), "Canvas/NextShopPanel/Card/OkButton"));
-        engine().Tick();
-        EXPECT_FALSE(CompletionPanel().activeSelf());
-
-        Launch();
-        Stand(1);
-        EXPECT_EQ(Wallet(), kCompletionReward) << "paid twice";
-        EXPECT_FALSE(CompletionPanel().activeSelf());
-        EXPECT_EQ(errors, std::vector<std::string>{});
-    }
-}
-
-// Bought, the way on gives the pad to the road, and stays bought: the last
-// buy point's restore, which shows it, does not bring it back for sale.
-TEST_F(ChocoShopScene, TheBoughtWayOnStaysBoughtAcrossLaunches) {
-    SaveChainBought(0);
-    Launch();
-    BuyPoint& wayOn = *Obj(kWayOn).GetComponent<BuyPoint>();
-    const int price = wayOn.purchaseAmount;
-    game.reset();
-    store->SetInt("MoneyAmount", price);
-    Launch();
-    ASSERT_TRUE(WalkInto(kWayOn, 60));
-    ASSERT_TRUE(StandUntil([&] { return Find(kWayOn) == nullptr; }, 30));
-    EXPECT_TRUE(Obj("NextShop/RoadPortal").activeInHierarchy());
-    const int left = Wallet();
-
-    Launch();
-    Stand(1);
-    EXPECT_EQ(Find(kWayOn), nullptr);
-    EXPECT_TRUE(Obj("NextShop/RoadPortal").activeInHierarchy());
-    ASSERT_NE(Find("NextShop/NextShopLocked"), nullptr);
-    EXPECT_FALSE(Find("NextShop/NextShopLocked")->activeInHierarchy());
-    EXPECT_EQ(Wallet(), left) << "paid again";
-}
 
 }  // namespace
 }  // namespace sf

@@ -156,6 +156,17 @@ class ShopSceneTest : public ::testing::Test {
             }
         }
     }
+    // Marks every buy point of the chain but the last `left` bought.
+    void SaveChainBought(size_t left) {
+        Launch();
+        std::vector<std::string> keys;
+        const std::vector<BuyPoint*> points = Chain();
+        for (size_t i = 0; i + left < points.size(); ++i)
+            keys.push_back(BuyPointKeys::Unlocked(points[i]->prefName, points[i]->srNo));
+        game.reset();
+        for (const std::string& key : keys) store->SetString(key, "True");
+    }
+    SceneObject& CompletionPanel() { return *Find("Canvas/NextShopPanel"); }
     SceneObject& PlayerObj() { return Obj("Player"); }
     PlayerManager& Stack() { return *PlayerObj().GetComponent<PlayerManager>(); }
     int Wallet() { return scene().FindObjectOfType<CoinsManager>()->collectedMoney; }
