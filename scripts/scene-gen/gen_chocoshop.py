@@ -10,10 +10,9 @@ Run from the repository root: python3 scripts/scene-gen/gen_chocoshop.py assets
 import os
 
 from scene_files import ASSETS, mesh, write
-from shop_parts import (add_hud, add_panels, build_chain, camera_bounds, cash_stack, completion_panel,
-                        floating_label, game_manager, helper_window, insert_window, item_template, load_skeleton,
-                        machine, player, setup_camera, shelf, solid, sound_player, staff_room, start_screen, trigger,
-                        upgrade_window, upgrade_zone, wall, wallet, way_on, shop_panel)
+from shop_parts import (build_chain, camera_bounds, cash_stack, floating_label, insert_window, item_template,
+                        load_skeleton, machine, player, setup_camera, shelf, shop_panel, shop_screen, solid,
+                        sound_player, staff_room, trigger, upgrade_zone, wall, wallet, way_on)
 
 SCENE = "ChocoShop"
 MANAGER = "#shopManager:ChocoShopManager"
@@ -82,15 +81,7 @@ player_object = player(PLAYER_START)
 objects.append(player_object)
 
 # ---------------------------------------------------------------- the screen
-add_hud(canvas)
-add_panels(canvas)
-canvas["children"].append(completion_panel("+$850\nTHE DONUT SHOP IS UNLOCKED", MANAGER))
-canvas["children"].append(start_screen())
-insert_window(canvas, helper_window("ChocoStaff"))
-insert_window(canvas, upgrade_window(player_object))
-objects.append(canvas)
-objects.append(camera)
-objects.append(game_manager())
+shop_screen(objects, canvas, camera, player_object, "ChocoStaff", "+$850\nTHE DONUT SHOP IS UNLOCKED", MANAGER)
 
 # ---------------------------------------------------------------- production
 # The machines stand in the north-east corner, the bin by the north wall.

@@ -11,10 +11,9 @@ Run from the repository root: python3 scripts/scene-gen/gen_donutshop.py assets
 import os
 
 from scene_files import ASSETS, mesh, write
-from shop_parts import (add_hud, add_panels, build_chain, camera_bounds, cash_stack, completion_panel,
-                        floating_label, game_manager, helper_window, insert_window, item_template, load_skeleton,
-                        machine, player, setup_camera, shelf, solid, sound_player, staff_room, start_screen, trigger,
-                        upgrade_window, upgrade_zone, wall, wallet, way_on, shop_panel)
+from shop_parts import (build_chain, camera_bounds, cash_stack, floating_label, insert_window, item_template,
+                        load_skeleton, machine, player, setup_camera, shelf, shop_panel, shop_screen, solid,
+                        sound_player, staff_room, trigger, upgrade_zone, wall, wallet, way_on)
 
 SCENE = "DonutShop"
 MANAGER = "#shopManager:DonutShopManager"
@@ -91,15 +90,7 @@ player_object = player(PLAYER_START)
 objects.append(player_object)
 
 # ---------------------------------------------------------------- the screen
-add_hud(canvas)
-add_panels(canvas)
-canvas["children"].append(completion_panel("+$950\nTHE ICECREAM SHOP IS UNLOCKED", MANAGER))
-canvas["children"].append(start_screen())
-insert_window(canvas, helper_window("DonutStaff"))
-insert_window(canvas, upgrade_window(player_object))
-objects.append(canvas)
-objects.append(camera)
-objects.append(game_manager())
+shop_screen(objects, canvas, camera, player_object, "DonutStaff", "+$950\nTHE ICECREAM SHOP IS UNLOCKED", MANAGER)
 
 # ---------------------------------------------------------------- production
 # The machines stand in a column against the east wall, each facing south

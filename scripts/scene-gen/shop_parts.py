@@ -1018,3 +1018,16 @@ def shop_map(pos):
                 {"name": "Pad", "position": [0, 0.02, 0], "components": [mesh("Box", [2, 0.04, 2], "#f5b041")]},
                 {"name": "Board", "position": [0, 1.0, 0.9], "components": [mesh("Box", [1.8, 1.2, 0.1], "#fdf2e9")]},
                 floating_label("Label", [0, 1.9, 0], "SHOP MAP", 0.45, "#b9770e", bob=(0.1, 1.8))]}
+
+
+def shop_screen(objects, canvas, camera, player_object, staff_pref, completion_text, manager):
+    """A later shop's screen: the HUD and its panels, the completion panel,
+    the start screen, the helper and upgrade windows; then the canvas, the
+    camera and the game manager go into the scene."""
+    add_hud(canvas)
+    add_panels(canvas)
+    canvas["children"].append(completion_panel(completion_text, manager))
+    canvas["children"].append(start_screen())
+    insert_window(canvas, helper_window(staff_pref))
+    insert_window(canvas, upgrade_window(player_object))
+    objects += [canvas, camera, game_manager()]
