@@ -14,6 +14,7 @@
 #include "staff/RegisterStaffTypes.h"
 #include "state/RegisterStateTypes.h"
 #include "truck/RegisterTruckTypes.h"
+#include "skins/RegisterSkinsTypes.h"
 #include "util/RegisterUtilTypes.h"
 
 namespace sf {
@@ -32,6 +33,7 @@ void RegisterGameTypes() {
     RegisterTruckTypes();
     RegisterFlowTypes();
     RegisterUtilTypes();
+    RegisterSkinsTypes();
     TypeRegistry::Add<GameZoneRules>();
 }
 

@@ -16,10 +16,10 @@ constexpr ShopValues kCake{&PrefKeys::CakeShopComplete, &PrefKeys::SetCakeShopCo
 
 }  // namespace
 
-ChocoShopManager::ChocoShopManager() : ShopManager(kChoco) {}
-DonutShopManager::DonutShopManager() : ShopManager(kDonut) {}
-IcecreamShopManager::IcecreamShopManager() : ShopManager(kIcecream) {}
-CakeShopManager::CakeShopManager() : ShopManager(kCake) {}
+ChocoShopManager::ChocoShopManager() : LaterShopManager(kChoco) {}
+DonutShopManager::DonutShopManager() : LaterShopManager(kDonut) {}
+IcecreamShopManager::IcecreamShopManager() : LaterShopManager(kIcecream) {}
+CakeShopManager::CakeShopManager() : LaterShopManager(kCake) {}
 
 void ChocoShopManager::Describe(TypeBuilder<ChocoShopManager>& t) {
     DescribeShared(t, "ChocoShopManager", "panel_chocoShopUnlocked",

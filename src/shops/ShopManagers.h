@@ -3,11 +3,11 @@
 // completion belongs to its tutorial sequence). They differ only in their
 // completion flag, their reward, the name of their panel field and whether
 // they report the "level_progression" events (the last shop does not).
-#include "shops/ShopManager.h"
+#include "shops/LaterShopManager.h"
 
 namespace sf {
 
-class ChocoShopManager : public ShopManager {
+class ChocoShopManager : public LaterShopManager {
   public:
     ChocoShopManager();
     Ref<SceneObject> panel_chocoShopUnlocked;
@@ -17,7 +17,7 @@ class ChocoShopManager : public ShopManager {
 };
 
 // The panel field keeps the name it has in the second shop.
-class DonutShopManager : public ShopManager {
+class DonutShopManager : public LaterShopManager {
   public:
     DonutShopManager();
     Ref<SceneObject> panel_chocoShopUnlocked;
@@ -26,7 +26,7 @@ class DonutShopManager : public ShopManager {
     const Ref<SceneObject>& CompletionPanel() const override { return panel_chocoShopUnlocked; }
 };
 
-class IcecreamShopManager : public ShopManager {
+class IcecreamShopManager : public LaterShopManager {
   public:
     IcecreamShopManager();
     Ref<SceneObject> panel_iceCreamShopUnlocked;
@@ -35,7 +35,7 @@ class IcecreamShopManager : public ShopManager {
     const Ref<SceneObject>& CompletionPanel() const override { return panel_iceCreamShopUnlocked; }
 };
 
-class CakeShopManager : public ShopManager {
+class CakeShopManager : public LaterShopManager {
   public:
     CakeShopManager();
     Ref<SceneObject> panel_cakeShopUnlocked;

@@ -11,7 +11,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/UiPress.h"
 #include "shell/Game.h"
-#include "shops/ShopManager.h"
+#include "shops/LaterShopManager.h"
 
 namespace sf::app {
 namespace {
@@ -34,7 +34,7 @@ TEST(BotScreens, ALaterShopsCompletionPanelIsPressedAwayAndOnlyWhileShown) {
         Scene& scene = engine.ActiveScene();
         EXPECT_EQ(PressableNextShopButton(scene), "") << "nothing shown yet";
 
-        ShopManager* manager = scene.FindObjectOfType<ShopManager>();
+        LaterShopManager* manager = scene.FindObjectOfType<LaterShopManager>();
         ASSERT_NE(manager, nullptr);
         manager->ShopComplete();
         const SceneObject* panel = manager->CompletionPanel().Get();

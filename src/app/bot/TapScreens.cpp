@@ -6,7 +6,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
-#include "shops/ShopManager.h"
+#include "shops/LaterShopManager.h"
 
 namespace sf::app {
 namespace {
@@ -34,7 +34,7 @@ std::string PressableNextShopButton(const Scene& scene) {
     const SceneObject* panel = nullptr;
     if (const auto* sequence = scene.FindObjectOfType<CandyShopSequenceManager>())
         panel = sequence->panel_chocoShopUnlocked.Get();
-    else if (const ShopManager* manager = scene.FindObjectOfType<ShopManager>())
+    else if (const LaterShopManager* manager = scene.FindObjectOfType<LaterShopManager>())
         panel = manager->CompletionPanel().Get();
     if (!panel || !panel->activeInHierarchy()) return "";
     for (const Button* button : panel->GetComponentsInChildren<Button>()) {

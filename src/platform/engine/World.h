@@ -45,7 +45,7 @@ class Camera;
 class Canvas;
 
 class World {
-public:
+  public:
     World();
     explicit World(std::filesystem::path assetsRoot);
     ~World();
@@ -100,6 +100,7 @@ public:
     bool HasTweens() const { return tweens_ != nullptr; }
     bool HasInput() const { return input_ != nullptr; }
     bool HasScenes() const { return scenes_ != nullptr; }
+    bool HasUi() const { return ui_ != nullptr; }
 
     void Set(PhysicsWorld* p) { physics_ = p; }
     void Set(NavWorld* p) { nav_ = p; }
@@ -137,7 +138,7 @@ public:
     // hand-built world may do it earlier).
     void ReleaseParts();
 
-private:
+  private:
     template <class T>
     static T& Need(T* p) {
         assert(p && "system not installed in this world");

@@ -30,8 +30,9 @@ bool UiSystem::InputLatched() {
     const bool installed = world_.HasInput();
     if (installed && world_.input().LatchedFrame() == world_.time.frameCount) return true;
     if (!orderLogged_)
-        Log::Error(installed ? "UiSystem: input was not latched this frame; install Input before UiSystem"
-                             : "UiSystem: this world has no Input; install Input before UiSystem");
+        Log::Error(installed
+                       ? "UiSystem: input was not latched this frame; install Input before UiSystem"
+                       : "UiSystem: this world has no Input; install Input before UiSystem");
     orderLogged_ = true;
     return installed;
 }
@@ -73,7 +74,15 @@ void UiSystem::SceneUnloading(Scene& scene) {
     overUiKnown_ = false;
 }
 
-Button* UiSystem::PressedButton() const { return pressed_.Get(); }
+Button* UiSystem::PressedButton() const {
+    return pressed_.Get();
+}
+
+Button* UiSystem::ClickedButton() const { return clicked_.Get(); }
+
+void UiSystem::SetClickedButton(Button* button) {
+    clicked_ = button;
+}
 
 bool UiSystem::PointerOverUi() {
     if (!overUiKnown_ || overUiFrame_ != world_.time.frameCount) LookUp();

@@ -22,7 +22,7 @@ class SceneObject;
 class World;
 
 class UiSystem : public EngineSystem {
-public:
+  public:
     explicit UiSystem(World& world);
 
     void BeginFrame(Scene& scene) override;
@@ -37,8 +37,13 @@ public:
     bool PressBeganOverUi() const { return pressBeganOverUi_; }
     // The button held down by the pointer right now, or null.
     Button* PressedButton() const;
+    // The button whose click is being handled right now (its bindings and
+    // listeners are running), or null: one handler bound to many buttons
+    // asks which was pressed. Button::Click sets it for the click's length.
+    Button* ClickedButton() const;
+    void SetClickedButton(Button* button);
 
-private:
+  private:
     SceneObject* LookUp();
     static HoldButton* HoldOf(const Button* button);
     bool InputLatched();
@@ -53,6 +58,7 @@ private:
     bool overUi_ = false;
     bool pressBeganOverUi_ = false;
     Ref<Button> pressed_;
+    Ref<Button> clicked_;
     bool orderLogged_ = false;
 };
 

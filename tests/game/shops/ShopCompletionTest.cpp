@@ -114,7 +114,7 @@ TEST_P(ShopValuesTest, CompletionSetsItsOwnFlagPaysItsRewardAndReportsAsItShould
     store().SetInt("MoneyAmount", 100);
     Visit(c.fixture);
 
-    Component* manager = Obj("ShopManager")->GetComponent<ShopManager>();
+    Component* manager = Obj("ShopManager")->GetComponent<LaterShopManager>();
     type->FindOp("ShopComplete")->call(manager, {});  // as the scene's binding calls it
     EXPECT_EQ(store().GetString(c.flagKey, ""), "true");
     EXPECT_TRUE(Active(c.panel));

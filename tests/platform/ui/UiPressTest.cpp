@@ -9,6 +9,7 @@
 
 #include "platform/ui/Button.h"
 #include "platform/ui/UiPress.h"
+#include "platform/ui/UiSystem.h"
 #include "tests/platform/ui/UiTestKit.h"
 
 namespace sf {
@@ -17,7 +18,7 @@ namespace {
 using Log = std::vector<std::string>;
 
 class UiPressTest : public UiTest {
-protected:
+  protected:
     void SetUp() override { ASSERT_EQ(engine.Scenes().LoadNow(UiFixture("menu.json")), ""); }
 };
 
@@ -29,31 +30,54 @@ TEST_F(UiPressTest, PressRunsBindingsThenListeners) {
     EXPECT_EQ(clicks, (Log{"count", "add 5", "listener"}));
 }
 
+// A handler bound to many buttons asks which was pressed: the clicked
+// button while its click runs, a nested click's own inside it, none after.
+TEST_F(UiPressTest, TheClickedButtonIsKnownWhileItsClickRuns) {
+    UiSystem& ui = engine.world().ui();
+    Button* play = UiPress::FindByPath(scene(), "Canvas/Panel/Play")->GetComponent<Button>();
+    Button* other = scene().CreateObject("Other")->AddComponent<Button>();
+    std::vector<const Button*> seen;
+    other->AddListener([&] { seen.push_back(ui.ClickedButton()); });
+    play->AddListener([&] {
+        seen.push_back(ui.ClickedButton());
+        other->Click();
+        seen.push_back(ui.ClickedButton());
+    });
+    EXPECT_EQ(ui.ClickedButton(), nullptr);
+    ASSERT_TRUE(UiPress::ByPath(scene(), "Canvas/Panel/Play"));
+    EXPECT_EQ(seen, (std::vector<const Button*>{play, other, play}));
+    EXPECT_EQ(ui.ClickedButton(), nullptr);
+}
+
 struct RefusedCase {
     const char* name;
     const char* path;
     const char* reason;
 };
-void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RefusedCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class UiPressRefusedTest : public UiPressTest, public ::testing::WithParamInterface<RefusedCase> {};
 
 TEST_P(UiPressRefusedTest, FailsWithAReasonAndClicksNothing) {
     UiPressResult r = UiPress::ByPath(scene(), GetParam().path);
     EXPECT_FALSE(r);
-    EXPECT_EQ(r.reason, std::string("cannot press \"") + GetParam().path + "\": " + GetParam().reason);
+    EXPECT_EQ(r.reason,
+              std::string("cannot press \"") + GetParam().path + "\": " + GetParam().reason);
     EXPECT_EQ(clicks, Log{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, UiPressRefusedTest,
-                         ::testing::Values(RefusedCase{"Missing", "Canvas/Panel/Quit", "no such object"},
-                                           RefusedCase{"MissingRoot", "Menu/Play", "no such object"},
-                                           RefusedCase{"NotAButton", "Canvas/Panel/Icon", "the object has no Button"},
-                                           RefusedCase{"Inactive", "Canvas/Panel/Hidden", "the object is inactive"},
-                                           RefusedCase{"Disabled", "Canvas/Panel/Off", "the Button is disabled"},
-                                           RefusedCase{"NotInteractable", "Canvas/Panel/Locked",
-                                                       "the Button is not interactable"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, UiPressRefusedTest,
+    ::testing::Values(RefusedCase{"Missing", "Canvas/Panel/Quit", "no such object"},
+                      RefusedCase{"MissingRoot", "Menu/Play", "no such object"},
+                      RefusedCase{"NotAButton", "Canvas/Panel/Icon", "the object has no Button"},
+                      RefusedCase{"Inactive", "Canvas/Panel/Hidden", "the object is inactive"},
+                      RefusedCase{"Disabled", "Canvas/Panel/Off", "the Button is disabled"},
+                      RefusedCase{"NotInteractable", "Canvas/Panel/Locked",
+                                  "the Button is not interactable"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UiPressTest, InactiveAncestorMakesAButtonUnpressable) {
     UiPress::FindByPath(scene(), "Canvas/Panel")->SetActive(false);
@@ -69,7 +93,9 @@ struct TapCase {
     std::vector<std::vector<std::pair<bool, Vec2>>> frames;  // pointer feeds before each frame
     int clicks;
 };
-void PrintTo(const TapCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TapCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PointerClickTest : public UiPressTest, public ::testing::WithParamInterface<TapCase> {};
 
@@ -89,18 +115,21 @@ TEST_P(PointerClickTest, DownAndUpOverTheSameButtonClicks) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, PointerClickTest,
-    ::testing::Values(TapCase{"TapWithinOneFrame", {{{true, kOnPlay}, {false, kOnPlay}}}, 1},
-                      TapCase{"PressHoldRelease", {{{true, kOnPlay}}, {}, {}, {{false, kOnPlay}}}, 1},
-                      TapCase{"DragOffAndBack", {{{true, kOnPlay}}, {{true, kInWorld}}, {{false, kOnPlay}}}, 1},
-                      TapCase{"ReleasedElsewhere", {{{true, kOnPlay}}, {{false, kOnPanel}}}, 0},
-                      TapCase{"PressedElsewhere", {{{true, kOnPanel}}, {{false, kOnPlay}}}, 0},
-                      TapCase{"TwoTapsWithinOneFrame",
-                              {{{true, kOnPlay}, {false, kOnPlay}, {true, kOnPlay}, {false, kOnPlay}}}, 2}),
+    ::testing::Values(
+        TapCase{"TapWithinOneFrame", {{{true, kOnPlay}, {false, kOnPlay}}}, 1},
+        TapCase{"PressHoldRelease", {{{true, kOnPlay}}, {}, {}, {{false, kOnPlay}}}, 1},
+        TapCase{"DragOffAndBack", {{{true, kOnPlay}}, {{true, kInWorld}}, {{false, kOnPlay}}}, 1},
+        TapCase{"ReleasedElsewhere", {{{true, kOnPlay}}, {{false, kOnPanel}}}, 0},
+        TapCase{"PressedElsewhere", {{{true, kOnPanel}}, {{false, kOnPlay}}}, 0},
+        TapCase{"TwoTapsWithinOneFrame",
+                {{{true, kOnPlay}, {false, kOnPlay}, {true, kOnPlay}, {false, kOnPlay}}},
+                2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UiPressTest, ClickLandsBeforeUpdateOfTheReleaseFrame) {
     PointerFrame(true, kOnPlay);
-    EXPECT_EQ(ui().PressedButton(), UiPress::FindByPath(scene(), "Canvas/Panel/Play")->GetComponent<Button>());
+    EXPECT_EQ(ui().PressedButton(),
+              UiPress::FindByPath(scene(), "Canvas/Panel/Play")->GetComponent<Button>());
     EXPECT_EQ(clicks, Log{});
     PointerFrame(false, kOnPlay);
     EXPECT_TRUE(input().PointerWentUp(0));

@@ -1,4 +1,4 @@
-#include "shops/ShopManager.h"
+#include "shops/LaterShopManager.h"
 
 #include "platform/engine/World.h"
 #include "shops/LevelProgressionEvent.h"
@@ -6,7 +6,7 @@
 
 namespace sf {
 
-void ShopManager::Start() {
+void LaterShopManager::Start() {
     PrefKeys prefs = Prefs(*this);
     sceneName_ = prefs.CurrentScene();
     duration = prefs.GetShopDuration(sceneName_);
@@ -15,16 +15,16 @@ void ShopManager::Start() {
     if (completionPending_) ShopComplete();
 }
 
-void ShopManager::Update() {
+void LaterShopManager::Update() {
     if (IsFlag("false")) duration += world().time.deltaTime;
 }
 
-void ShopManager::OnDisable() {
+void LaterShopManager::OnDisable() {
     // Before Start the saved time is not loaded yet: saving would wipe it.
     if (started_) Prefs(*this).SetShopDuration(sceneName_, duration);
 }
 
-void ShopManager::ShopComplete() {
+void LaterShopManager::ShopComplete() {
     if (!IsFlag("false")) return;
     if (!started_) {
         completionPending_ = true;
@@ -34,16 +34,16 @@ void ShopManager::ShopComplete() {
     Complete();
 }
 
-void ShopManager::CompleteOkBtn() {
+void LaterShopManager::CompleteOkBtn() {
     if (SceneObject* panel = CompletionPanel().Get()) panel->SetActive(false);
 }
 
-bool ShopManager::IsFlag(std::string_view value) {
+bool LaterShopManager::IsFlag(std::string_view value) {
     PrefKeys prefs = Prefs(*this);
     return (prefs.*values_.completeFlag)() == value;
 }
 
-void ShopManager::Complete() {
+void LaterShopManager::Complete() {
     PrefKeys prefs = Prefs(*this);
     (prefs.*values_.setCompleteFlag)("true");
     if (SceneObject* panel = CompletionPanel().Get()) panel->SetActive(true);
@@ -51,7 +51,7 @@ void ShopManager::Complete() {
     ReportProgress(LevelProgressionEvent::kEnded);
 }
 
-void ShopManager::ReportProgress(const char* progressionType) {
+void LaterShopManager::ReportProgress(const char* progressionType) {
     if (!values_.reportsProgress) return;
     const CoinsManager* wallet = _coinsManager.Get();
     const int balance = wallet ? wallet->collectedMoney : 0;

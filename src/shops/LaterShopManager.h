@@ -35,7 +35,7 @@ struct ShopValues {
     bool reportsProgress;  // sends the "level_progression" events
 };
 
-class ShopManager : public Component {
+class LaterShopManager : public Component {
   public:
     static constexpr int kStartOrder = 100;
 
@@ -60,7 +60,7 @@ class ShopManager : public Component {
     virtual const Ref<SceneObject>& CompletionPanel() const = 0;
 
   protected:
-    explicit ShopManager(const ShopValues& values) : values_(values) {}
+    explicit LaterShopManager(const ShopValues& values) : values_(values) {}
 
     // The fields and operations every manager registers, under the same
     // names, plus its own panel field.
@@ -80,8 +80,8 @@ class ShopManager : public Component {
 };
 
 template <class T>
-void ShopManager::DescribeShared(TypeBuilder<T>& t, const char* typeName, const char* panelField,
-                                 Ref<SceneObject> T::*panel) {
+void LaterShopManager::DescribeShared(TypeBuilder<T>& t, const char* typeName,
+                                      const char* panelField, Ref<SceneObject> T::*panel) {
     t.Name(typeName)
         .StartOrder(kStartOrder)
         .template Field<Ref<CoinsManager>>("_coinsManager", &T::_coinsManager)

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace sf {
+
+void RegisterSkinsTypes();
+
+}  // namespace sf
