@@ -278,7 +278,7 @@ truck = {
 
 camera_rig = {
     "id": "cameraRig", "name": "CameraRig",
-    "components": [{"type": "CameraFollow", "distance": 0, "height": 0, "smoothness": 0.2,
+    "components": [{"type": "CameraFollow", "distance": 0, "height": 0, "smoothness": 0.2, "showsTargets": False,
                     "haveCustomTarget": True, "_customTarget": "#truck", "_camera": "#camera:Camera",
                     "defaultFov": 45, "targetFov": 45}],
     "children": [{"id": "camera", "name": "Main Camera", "tag": "MainCamera",

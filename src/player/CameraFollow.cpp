@@ -18,6 +18,7 @@ constexpr float kZoomSeconds = 0.5f;
 }  // namespace
 
 void CameraFollow::OnEnable() {
+    if (!showsTargets) return;
     Shared(*this).CameraFollow.a_OnMoveToTarget.Subscribe(
         this, [this](Vec3 p) { MoveCamToTargetPoint(p); });
 }
@@ -57,9 +58,9 @@ Vec3 CameraFollow::FollowGoal(Vec3 target) const {
 void CameraFollow::LateUpdate() {
     const SceneObject* followed = camTarget.Get();
     if (!followed || Shared(*this).CameraFollow.showTargetPoint) return;
-    transform()->SetPosition(SmoothApproach(transform()->position(), FollowGoal(followed->position()),
-                                            velocity, smoothness, kNoSpeedLimit,
-                                            world().time.deltaTime));
+    transform()->SetPosition(SmoothApproach(transform()->position(),
+                                            FollowGoal(followed->position()), velocity, smoothness,
+                                            kNoSpeedLimit, world().time.deltaTime));
 }
 
 void CameraFollow::MoveCamToTargetPoint(Vec3 _position) {

@@ -28,10 +28,10 @@
 namespace sf {
 
 class CameraFollow : public Component {
-public:
-    float distance = 0;  // behind the target, along -z
-    float height = 0;    // above the target
-    Vec3 offset;         // only x is used: a sideways shift
+  public:
+    float distance = 0;    // behind the target, along -z
+    float height = 0;      // above the target
+    Vec3 offset;           // only x is used: a sideways shift
     float smoothness = 0;  // follow smoothing time, seconds
     // The zoom in normal play and while showing a point: the orthographic
     // size, or for a perspective camera its field of view in degrees.
@@ -43,6 +43,9 @@ public:
 
     // Shows a world position when Shared(*this).CameraFollow.a_OnMoveToTarget
     // is raised; Shared(*this).CameraFollow.showTargetPoint is true meanwhile.
+    // A camera that only follows (the road's, on the truck) takes no shows:
+    // a buy point shown by the road would fly it off the truck.
+    bool showsTargets = true;
 
     void OnEnable() override;
     void Start() override;
@@ -58,6 +61,7 @@ public:
             .Field("height", &CameraFollow::height)
             .Field("offset", &CameraFollow::offset)
             .Field("smoothness", &CameraFollow::smoothness)
+            .Field("showsTargets", &CameraFollow::showsTargets)
             .Field("camTarget", &CameraFollow::camTarget)
             .Field("velocity", &CameraFollow::velocity)
             .Field("defaultFov", &CameraFollow::defaultFov)
@@ -68,7 +72,7 @@ public:
             .Field("currentPosition", &CameraFollow::currentPosition);
     }
 
-private:
+  private:
     Vec3 FollowGoal(Vec3 target) const;
     void FrameTarget();
     void MoveCamToTargetPoint(Vec3 _position);

@@ -10,7 +10,7 @@ namespace sf {
 namespace {
 
 class CameraFollowTest : public MovementSceneTest {
-protected:
+  protected:
     void SetUp() override { LoadMovement(); }
 
     Vec3 CameraPos() { return cameraObject()->position(); }
@@ -47,7 +47,8 @@ TEST_F(CameraFollowTest, FollowsThePlayerWithSmoothing) {
     EXPECT_LT(CameraPos().x, 6.0f);
     engine().RunFor(3);
     ExpectNear(CameraPos(), Goal({6, 0, 3}), 1e-3f);
-    EXPECT_EQ(cameraObject()->eulerAngles(), (Quat::Euler(45, 0, 0).EulerAngles()));  // never turned
+    EXPECT_EQ(cameraObject()->eulerAngles(),
+              (Quat::Euler(45, 0, 0).EulerAngles()));  // never turned
 }
 
 TEST_F(CameraFollowTest, SidewaysOffsetUsesOnlyX) {
@@ -64,6 +65,19 @@ TEST_F(CameraFollowTest, CustomTargetIsFollowedInsteadOfThePlayer) {
     player()->SetPosition({-3, 0, -3});
     engine().RunFor(4);
     ExpectNear(CameraPos(), Goal({20, 0, 20}), 1e-3f);
+}
+
+TEST_F(CameraFollowTest, ACameraThatOnlyFollowsTakesNoShows) {
+    CameraFollow* camera = follow();
+    camera->showsTargets = false;
+    camera->gameObject()->SetActive(false);  // it subscribes when enabled
+    camera->gameObject()->SetActive(true);
+    engine().RunFor(3);
+    const Vec3 home = CameraPos();
+    shared().CameraFollow.a_OnMoveToTarget.Raise(kPoint);
+    engine().RunFor(1);
+    EXPECT_FALSE(shared().CameraFollow.showTargetPoint);
+    ExpectNear(CameraPos(), home, 1e-3f);
 }
 
 TEST_F(CameraFollowTest, ShowFliesToThePointHoldsAndComesBack) {
@@ -172,7 +186,7 @@ TEST_F(CameraFollowTest, DisabledCameraEndsItsShowAtHome) {
     EXPECT_EQ(CameraPos(), home);
     EXPECT_NEAR(camera()->orthographicSize, 9.5f, 1e-4f);
     engine().RunFor(2.5);
-    EXPECT_EQ(CameraPos(), home);  // no tween left running
+    EXPECT_EQ(CameraPos(), home);                          // no tween left running
     shared().CameraFollow.a_OnMoveToTarget.Raise(kPoint);  // a disabled camera does not listen
     EXPECT_FALSE(shared().CameraFollow.showTargetPoint);
 }
