@@ -11,7 +11,7 @@ Run from the repository root: python3 scripts/scene-gen/gen_donutshop.py assets
 import os
 
 from scene_files import ASSETS, mesh, write
-from shop_parts import (build_chain, camera_bounds, cash_stack, floating_label, insert_window, item_template,
+from shop_parts import (front_spans, build_chain, camera_bounds, cash_stack, floating_label, insert_window, item_template,
                         load_skeleton, machine, player, setup_camera, shelf, shop_panel, shop_screen, solid,
                         sound_player, staff_room, trigger, upgrade_zone, wall, wallet, way_on)
 
@@ -61,21 +61,13 @@ objects.append({
 })
 
 
-def front_spans():
-    """The front wall's stretches either side of the two doors."""
-    doors = sorted([(IN_DOOR_X - DOOR_WIDTH / 2, IN_DOOR_X + DOOR_WIDTH / 2),
-                    (OUT_DOOR_X - DOOR_WIDTH / 2, OUT_DOOR_X + DOOR_WIDTH / 2)])
-    edges = [-HALF_X] + [x for door in doors for x in door] + [HALF_X]
-    return [(edges[i], edges[i + 1]) for i in range(0, len(edges), 2)]
-
-
 BRICK = "#c8662b"
 objects.append({"name": "Walls", "children": [
     wall("North", [0, 1, HALF_Z], [2 * HALF_X + 0.5, 2, 0.5], BRICK),
     wall("East", [HALF_X, 1, (PAVEMENT_Z + HALF_Z) / 2], [0.5, 2, HALF_Z - PAVEMENT_Z + 0.5], BRICK),
     wall("West", [-HALF_X, 1, (PAVEMENT_Z + HALF_Z) / 2], [0.5, 2, HALF_Z - PAVEMENT_Z + 0.5], BRICK),
     wall("Street", [0, 1, PAVEMENT_Z], [2 * HALF_X + 0.5, 2, 0.5], "#7f8c8d"),
-    *[wall(f"Front{i}", [(a + b) / 2, 1, -HALF_Z], [b - a, 2, 0.5], BRICK) for i, (a, b) in enumerate(front_spans())],
+    *[wall(f"Front{i}", [(a + b) / 2, 1, -HALF_Z], [b - a, 2, 0.5], BRICK) for i, (a, b) in enumerate(front_spans(HALF_X, (IN_DOOR_X, OUT_DOOR_X), DOOR_WIDTH))],
     # Outside, arrivals and leavers keep to their own side.
     wall("PavementDivider", [3.5, 1, (PAVEMENT_Z - HALF_Z) / 2], [0.5, 2, -HALF_Z - PAVEMENT_Z - 0.5], "#7f8c8d"),
 ]})

@@ -1031,3 +1031,10 @@ def shop_screen(objects, canvas, camera, player_object, staff_pref, completion_t
     insert_window(canvas, helper_window(staff_pref))
     insert_window(canvas, upgrade_window(player_object))
     objects += [canvas, camera, game_manager()]
+
+
+def front_spans(half_x, door_xs, door_width):
+    """The front wall's stretches (x from, x to) either side of its doors."""
+    doors = sorted((x - door_width / 2, x + door_width / 2) for x in door_xs)
+    edges = [-half_x] + [x for door in doors for x in door] + [half_x]
+    return [(edges[i], edges[i + 1]) for i in range(0, len(edges), 2)]
