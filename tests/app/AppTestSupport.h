@@ -4,6 +4,7 @@
 // captured in files, plus scratch folders, small file helpers and the
 // options of the games tests make in process.
 #include <fcntl.h>
+#include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -82,8 +83,11 @@ struct Outcome {
 };
 
 // Runs `shopfloor ARGS...` from the repository root to its end, with
-// `env` ("NAME=value") added to its environment.
-inline Outcome RunShopfloor(const std::vector<std::string>& args, const std::vector<std::string>& env = {}) {
+// `env` ("NAME=value") added to its environment. With `pendingSignal` the
+// program starts with that signal blocked and already sent, as if it had
+// come the moment the program began to wait for it.
+inline Outcome RunShopfloor(const std::vector<std::string>& args, const std::vector<std::string>& env = {},
+                            int pendingSignal = 0) {
     TempDir scratch;
     const std::string outFile = scratch / "stdout";
     const std::string errFile = scratch / "stderr";
@@ -101,6 +105,13 @@ inline Outcome RunShopfloor(const std::vector<std::string>& args, const std::vec
         dup2(err, STDERR_FILENO);
         if (chdir(SHOPFLOOR_SOURCE_DIR) != 0) _exit(126);
         for (std::string& e : envCopy) putenv(e.data());
+        if (pendingSignal) {
+            sigset_t one;
+            sigemptyset(&one);
+            sigaddset(&one, pendingSignal);
+            sigprocmask(SIG_BLOCK, &one, nullptr);
+            raise(pendingSignal);  // blocked and pending survive exec
+        }
         execv(argv[0], argv.data());
         _exit(127);
     }

@@ -224,14 +224,56 @@ TEST(HeadlessRun, DumpListsPrefsWalletAndWatchedObjects) {
 
 TEST(HeadlessRun, BadOptionsAndScenesExitTwo) {
     TempDir dir;
-    EXPECT_EQ(RunShopfloor({"run", "--headless", "--seconds", "-1"}).exitCode, 2);
-    EXPECT_EQ(RunShopfloor({"run", "--headless", "--seconds", "nan"}).exitCode, 2);
+    struct Case {
+        std::vector<std::string> args;
+        const char* says;
+    } refused[] = {
+        {{"--seconds", "-1"}, "--seconds must be 0 to 31536000"},
+        {{"--seconds", "nan"}, "is not a number"},
+        {{"--seconds", " 5"}, "\" 5\" is not a number"},
+        {{"--seconds", "1e30"}, "a year of game time"},
+        {{"--seconds", "inf"}, "is not a number"},
+        {{"--seed", "-1"}, "--seed: \"-1\" is not a whole number, 0 or above"},
+        {{"--seed", "18446744073709551616"}, "is too large"},
+        {{"--data-dir", ""}, "--data-dir must name a folder"},
+        {{"--script", dir.path().string()}, "it is a folder"},
+    };
+    for (const Case& c : refused) {
+        std::vector<std::string> args = {"run", "--headless"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const Outcome o = RunShopfloor(args);
+        EXPECT_EQ(o.exitCode, 2) << c.args[0] << " " << c.args[1];
+        EXPECT_THAT(o.err, HasSubstr(c.says)) << c.args[0] << " " << c.args[1];
+    }
+    // The whole range of seeds is taken.
+    EXPECT_EQ(RunShopfloor({"run", "--headless", "--seconds", "0", "--seed", "18446744073709551615",
+                            "--data-dir", dir / "seeded"})
+                  .exitCode,
+              0);
     const Outcome noScene = RunShopfloor({"run", "--headless", "--data-dir", dir / "d", "--scene", "NoSuchScene"});
     EXPECT_EQ(noScene.exitCode, 2);
     const Outcome noScript =
         RunShopfloor({"run", "--headless", "--data-dir", dir / "d", "--script", dir / "missing.txt"});
     EXPECT_EQ(noScript.exitCode, 2);
     EXPECT_THAT(noScript.err, HasSubstr("cannot read script"));
+}
+
+// Stopped from outside, a run still says what it did: the summary, the
+// report, and the conventional exit status of the signal.
+TEST(HeadlessRun, ASignalStopsTheRunWithItsSummaryAndReport) {
+    for (const int sig : {SIGTERM, SIGINT}) {
+        TempDir dir;
+        const std::string report = dir / "report.json";
+        const Outcome o = RunShopfloor(
+            {"run", "--headless", "--bot", "--seconds", "600", "--data-dir", dir / "d", "--report", report},
+            {}, sig);
+        EXPECT_EQ(o.exitCode, 128 + sig) << o.err;
+        EXPECT_THAT(o.err, HasSubstr(sig == SIGTERM ? "stopped by SIGTERM" : "stopped by SIGINT"));
+        EXPECT_THAT(o.err, HasSubstr(", 0 frames, wallet "));
+        const Json r = ReadJson(report);
+        EXPECT_EQ(r["exitCode"], 128 + sig);
+        EXPECT_EQ(r["frames"], 0);
+    }
 }
 
 // With or without a display: help is the usage and nothing else, and a

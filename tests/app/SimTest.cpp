@@ -282,6 +282,23 @@ TEST(SimCommand, BadOptionsExitTwo) {
         << "needs --bot";
 }
 
+// --data-dir, as every command takes it: the runs' folders go there and stay.
+TEST(SimCommand, RunsFoldersGoIntoTheGivenDataFolder) {
+    test::TempDir dir;
+    const std::string runs = dir / "runs";
+    const test::Outcome o =
+        test::RunShopfloor({"sim", "--scene", test::FixturePath("walk.json"), "--runs", "1",
+                            "--seconds", "2", "--data-dir", runs});
+    ASSERT_EQ(o.exitCode, 0) << o.err;
+    EXPECT_TRUE(fs::exists(fs::path(runs) / "seed-1/report.json"));
+    EXPECT_TRUE(fs::is_directory(fs::path(runs) / "seed-1/data"));
+    // Used again it would not start fresh: refused, and nothing is run.
+    const test::Outcome again = test::RunShopfloor({"sim", "--runs", "1", "--data-dir", runs});
+    EXPECT_EQ(again.exitCode, 2);
+    EXPECT_THAT(again.err, HasSubstr("must be a new or empty folder"));
+    EXPECT_EQ(test::RunShopfloor({"sim", "--runs", "1", "--data-dir", ""}).exitCode, 2);
+}
+
 // A goal left out is left out of every run: here the perk stations.
 TEST(SimCommand, BotSkipReachesEveryRun) {
     test::TempDir dir;

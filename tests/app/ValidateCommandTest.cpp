@@ -3,6 +3,8 @@
 // file, the object and the field; any problem makes the exit code 2.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <sstream>
 #include <string>
@@ -141,6 +143,98 @@ TEST(ValidateCommand, BadArgumentsExitTwo) {
     EXPECT_EQ(RunValidateCommand(ParseArgs({"a", "b"}, {}), out, err), 2);
     EXPECT_EQ(err.str(), "usage: shopfloor validate [PATH]\n");
     EXPECT_EQ(out.str(), "");
+}
+
+// A template that includes itself, once or twice side by side, or a chain
+// that multiplies past any sane size, is a problem named where it happens,
+// found without building the objects first.
+TEST(ValidateCommand, TemplatesThatGrowWithoutEndAreProblems) {
+    TempDir assets;
+    fs::create_directories(assets.path() / "templates/Loop");
+    WriteText(assets / "templates/Loop/Twice.json", R"({ "name": "Note", "children": [
+        { "name": "A", "template": "templates/Loop/Twice" },
+        { "name": "B", "template": "templates/Loop/Twice" } ] })");
+    WriteText(assets / "templates/Loop/Ping.json",
+              R"({ "name": "Ping", "children": [ { "template": "templates/Loop/Pong" } ] })");
+    WriteText(assets / "templates/Loop/Pong.json",
+              R"({ "name": "Pong", "children": [ { "template": "templates/Loop/Ping" } ] })");
+    // Eighteen levels, each holding the next twice: 2^18 objects.
+    fs::create_directories(assets.path() / "templates/Grow");
+    for (int level = 0; level < 18; ++level) {
+        const std::string next = "templates/Grow/L" + std::to_string(level + 1);
+        WriteText(assets / ("templates/Grow/L" + std::to_string(level) + ".json"),
+                  R"({ "name": "L", "children": [ { "template": ")" + next +
+                      R"(" }, { "template": ")" + next + R"(" } ] })");
+    }
+    WriteText(assets / "templates/Grow/L18.json", R"({ "name": "Leaf" })");
+    const std::string env = "SHOPFLOOR_ASSETS=" + assets.path().string();
+    const Outcome loops =
+        RunShopfloor({"validate", (assets.path() / "templates/Loop").string()}, {env});
+    EXPECT_EQ(loops.exitCode, 2) << loops.err;
+    const std::vector<std::string> problems = Lines(loops.err);
+    EXPECT_THAT(problems, ::testing::Contains(HasSubstr(
+                              "Twice.json: Note/A: template: templates/Loop/Twice includes itself")));
+    EXPECT_THAT(problems, ::testing::Contains(HasSubstr(
+                              "Twice.json: Note/B: template: templates/Loop/Twice includes itself")));
+    EXPECT_THAT(problems, ::testing::Contains(HasSubstr(
+                              "Pong.json: Ping/Pong/Object: template: templates/Loop/Ping includes itself")));
+    EXPECT_EQ(problems.size(), 4u) << loops.err;  // one per place, not one per copy
+    // The root alone, so that only one build runs into the bound.
+    const Outcome grows =
+        RunShopfloor({"validate", (assets.path() / "templates/Grow/L0.json").string()}, {env});
+    EXPECT_EQ(grows.exitCode, 2);
+    EXPECT_THAT(grows.err, HasSubstr(": more than 100000 objects in one build"));
+}
+
+// Settings are read when the scene runs; a bad one would only be logged then.
+TEST(ValidateCommand, BadNavSettingsAreProblems) {
+    TempDir dir;
+    for (const char* value : {"\"x\"", "null", "-1", "5"}) {
+        const fs::path file = dir.path() / "scene.json";
+        WriteText(file, std::string(R"({ "name": "S", "settings": { "nav": { "cellSize": )") +
+                            value + R"( } }, "objects": [] })");
+        const Validated v = Validate({file.string()});
+        EXPECT_EQ(v.exitCode, 2) << value;
+        EXPECT_THAT(v.problems,
+                    ::testing::ElementsAre(file.string() +
+                                           ": (scene): settings.nav.cellSize: must be a number "
+                                           "from 0.02 to 2, got " +
+                                           value))
+            << value;
+    }
+}
+
+// Not a scene file nor a folder: a device would read as empty, a pipe
+// would block the read for ever.
+TEST(ValidateCommand, ADeviceOrAPipeIsRefusedByName) {
+    TempDir dir;
+    const fs::path pipe = dir.path() / "scenes.json";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    for (const std::string& path : {std::string("/dev/null"), pipe.string()}) {
+        std::ostringstream out, err;
+        EXPECT_EQ(RunValidateCommand(ParseArgs({path}, {}), out, err), 2) << path;
+        EXPECT_EQ(err.str(),
+                  "shopfloor validate: not a file or a folder of scenes: " + path + "\n");
+    }
+    // Inside a folder, a pipe named like a scene is passed over.
+    std::ostringstream out, err;
+    EXPECT_EQ(RunValidateCommand(ParseArgs({dir.path().string()}, {}), out, err), 0) << err.str();
+    EXPECT_THAT(out.str(), HasSubstr("0 files checked, 0 problems\n"));
+}
+
+TEST(ValidateCommand, AnUnreadableFolderIsAProblemAndTheRestIsChecked) {
+    if (geteuid() == 0) GTEST_SKIP() << "every folder is readable to root";
+    TempDir dir;
+    fs::create_directories(dir.path() / "locked");
+    fs::create_directories(dir.path() / "open");
+    WriteText(dir / "open/bad.json", R"({ "name": oops })");
+    fs::permissions(dir.path() / "locked", fs::perms::none);
+    const Validated v = Validate({dir.path().string()});
+    fs::permissions(dir.path() / "locked", fs::perms::owner_all);
+    EXPECT_EQ(v.exitCode, 2);
+    EXPECT_THAT(v.out, HasSubstr("1 files checked, 2 problems"));
+    EXPECT_THAT(v.problems, ::testing::Contains(HasSubstr("locked: cannot read the folder: ")));
+    EXPECT_THAT(v.problems, ::testing::Contains(HasSubstr("bad.json:1:12: invalid JSON")));
 }
 
 }  // namespace

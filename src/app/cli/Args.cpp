@@ -1,6 +1,9 @@
 #include "app/cli/Args.h"
 
+#include <cctype>
 #include <charconv>
+#include <cmath>
+#include <stdexcept>
 
 namespace sf::app {
 
@@ -48,12 +51,15 @@ ParsedArgs ParseArgs(const std::vector<std::string>& args, const std::vector<Opt
     return out;
 }
 
+// Whole text only: std::stod would skip leading blanks and take "inf".
 double ParseNumber(const std::string& option, const std::string& text) {
-    try {
-        size_t used = 0;
-        double v = std::stod(text, &used);
-        if (used == text.size()) return v;
-    } catch (const std::exception&) {
+    if (!text.empty() && !std::isspace(static_cast<unsigned char>(text.front()))) {
+        try {
+            size_t used = 0;
+            const double v = std::stod(text, &used);
+            if (used == text.size() && std::isfinite(v)) return v;
+        } catch (const std::exception&) {
+        }
     }
     throw UsageError{"--" + option + ": \"" + text + "\" is not a number"};
 }
@@ -63,6 +69,16 @@ long long ParseInteger(const std::string& option, const std::string& text) {
     auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
     if (ec != std::errc() || p != text.data() + text.size())
         throw UsageError{"--" + option + ": \"" + text + "\" is not a whole number"};
+    return v;
+}
+
+uint64_t ParseUnsigned(const std::string& option, const std::string& text) {
+    uint64_t v = 0;
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec == std::errc::result_out_of_range)
+        throw UsageError{"--" + option + ": \"" + text + "\" is too large"};
+    if (ec != std::errc() || p != text.data() + text.size())
+        throw UsageError{"--" + option + ": \"" + text + "\" is not a whole number, 0 or above"};
     return v;
 }
 

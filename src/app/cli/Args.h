@@ -2,6 +2,7 @@
 // Command-line parsing: a command's words and its `--option value`,
 // `--option=value` and `--flag` in any order. Each command declares its
 // options; anything else is a usage error (exit 2).
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -37,5 +38,6 @@ ParsedArgs ParseArgs(const std::vector<std::string>& args, const std::vector<Opt
 // Typed option values; throw UsageError naming the option.
 double ParseNumber(const std::string& option, const std::string& text);
 long long ParseInteger(const std::string& option, const std::string& text);
+uint64_t ParseUnsigned(const std::string& option, const std::string& text);
 
 }  // namespace sf::app

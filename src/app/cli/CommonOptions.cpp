@@ -55,9 +55,22 @@ AdsMode ReadAdsMode(const std::string& text) {
 }
 
 uint64_t ReadSeed(const std::string& text) {
-    const long long v = ParseInteger("seed", text);
-    if (v < 0) throw UsageError{"--seed must not be negative"};
-    return static_cast<uint64_t>(v);
+    return ParseUnsigned("seed", text);
+}
+
+std::optional<std::string> ReadDataDir(const ParsedArgs& args) {
+    std::optional<std::string> dir = args.Value("data-dir");
+    if (dir && dir->empty()) throw UsageError{"--data-dir must name a folder"};
+    return dir;
+}
+
+double ReadGameSeconds(const std::string& option, const std::string& text, bool zeroAllowed) {
+    constexpr double kYear = 365.0 * 24 * 3600;
+    const double v = ParseNumber(option, text);
+    if (v < 0 || (!zeroAllowed && v == 0) || v > kYear)
+        throw UsageError{"--" + option + " must be " + (zeroAllowed ? "0" : "above 0") +
+                         " to 31536000 (a year of game time)"};
+    return v;
 }
 
 }  // namespace sf::app

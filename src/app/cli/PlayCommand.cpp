@@ -81,7 +81,7 @@ int RunPlayCommand(const ParsedArgs& a) {
 
     SessionOptions s;
     s.scene = a.Value("scene").value_or("");
-    s.dataDir = a.Value("data-dir");
+    s.dataDir = ReadDataDir(a);
     if (auto v = a.Value("seed")) s.seed = ReadSeed(*v);
     if (auto v = a.Value("ads")) s.services.adsMode = ReadAdsMode(*v);
     // A fixed frame count runs on the fixed clock, so a screenshot is the

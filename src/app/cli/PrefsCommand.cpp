@@ -24,7 +24,7 @@ const char* TypeName(PrefStore::Entry::Type t) {
 }
 
 std::unique_ptr<PrefStore> OpenStore(const ParsedArgs& args, std::ostream& err) {
-    auto dir = ResolveDataDir(args.Value("data-dir"));
+    auto dir = ResolveDataDir(ReadDataDir(args));
     std::string error;
     if (dir.empty()) {
         err << "shopfloor: no data folder (set --data-dir or HOME)\n";

@@ -38,14 +38,11 @@ int Run(const ParsedArgs& a) {
 HeadlessOptions ReadHeadlessOptions(const ParsedArgs& a) {
     HeadlessOptions o;
     if (auto v = a.Value("scene")) o.session.scene = *v;
-    if (auto v = a.Value("seconds")) {
-        o.seconds = ParseNumber("seconds", *v);
-        if (!(*o.seconds >= 0) || !std::isfinite(*o.seconds))
-            throw UsageError{"--seconds must be a finite number, not negative"};
-    }
+    if (auto v = a.Value("seconds"))
+        o.seconds = ReadGameSeconds("seconds", *v, /*zeroAllowed=*/true);
     if (auto v = a.Value("seed")) o.session.seed = ReadSeed(*v);
     if (auto v = a.Value("ads")) o.session.services.adsMode = ReadAdsMode(*v);
-    o.session.dataDir = a.Value("data-dir");
+    o.session.dataDir = ReadDataDir(a);
     o.reportFile = a.Value("report").value_or("");
     o.scriptFile = a.Value("script").value_or("");
     o.tracePrefsFile = a.Value("trace-prefs").value_or("");

@@ -8,6 +8,7 @@
 
 #include "app/cli/OrderAssetCheck.h"
 #include "app/cli/UnusedComponentTypes.h"
+#include "platform/nav/NavSettings.h"
 #include "platform/render/ModelLoader.h"
 #include "platform/scene/AssetLibrary.h"
 #include "platform/scene/SceneFile.h"
@@ -24,13 +25,32 @@ SceneFile::Kind KindOf(const fs::path& file) {
     return SceneFile::Kind::Auto;
 }
 
-std::vector<fs::path> FilesUnder(const fs::path& root) {
+// The .json files under `root` (or `root` itself), sorted. A folder that
+// cannot be read is a problem of its own, and the walk goes on past it.
+std::vector<fs::path> FilesUnder(const fs::path& root, std::vector<std::string>& unreadable) {
+    std::error_code ec;
+    if (fs::is_regular_file(root, ec)) return {root};
     std::vector<fs::path> files;
-    if (fs::is_regular_file(root)) return {root};
-    for (auto& e : fs::recursive_directory_iterator(root))
-        if (e.is_regular_file() && e.path().extension() == ".json" &&
-            e.path().filename() != "build.json")
-            files.push_back(e.path());
+    fs::recursive_directory_iterator it(root, ec), end;
+    if (ec) unreadable.push_back(root.string() + ": cannot read the folder: " + ec.message());
+    for (; !ec && it != end; it.increment(ec)) {
+        std::error_code typeError;
+        if (it->is_directory(typeError) && !typeError) {
+            // Read ahead so that an unreadable folder is named, not thrown.
+            std::error_code openError;
+            fs::directory_iterator probe(it->path(), openError);
+            if (openError) {
+                unreadable.push_back(it->path().string() +
+                                     ": cannot read the folder: " + openError.message());
+                it.disable_recursion_pending();
+            }
+            continue;
+        }
+        if (it->is_regular_file(typeError) && it->path().extension() == ".json" &&
+            it->path().filename() != "build.json")
+            files.push_back(it->path());
+    }
+    if (ec) unreadable.push_back(root.string() + ": the walk stopped: " + ec.message());
     std::sort(files.begin(), files.end());
     return files;
 }
@@ -96,6 +116,23 @@ std::vector<std::string> ModelProblems(AssetLibrary& assets, const fs::path& fil
     return problems;
 }
 
+// The scene's settings that are read only when the scene runs (a bad
+// value would be logged then and replaced by its default).
+std::vector<std::string> SettingsProblems(const fs::path& file) {
+    std::vector<std::string> problems;
+    Json doc;
+    try {
+        doc = SceneFile::ParseFile(file);
+    } catch (const LoadError&) {
+        return problems;
+    }
+    if (!doc.is_object() || !doc.contains("settings")) return problems;
+    std::vector<std::string> nav;
+    NavSettings::FromSceneSettings(doc["settings"], &nav);
+    for (const std::string& p : nav) problems.push_back(file.string() + ": (scene): " + p);
+    return problems;
+}
+
 }  // namespace
 
 int RunValidateCommand(const ParsedArgs& args, std::ostream& out, std::ostream& err) {
@@ -110,12 +147,23 @@ int RunValidateCommand(const ParsedArgs& args, std::ostream& out, std::ostream& 
         err << "shopfloor validate: no such file or folder: " << root.string() << "\n";
         return 2;
     }
+    // A device or a pipe would block the read or yield no scene.
+    if (!fs::is_regular_file(root, ec) && !fs::is_directory(root, ec)) {
+        err << "shopfloor validate: not a file or a folder of scenes: " << root.string() << "\n";
+        return 2;
+    }
     // The files are built in a game of their own, with every type
     // registered, its templates found in the default assets folder.
     Game game;
     size_t problems = 0, files = 0;
     std::set<std::string> used;
-    for (const fs::path& f : FilesUnder(root)) {
+    std::vector<std::string> unreadable;
+    const std::vector<fs::path> listed = FilesUnder(root, unreadable);
+    for (const std::string& p : unreadable) {
+        err << p << "\n";
+        ++problems;
+    }
+    for (const fs::path& f : listed) {
         ++files;
         try {
             CollectComponentTypes(SceneFile::ParseFile(f), used);
@@ -129,6 +177,7 @@ int RunValidateCommand(const ParsedArgs& args, std::ostream& out, std::ostream& 
             found = SceneFile::Validate(game.world(), f, KindOf(f));
             for (std::string& p : ModelProblems(game.world().assets, f))
                 found.push_back(std::move(p));
+            for (std::string& p : SettingsProblems(f)) found.push_back(std::move(p));
         }
         for (const std::string& p : found) {
             err << p << "\n";

@@ -1,6 +1,7 @@
 #include "app/headless/HeadlessRunner.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -18,6 +19,7 @@
 #include "app/headless/RunStats.h"
 #include "app/headless/ScriptPlayer.h"
 #include "app/headless/ShopStats.h"
+#include "app/headless/StopSignals.h"
 #include "app/headless/TimeReached.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/World.h"
@@ -71,6 +73,10 @@ std::unique_ptr<ScriptPlayer> LoadScriptPlayer(const HeadlessOptions& o) {
         throw RunFailure{2, "--script and --bot cannot be combined: both would steer the player"};
     return std::make_unique<ScriptPlayer>(LoadScript(o.scriptFile), o.watch,
                                           o.verbose ? stderr : nullptr);
+}
+
+const char* SignalName(int sig) {
+    return sig == SIGTERM ? "SIGTERM" : sig == SIGINT ? "SIGINT" : "a signal";
 }
 
 class HeadlessRun {
@@ -154,6 +160,8 @@ class HeadlessRun {
                                                 " simulated seconds of --seconds ran out"};
                     break;
                 }
+                if (const int sig = stop_.Take())
+                    throw RunFailure{128 + sig, std::string("stopped by ") + SignalName(sig)};
                 engine.Tick();
                 ++frames;
                 stats_.AfterFrame(engine.ActiveScene(), Elapsed(&engine));
@@ -216,6 +224,8 @@ class HeadlessRun {
     }
 
     const HeadlessOptions& o_;
+    // First, so that the session's threads start with the signals blocked.
+    StopSignals stop_;
     // The session's engine while the loop runs, for the times of store writes.
     const Engine* engine_ = nullptr;
     // Declared before the session they observe, so they outlive its last write.

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -178,10 +179,16 @@ Script ParseScript(std::string_view text, std::string name) {
 }
 
 Script LoadScript(const std::filesystem::path& file) {
+    // A folder opens as a stream that reads nothing: an empty script that
+    // would pass. Pipes stay welcome (`--script <(...)`).
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec))
+        throw RunFailure{2, "cannot read script " + file.string() + ": it is a folder"};
     std::ifstream in(file, std::ios::binary);
     if (!in) throw RunFailure{2, "cannot read script " + file.string()};
     std::ostringstream text;
     text << in.rdbuf();
+    if (in.bad()) throw RunFailure{2, "cannot read script " + file.string()};
     return ParseScript(text.str(), file.string());
 }
 

@@ -44,6 +44,7 @@ struct SimOptionValues {
     std::string report;
     bool keep = false;
     bool verbose = false;
+    std::string dataDir;  // empty: a temporary folder
 };
 
 SimOptionValues Read(const ParsedArgs& a) {
@@ -56,9 +57,8 @@ SimOptionValues Read(const ParsedArgs& a) {
     o.jobs = std::min(o.runs, kDefaultJobs);
     if (auto v = a.Value("jobs")) o.jobs = static_cast<int>(ParseInteger("jobs", *v));
     if (o.jobs < 1 || o.jobs > 256) throw UsageError{"--jobs must be 1 to 256"};
-    if (auto v = a.Value("seconds")) o.seconds = ParseNumber("seconds", *v);
-    if (!(o.seconds > 0) || !std::isfinite(o.seconds))
-        throw UsageError{"--seconds must be a finite number above 0"};
+    if (auto v = a.Value("seconds"))
+        o.seconds = ReadGameSeconds("seconds", *v, /*zeroAllowed=*/false);
     if (auto v = a.Value("ads")) {
         ReadAdsMode(*v);
         o.ads = *v;
@@ -68,6 +68,7 @@ SimOptionValues Read(const ParsedArgs& a) {
     o.report = a.Value("report").value_or("");
     o.keep = a.Has("keep");
     o.verbose = a.Has("verbose");
+    o.dataDir = ReadDataDir(a).value_or("");
     return o;
 }
 
@@ -88,6 +89,21 @@ fs::path MakeTempRoot() {
     std::string pattern = (fs::temp_directory_path() / "shopfloor-sim-XXXXXX").string();
     if (!mkdtemp(pattern.data())) return {};
     return pattern;
+}
+
+// The given folder for the runs' folders: new or empty, since a run's
+// data folder must start fresh. Kept afterwards.
+fs::path OwnRoot(const std::string& dir, std::string* problem) {
+    std::error_code ec;
+    if (fs::exists(dir, ec) && (!fs::is_directory(dir, ec) || !fs::is_empty(dir, ec))) {
+        *problem = "--data-dir " + dir + " must be a new or empty folder";
+        return {};
+    }
+    if (!fs::create_directories(dir, ec) && ec) {
+        *problem = "cannot make " + dir + ": " + ec.message();
+        return {};
+    }
+    return fs::absolute(dir, ec);
 }
 
 std::vector<ChildRun> Plan(const SimOptionValues& o, const fs::path& root) {
@@ -165,6 +181,9 @@ Command SimCommand() {
              {"chart", true, false, "FILE.svg", "draw each run's wallet and unlocks as SVG"},
              {"report", true, false, "FILE", "write the summed-up report as JSON"},
              {"keep", false, false, "", "keep the runs' folders (data, report, log)"},
+             {"data-dir", true, false, "DIR",
+              "put the runs' folders (seed-N: data, report, log) in DIR, a new or empty folder, "
+              "and keep them (default: a temporary folder)"},
              {"verbose", false, false, "", "print each run's last line"}},
             RunSimCommand};
 }
@@ -183,10 +202,12 @@ int RunSimCommand(const ParsedArgs& args) {
         std::fprintf(stderr, "shopfloor: sim: cannot find this program's executable\n");
         return 1;
     }
-    const fs::path root = MakeTempRoot();
+    std::string rootProblem;
+    const fs::path root = o.dataDir.empty() ? MakeTempRoot() : OwnRoot(o.dataDir, &rootProblem);
     if (root.empty()) {
-        std::fprintf(stderr, "shopfloor: sim: cannot make a temporary folder\n");
-        return 1;
+        std::fprintf(stderr, "shopfloor: sim: %s\n",
+                     rootProblem.empty() ? "cannot make a temporary folder" : rootProblem.c_str());
+        return rootProblem.empty() ? 1 : 2;
     }
     std::vector<ChildRun> plan;
     try {
@@ -252,7 +273,7 @@ int RunSimCommand(const ParsedArgs& args) {
             code = 1;
         }
     }
-    if (failed > 0 || o.keep) {
+    if (failed > 0 || o.keep || !o.dataDir.empty()) {
         std::fprintf(stderr, "sim: run folders (data, report, log) kept in %s\n", root.c_str());
     } else {
         std::error_code ec;

@@ -8,12 +8,27 @@
 namespace sf {
 namespace {
 
-void ReadPositive(const Json& nav, const char* key, float& out, float min, float max) {
+void Report(std::vector<std::string>* problems, const std::string& message) {
+    if (problems)
+        problems->push_back(message);
+    else
+        Log::Error(message);
+}
+
+std::string Number(float v) {
+    std::string text = std::to_string(v);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.pop_back();
+    return text;
+}
+
+void ReadPositive(const Json& nav, const char* key, float& out, float min, float max,
+                  std::vector<std::string>* problems) {
     if (!nav.contains(key)) return;
     const Json& v = nav[key];
     if (!v.is_number() || v.get<float>() < min || v.get<float>() > max) {
-        Log::Error(std::string("nav settings: ") + key + " must be a number from " +
-                   std::to_string(min) + " to " + std::to_string(max));
+        Report(problems, std::string("settings.nav.") + key + ": must be a number from " +
+                             Number(min) + " to " + Number(max) + ", got " + v.dump());
         return;
     }
     out = v.get<float>();
@@ -21,19 +36,20 @@ void ReadPositive(const Json& nav, const char* key, float& out, float min, float
 
 }  // namespace
 
-NavSettings NavSettings::FromSceneSettings(const Json& sceneSettings) {
+NavSettings NavSettings::FromSceneSettings(const Json& sceneSettings,
+                                           std::vector<std::string>* problems) {
     NavSettings s;
     if (!sceneSettings.is_object() || !sceneSettings.contains("nav")) return s;
     const Json& nav = sceneSettings["nav"];
     if (!nav.is_object()) {
-        Log::Error("nav settings: \"nav\" must be an object");
+        Report(problems, "settings.nav: must be an object");
         return s;
     }
-    ReadPositive(nav, "agentRadius", s.agentRadius, 0.0f, 10.0f);
-    ReadPositive(nav, "agentHeight", s.agentHeight, 0.1f, 20.0f);
-    ReadPositive(nav, "agentClimb", s.agentClimb, 0.0f, 5.0f);
-    ReadPositive(nav, "cellSize", s.cellSize, 0.02f, 2.0f);
-    ReadPositive(nav, "cellHeight", s.cellHeight, 0.01f, 1.0f);
+    ReadPositive(nav, "agentRadius", s.agentRadius, 0.0f, 10.0f, problems);
+    ReadPositive(nav, "agentHeight", s.agentHeight, 0.1f, 20.0f, problems);
+    ReadPositive(nav, "agentClimb", s.agentClimb, 0.0f, 5.0f, problems);
+    ReadPositive(nav, "cellSize", s.cellSize, 0.02f, 2.0f, problems);
+    ReadPositive(nav, "cellHeight", s.cellHeight, 0.01f, 1.0f, problems);
     return s;
 }
 

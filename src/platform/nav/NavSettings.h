@@ -4,6 +4,9 @@
 //   "nav": { "agentRadius": 0.4, "agentHeight": 2, "agentClimb": 0.4,
 //            "cellSize": 0.15, "cellHeight": 0.05 }
 // Missing keys keep their defaults; bad values are reported and ignored.
+#include <string>
+#include <vector>
+
 #include "platform/math/Vec3.h"
 #include "platform/scene/FieldCodec.h"
 
@@ -17,7 +20,9 @@ struct NavSettings {
     float cellHeight = 0.05f;  // vertical voxel size
     int tileCells = 64;        // tile edge in cells; a change rebuilds whole tiles
 
-    static NavSettings FromSceneSettings(const Json& sceneSettings);
+    // Bad values are logged, or added to `problems` when given.
+    static NavSettings FromSceneSettings(const Json& sceneSettings,
+                                         std::vector<std::string>* problems = nullptr);
     // How far from the mesh a destination or path end may lie (half box).
     Vec3 SnapReach() const;
     bool operator==(const NavSettings&) const = default;

@@ -1,6 +1,8 @@
 #include "platform/scene/SceneFile.h"
 
+#include <algorithm>
 #include <deque>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -100,6 +102,9 @@ public:
         return scopes_.back();
     }
     std::vector<SceneObject*> built;  // roots this builder made
+    // A template file whose root is built now: what it holds may not
+    // include it again.
+    void Expanding(std::string file) { expanding_.push_back(std::move(file)); }
 
 private:
     void ApplyObjectKeys(const Json& j, SceneObject* o, FileScope& scope, const std::string& path);
@@ -107,13 +112,31 @@ private:
                        bool merge);
     void ApplyOverrides(const Json& j, SceneObject* o, FileScope& scope, const std::string& path);
     void RegisterId(const Json& j, SceneObject* o, FileScope& scope, const std::string& path);
+    // The same file may be named two ways (a path given to validate, the
+    // asset library's own); the file system settles it when names match.
+    bool IsExpanding(const std::string& file) const {
+        const std::filesystem::path name = std::filesystem::path(file).filename();
+        for (const std::string& f : expanding_) {
+            if (f == file) return true;
+            std::error_code ec;
+            if (std::filesystem::path(f).filename() == name && std::filesystem::equivalent(f, file, ec))
+                return true;
+        }
+        return false;
+    }
 
     Scene& scene_;
     std::deque<FileScope> scopes_;
     std::vector<PendingFields> pending_;
     std::vector<PendingParent> parents_;
     std::vector<std::string> problems_;
+    // Bounds on what one file may make, so that a bad file is an error
+    // rather than all of memory.
+    static constexpr int kMaxDepth = 64;
+    static constexpr int kMaxObjects = 100000;
     int depth_ = 0;
+    int objects_ = 0;
+    std::vector<std::string> expanding_;  // the template files being built, outermost first
 };
 
 std::string StrOr(const Json& j, const char* key, std::string def) {
@@ -253,9 +276,15 @@ SceneObject* Builder::BuildEntry(const Json& j, SceneObject* parent, FileScope& 
         Fail(scope, parentPath, "expected an object entry, got " + JsonTypeName(j));
         return nullptr;
     }
-    if (++depth_ > 64) {
+    if (++depth_ > kMaxDepth) {
         --depth_;
-        Fail(scope, path, "template: nesting too deep (a template that includes itself?)");
+        Fail(scope, path, "nesting deeper than " + std::to_string(kMaxDepth) + " levels");
+        return nullptr;
+    }
+    if (objects_ >= kMaxObjects) {
+        --depth_;
+        if (objects_++ == kMaxObjects)
+            Fail(scope, path, "more than " + std::to_string(kMaxObjects) + " objects in one build");
         return nullptr;
     }
     SceneObject* o = nullptr;
@@ -268,8 +297,20 @@ SceneObject* Builder::BuildEntry(const Json& j, SceneObject* parent, FileScope& 
             --depth_;
             return nullptr;
         }
+        // A template inside itself, even twice side by side, would grow
+        // without end (or twice per level): refused where it happens.
+        if (IsExpanding(p->file)) {
+            std::string chain;
+            for (const std::string& f : expanding_) chain += f + " -> ";
+            Fail(scope, path, "template: " + tmpl->get<std::string>() + " includes itself (" + chain +
+                                  p->file + ")");
+            --depth_;
+            return nullptr;
+        }
         FileScope& inner = NewScope(p->file);
+        expanding_.push_back(p->file);
         o = BuildEntry(p->root, parent, inner, parentPath);
+        expanding_.pop_back();
         if (!o) {
             --depth_;
             return nullptr;
@@ -284,6 +325,7 @@ SceneObject* Builder::BuildEntry(const Json& j, SceneObject* parent, FileScope& 
         ApplyOverrides(j, o, scope, path);
     } else {
         o = scene_.CreateDeferred(name, parent);
+        ++objects_;
         ApplyObjectKeys(j, o, scope, path);
         RegisterId(j, o, scope, path);
         AddComponents(j, o, scope, path, false);
@@ -405,6 +447,7 @@ SceneObject* SceneFile::BuildTemplate(Scene& scene, const Template& t, SceneObje
     SceneObject* root = nullptr;
     BuildAll(scene, [&](Builder& b) {
         FileScope& scope = b.NewScope(t.file);
+        b.Expanding(t.file);
         root = b.BuildEntry(t.root, parent, scope, parent ? parent->Path() : "");
         if (root) b.built.push_back(root);
     });

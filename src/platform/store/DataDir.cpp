@@ -1,5 +1,6 @@
 #include "platform/store/DataDir.h"
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -26,6 +27,16 @@ std::optional<std::string> ProcessEnv(const char* name) {
         }
     }
     return std::nullopt;
+}
+
+constexpr const char* kProbePrefix = ".write-probe-";
+
+// Named probes of a run that was killed between making and removing one.
+void RemoveLeftProbes(const std::filesystem::path& dir) {
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().filename().string().starts_with(kProbePrefix))
+            std::filesystem::remove(it->path(), ec);
 }
 
 void Fail(std::string* error, const std::filesystem::path& dir, const std::string& why) {
@@ -67,8 +78,20 @@ bool PrepareDataDir(const std::filesystem::path& dir, std::string* error) {
     }
     // Permission bits alone don't answer this (root ignores them, read-only
     // mounts don't show in them), so try what the store will do.
-    std::string probe = (dir / ".write-probe-XXXXXX").string();
-    const int fd = ::mkstemp(probe.data());
+    // An unnamed file leaves nothing behind even when the process dies here.
+    RemoveLeftProbes(dir);
+    int fd = ::open(dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        ::close(fd);
+        return true;
+    }
+    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
+        Fail(error, dir, std::string("is not writable: ") + std::strerror(errno));
+        return false;
+    }
+    // File systems without unnamed files: a named probe, removed at once.
+    std::string probe = (dir / (std::string(kProbePrefix) + "XXXXXX")).string();
+    fd = ::mkstemp(probe.data());
     if (fd < 0) {
         Fail(error, dir, std::string("is not writable: ") + std::strerror(errno));
         return false;

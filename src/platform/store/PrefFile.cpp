@@ -16,6 +16,9 @@ constexpr const char* kCreateTable =
 constexpr const char* kHasTable =
     "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'";
 constexpr const char* kObjectCount = "SELECT count(*) FROM sqlite_schema";
+constexpr const char* kExtraObjects =
+    "SELECT group_concat(type || ' ' || name, ', ') FROM "
+    "(SELECT type, name FROM sqlite_schema WHERE name != 'prefs' ORDER BY type, name)";
 
 bool IsDamage(int code) {
     const int primary = code & 0xff;
@@ -52,15 +55,22 @@ bool PrepareAll(SqliteConnection& db, SqliteFailure* failure) {
     return true;
 }
 
-// A store file holds the prefs table, or nothing yet. Anything else is
-// someone else's data and is left as it was found.
+// A store file holds the prefs table and nothing else, or nothing yet.
+// Anything more (other tables, views, triggers that would run on our
+// writes) makes it someone else's file, moved aside as it was found.
 bool IsStoreOrEmpty(SqliteConnection& db, bool* hasTable, SqliteFailure* failure) {
     const auto tables = db.QueryText(kHasTable, failure);
     const auto objects = tables ? db.QueryText(kObjectCount, failure) : std::nullopt;
     if (!objects) return false;
     *hasTable = *tables != "0";
-    if (*hasTable || *objects == "0") return true;
-    *failure = {SQLITE_CORRUPT, "holds other data, not a store"};
+    if (*objects == "0" || (*hasTable && *objects == "1")) return true;
+    if (!*hasTable) {
+        *failure = {SQLITE_CORRUPT, "holds other data, not a store"};
+        return false;
+    }
+    const auto extra = db.QueryText(kExtraObjects, failure);
+    if (!extra) return false;
+    *failure = {SQLITE_CORRUPT, "holds more than a store: " + *extra};
     return false;
 }
 
@@ -90,6 +100,13 @@ void CheckpointOnClose(SqliteConnection& db, bool enabled) {
 PrefFileOpen OpenPrefFile(const std::string& file, int busyTimeoutMs) {
     // A folder (or device, socket...) under the store's name can never open.
     std::error_code ec;
+    // A link to nowhere may point at a folder not mounted yet: say so and
+    // touch nothing, rather than start a fresh store beside the player's.
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(file, ec)) &&
+        !std::filesystem::exists(file, ec)) {
+        const std::string target = std::filesystem::read_symlink(file, ec).string();
+        return {Status::Failed, nullptr, "a link to " + target + ", which does not exist"};
+    }
     const auto kind = std::filesystem::status(file, ec).type();
     if (kind != std::filesystem::file_type::not_found &&
         kind != std::filesystem::file_type::regular && file != ":memory:") {

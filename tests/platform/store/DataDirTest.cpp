@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/store/DataDir.h"
+#include "tests/platform/store/StoreTestSupport.h"
 
 namespace sf {
 namespace {
@@ -62,6 +65,22 @@ TEST(DataDir, ResolveReadsTheProcessEnvironment) {
     } else {
         unsetenv("SHOPFLOOR_DATA_DIR");
     }
+}
+
+// Checking that the folder takes new files leaves none there, and sweeps
+// up the probe a killed run left behind.
+TEST(DataDir, PreparingLeavesNoProbeBehind) {
+    using test::TempDir;
+    using test::WriteBytes;
+    TempDir dir;
+    WriteBytes(dir.path() / ".write-probe-Ab12Cd", "");
+    WriteBytes(dir.path() / "prefs.db", "kept");
+    std::string error;
+    ASSERT_TRUE(PrepareDataDir(dir.path(), &error)) << error;
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+        names.push_back(e.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"prefs.db"});
 }
 
 }  // namespace

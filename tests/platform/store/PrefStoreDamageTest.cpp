@@ -78,6 +78,14 @@ void MakeForeignDatabase(const fs::path& file) {
     sqlite3_close(db);
 }
 
+// Runs `sql` on a closed store file, folding its WAL in first.
+void AddToSchema(const fs::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
 std::vector<fs::path> AsideFiles(const fs::path& dir, const std::string& suffix = "") {
     std::vector<fs::path> found;
     for (const auto& entry : fs::directory_iterator(dir)) {
@@ -134,6 +142,19 @@ TEST(PrefStoreDamage, UnusableFileIsMovedAsideAndAFreshStoreStarts) {
          }},
         {"another program's database",
          [](const fs::path& dir) { MakeForeignDatabase(dir / "prefs.db"); }},
+        // Our own table with something added: a trigger would run on our
+        // writes (this one empties the store), a view or table is not ours.
+        {"a trigger beside the store's table",
+         [](const fs::path& dir) {
+             MakeRealStore(dir);
+             AddToSchema(dir / "prefs.db",
+                         "CREATE TRIGGER wipe AFTER UPDATE ON prefs BEGIN DELETE FROM prefs; END");
+         }},
+        {"a view beside the store's table",
+         [](const fs::path& dir) {
+             MakeRealStore(dir);
+             AddToSchema(dir / "prefs.db", "CREATE VIEW everything AS SELECT * FROM prefs");
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -231,6 +252,13 @@ TEST(PrefStoreFolder, UnusableDataFolderIsAnErrorNotACrash) {
          },
          "cannot be created"},
         {"empty path", [](const fs::path&) { return fs::path(); }, "no data folder"},
+        {"the store a link to nowhere",
+         [](const fs::path& scratch) {
+             fs::create_directory(scratch / "data");
+             fs::create_symlink(scratch / "unmounted/prefs.db", scratch / "data/prefs.db");
+             return scratch / "data";
+         },
+         "a link to "},
     };
     for (const auto& c : cases) ExpectOpenFails(c);
 }
