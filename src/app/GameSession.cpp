@@ -5,6 +5,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/services/LocalServices.h"
 #include "platform/store/DataDir.h"
+#include "platform/store/DataDirLock.h"
 #include "platform/store/PrefStore.h"
 #include "shell/Game.h"
 
@@ -15,6 +16,8 @@ GameSession::GameSession(const SessionOptions& options) {
     std::string error;
     if (dataDir_.empty()) throw SessionError{1, "no data folder: give --data-dir or set HOME"};
     if (!PrepareDataDir(dataDir_, &error)) throw SessionError{1, error};
+    lock_ = DataDirLock::Acquire(dataDir_, &error);
+    if (!lock_) throw SessionError{1, error};
     store_ = PrefStore::Open(dataDir_, &error);
     if (!store_) throw SessionError{1, error};
     if (options.storeOpened) options.storeOpened(*store_);

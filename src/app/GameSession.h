@@ -16,6 +16,7 @@
 
 namespace sf {
 class Game;
+class DataDirLock;
 class PrefStore;
 class LocalServices;
 }  // namespace sf
@@ -54,6 +55,7 @@ public:
 
 private:
     std::filesystem::path dataDir_;
+    std::unique_ptr<DataDirLock> lock_;  // outlives the store it guards
     std::unique_ptr<PrefStore> store_;
     std::unique_ptr<Game> game_;
     LocalServices* services_ = nullptr;  // a part of the game's world

@@ -4,14 +4,25 @@
 #include <cmath>
 
 namespace sf {
+namespace {
+
+// Past kMaxTilesAcross an area is too large for any mesh anyway; clamping
+// keeps the count a valid int for the check that refuses it.
+int TilesAcross(float extent, float tileWorld) {
+    const double tiles = std::ceil(static_cast<double>(extent) / tileWorld);
+    if (!(tiles < NavGrid::kMaxTilesAcross)) return NavGrid::kMaxTilesAcross;
+    return std::max(1, static_cast<int>(tiles));
+}
+
+}  // namespace
 
 NavGrid NavGrid::Covering(const NavBox& area, float tileWorld, float cellSize, float minY, float maxY) {
     NavGrid g;
     g.tileWorld = tileWorld;
     g.originX = std::floor(area.min.x / cellSize) * cellSize;
     g.originZ = std::floor(area.min.z / cellSize) * cellSize;
-    g.tilesX = std::max(1, static_cast<int>(std::ceil((area.max.x - g.originX) / tileWorld)));
-    g.tilesZ = std::max(1, static_cast<int>(std::ceil((area.max.z - g.originZ) / tileWorld)));
+    g.tilesX = TilesAcross(area.max.x - g.originX, tileWorld);
+    g.tilesZ = TilesAcross(area.max.z - g.originZ, tileWorld);
     g.minY = minY;
     g.maxY = maxY;
     return g;

@@ -15,6 +15,7 @@ struct NavTile {
 };
 
 struct NavGrid {
+    static constexpr int kMaxTilesAcross = 1 << 16;
     float originX = 0;
     float originZ = 0;
     float tileWorld = 1;  // tile edge in world units
@@ -26,7 +27,7 @@ struct NavGrid {
     // Whole tiles covering `area` in the ground plane; minY/maxY as given.
     static NavGrid Covering(const NavBox& area, float tileWorld, float cellSize, float minY, float maxY);
 
-    int TileCount() const { return tilesX * tilesZ; }
+    long long TileCount() const { return static_cast<long long>(tilesX) * tilesZ; }
     NavBox TileBox(NavTile t) const;
     NavBox Bounds() const;
     // Tiles touching `box`, row by row; none when it lies outside the grid.

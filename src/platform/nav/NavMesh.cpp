@@ -49,8 +49,10 @@ std::unique_ptr<NavMesh> NavMesh::Build(const NavSettings& settings, const NavGr
 }
 
 bool NavMesh::Init() {
-    const int tileBits = BitsFor(grid_.TileCount());
-    if (tileBits > kTileAndPolyBits - 8) return false;  // keep room for 256 polygons a tile
+    // Keep room for 256 polygons a tile; a larger area is refused before
+    // anything is allocated for it.
+    if (grid_.TileCount() > (1LL << (kTileAndPolyBits - 8))) return false;
+    const int tileBits = BitsFor(static_cast<int>(grid_.TileCount()));
     dtNavMeshParams params{};
     params.orig[0] = grid_.originX;
     params.orig[1] = grid_.minY;

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <atomic>
 #include <bit>
 #include <charconv>
@@ -47,6 +48,9 @@ std::optional<PrefStore::Entry> ToEntry(const SqliteConnection::Use& row) {
     }
     return std::nullopt;  // a type this build does not know
 }
+
+// SQLite's default page, the unit of the log's settings.
+constexpr std::uint64_t kPageBytes = 4096;
 
 // Opens <dir>/prefs.db; a damaged file is moved aside once and replaced.
 std::unique_ptr<SqliteConnection> OpenOrReplace(const std::filesystem::path& file,
@@ -111,6 +115,17 @@ std::unique_ptr<PrefStore> PrefStore::Open(const std::filesystem::path& dataDir,
                      "': " + store->db_->LastFailure().message;
         }
         return nullptr;
+    }
+    // The log is reused, never shrunk, after a checkpoint: without a limit
+    // it keeps the largest size it ever reached.
+    const std::uint32_t walPages = std::max(options.maxWalPages, options.checkpointWalPages);
+    if (walPages != UINT32_MAX) {
+        const std::string limit = "PRAGMA journal_size_limit=" +
+                                  std::to_string(static_cast<std::uint64_t>(walPages) * kPageBytes);
+        if (!store->db_->Exec(limit.c_str())) {
+            if (error) *error = "cannot limit the log of '" + file.string() + "'";
+            return nullptr;
+        }
     }
     const WalCheckpointer::Settings settings{options.checkpointWalPages, options.maxWalPages,
                                              options.busyTimeoutMs};

@@ -1,4 +1,6 @@
 // Path and position queries on meshes built from markup made in code.
+#include <gmock/gmock.h>
+
 #include <cmath>
 #include <limits>
 
@@ -170,6 +172,23 @@ TEST_F(NavMeshQueryTest, NoFloorMeansNoMesh) {
     Vec3 out;
     EXPECT_FALSE(nav().SamplePosition({0, 0, 0}, 5.0f, &out));
     EXPECT_TRUE(nav().FindPath({-3, 0, 0}, {3, 0, 0}).empty());
+}
+
+// A floor a thousand kilometres wide is refused with one line before any
+// memory is taken for it; the world goes on without a mesh.
+TEST_F(NavMeshQueryTest, AFloorTooLargeForAnyMeshIsRefusedNotAllocated) {
+    for (const Vec3 size : {Vec3{1e6f, 0.1f, 1e6f}, Vec3{1e12f, 0.1f, 1e12f}}) {
+        ASSERT_EQ(engine.Scenes().LoadNow(NavFixture("empty.json")), "");
+        Floor({0, -0.05f, 0}, size);
+        std::vector<std::string> errors;
+        Log::SetSink([&](LogLevel level, std::string_view line) {
+            if (level == LogLevel::Error) errors.emplace_back(line);
+        });
+        Vec3 out;
+        EXPECT_FALSE(nav().SamplePosition({0, 0, 0}, 5.0f, &out));
+        Log::SetSink({});
+        EXPECT_THAT(errors, ::testing::ElementsAre(::testing::HasSubstr("too large for one mesh")));
+    }
 }
 
 TEST(NavSettingsTest, ReadsNavObjectAndKeepsDefaultsForBadValues) {

@@ -6,6 +6,7 @@
 #include <bit>
 #include <climits>
 #include <cstdint>
+#include <filesystem>
 #include <limits>
 #include <string>
 #include <vector>
@@ -283,6 +284,34 @@ TEST(PrefStore, WalPastThresholdTriggersBackgroundCheckpoints) {
     ASSERT_EQ(reopened->List().size(), 300u);
     EXPECT_EQ(reopened->GetString("k299"), std::string(500, 'v'));
     EXPECT_THAT(log.errors, ::testing::IsEmpty());
+}
+
+// A reader that pins the log lets it grow far past its cap; once the log
+// is folded in and restarted it shrinks back to the cap, so a long session
+// never keeps the high-water mark on disk.
+TEST(PrefStore, TheWalShrinksBackToItsCapOnceCheckpointed) {
+    TempDir dir;
+    PrefStore::Options options;
+    options.checkpointWalPages = 4;
+    options.maxWalPages = 16;
+    auto store = OpenIn(dir, options);
+    store->SetInt("first", 1);
+    sqlite3* reader = nullptr;
+    ASSERT_EQ(sqlite3_open(store->File().c_str(), &reader), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM prefs;", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    for (int i = 0; i < 400; ++i) store->SetString(Numbered("k", i), std::string(2000, 'v'));
+    const auto wal = std::filesystem::path(store->File().string() + "-wal");
+    const auto cap = static_cast<std::uintmax_t>(options.maxWalPages) * 4096;
+    ASSERT_GT(std::filesystem::file_size(wal), 10 * cap) << "the reader should have pinned the log";
+    sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(reader);
+    store->CheckpointNow();
+    store->SetInt("after", 2);  // the next write restarts the log
+    store->CheckpointNow();
+    store->SetInt("again", 3);
+    EXPECT_LE(std::filesystem::file_size(wal), cap + 2 * 4096);
+    EXPECT_EQ(store->GetString("k399"), std::string(2000, 'v'));
 }
 
 }  // namespace
