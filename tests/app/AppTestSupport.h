@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -83,11 +84,10 @@ struct Outcome {
 };
 
 // Runs `shopfloor ARGS...` from the repository root to its end, with
-// `env` ("NAME=value") added to its environment. With `pendingSignal` the
-// program starts with that signal blocked and already sent, as if it had
-// come the moment the program began to wait for it.
+// `env` ("NAME=value") added to its environment; `beforeExec` runs in the
+// child just before the program starts (limits, signals).
 inline Outcome RunShopfloor(const std::vector<std::string>& args, const std::vector<std::string>& env = {},
-                            int pendingSignal = 0) {
+                            const std::function<void()>& beforeExec = {}) {
     TempDir scratch;
     const std::string outFile = scratch / "stdout";
     const std::string errFile = scratch / "stderr";
@@ -105,13 +105,7 @@ inline Outcome RunShopfloor(const std::vector<std::string>& args, const std::vec
         dup2(err, STDERR_FILENO);
         if (chdir(SHOPFLOOR_SOURCE_DIR) != 0) _exit(126);
         for (std::string& e : envCopy) putenv(e.data());
-        if (pendingSignal) {
-            sigset_t one;
-            sigemptyset(&one);
-            sigaddset(&one, pendingSignal);
-            sigprocmask(SIG_BLOCK, &one, nullptr);
-            raise(pendingSignal);  // blocked and pending survive exec
-        }
+        if (beforeExec) beforeExec();
         execv(argv[0], argv.data());
         _exit(127);
     }
@@ -121,6 +115,17 @@ inline Outcome RunShopfloor(const std::vector<std::string>& args, const std::vec
     o.out = ReadText(outFile);
     o.err = ReadText(errFile);
     return o;
+}
+
+// For beforeExec: the program starts with `sig` blocked and already sent,
+// as if it came the moment the program began to wait for it (blocked and
+// pending signals survive exec).
+inline void SendBlocked(int sig) {
+    sigset_t one;
+    sigemptyset(&one);
+    sigaddset(&one, sig);
+    sigprocmask(SIG_BLOCK, &one, nullptr);
+    raise(sig);
 }
 
 // The lines of `text` without their line feeds.

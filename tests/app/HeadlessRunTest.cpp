@@ -266,7 +266,7 @@ TEST(HeadlessRun, ASignalStopsTheRunWithItsSummaryAndReport) {
         const std::string report = dir / "report.json";
         const Outcome o = RunShopfloor(
             {"run", "--headless", "--bot", "--seconds", "600", "--data-dir", dir / "d", "--report", report},
-            {}, sig);
+            {}, [sig] { SendBlocked(sig); });
         EXPECT_EQ(o.exitCode, 128 + sig) << o.err;
         EXPECT_THAT(o.err, HasSubstr(sig == SIGTERM ? "stopped by SIGTERM" : "stopped by SIGINT"));
         EXPECT_THAT(o.err, HasSubstr(", 0 frames, wallet "));

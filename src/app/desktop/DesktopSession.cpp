@@ -1,5 +1,6 @@
 #include "app/desktop/DesktopSession.h"
 
+#include "app/desktop/SaveNotice.h"
 #include "platform/engine/World.h"
 #include "platform/log/Log.h"
 
@@ -103,6 +104,7 @@ void DesktopSession::Render() {
     renderer_->DrawScene(scene);
     ad_.Draw(renderer_->painter());
     debug_.Draw(scene, renderer_->painter());
+    if (engine_.world().HasStore()) DrawSaveNotice(engine_.world().store(), renderer_->painter());
     renderer_->CompleteFrame();
 }
 

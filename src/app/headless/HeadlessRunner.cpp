@@ -75,6 +75,13 @@ std::unique_ptr<ScriptPlayer> LoadScriptPlayer(const HeadlessOptions& o) {
                                           o.verbose ? stderr : nullptr);
 }
 
+std::string SaveTroubleText(const PrefStore::Trouble& t) {
+    return "saving failed " + std::to_string(t.failedSaves) + " times (first: " + t.firstReason +
+           ")" +
+           (t.unsaved ? "; " + std::to_string(t.unsaved) + " changes are not saved"
+                      : "; every change was saved in the end");
+}
+
 const char* SignalName(int sig) {
     return sig == SIGTERM ? "SIGTERM" : sig == SIGINT ? "SIGINT" : "a signal";
 }
@@ -179,6 +186,10 @@ class HeadlessRun {
         }
         if (driver) driver->Stop();
         progress.Finish();
+        // The game never noticed a failing save; the run's outcome must.
+        session.store().Flush();
+        if (const PrefStore::Trouble t = session.store().SaveTrouble(); t.failedSaves > 0 && !failure)
+            failure = RunFailure{1, SaveTroubleText(t)};
 
         RunSummary s;
         s.scene = engine.Scenes().ActiveSceneName();

@@ -48,6 +48,8 @@ std::string PrefTrace::Line(const PrefStore::Entry& entry) {
 }
 
 void PrefTrace::OnWrite(const PrefStore::Entry& entry) {
+    // Only what the file acknowledged: the trace is checked against it.
+    if (!entry.saved) return;
     const std::string line = Line(entry) + "\n";
     std::lock_guard lock(mutex_);
     if (!file_) return;

@@ -101,6 +101,7 @@ class World {
     bool HasInput() const { return input_ != nullptr; }
     bool HasScenes() const { return scenes_ != nullptr; }
     bool HasUi() const { return ui_ != nullptr; }
+    bool HasStore() const { return store_ != nullptr; }
 
     void Set(PhysicsWorld* p) { physics_ = p; }
     void Set(NavWorld* p) { nav_ = p; }

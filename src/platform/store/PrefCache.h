@@ -40,6 +40,15 @@ public:
     void PutText(std::string_view key, std::string_view text);
     void Erase(std::string_view key);
     void Clear() { rows_.clear(); }
+    // Every row, in no particular order.
+    template <class F>
+    void ForEach(F&& f) const {
+        for (const auto& [key, row] : rows_) f(key, row);
+    }
+    const Row* Raw(std::string_view key) const {
+        const auto found = rows_.find(key);
+        return found == rows_.end() ? nullptr : &found->second;
+    }
 
 private:
     struct Hash {

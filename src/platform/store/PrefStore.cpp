@@ -30,25 +30,6 @@ std::string FloatText(float value) {
     return std::string(text, end);
 }
 
-std::optional<PrefStore::Entry> ToEntry(const SqliteConnection::Use& row) {
-    PrefStore::Entry entry{row.ColumnText(0), Type::Int, {}};
-    switch (static_cast<PrefType>(row.ColumnInt(1))) {
-        case PrefType::Int:
-            entry.value = std::to_string(row.ColumnInt(2));
-            return entry;
-        case PrefType::Float:
-            entry.type = Type::Float;
-            entry.value =
-                FloatText(std::bit_cast<float>(static_cast<std::uint32_t>(row.ColumnInt(2))));
-            return entry;
-        case PrefType::String:
-            entry.type = Type::String;
-            entry.value = row.ColumnText(2);
-            return entry;
-    }
-    return std::nullopt;  // a type this build does not know
-}
-
 // SQLite's default page, the unit of the log's settings.
 constexpr std::uint64_t kPageBytes = 4096;
 
@@ -77,17 +58,42 @@ std::unique_ptr<SqliteConnection> OpenOrReplace(const std::filesystem::path& fil
     return std::move(opened.db);
 }
 
-// One committed upsert (its own transaction); false and logged on failure.
+// One committed upsert (its own transaction); false on failure.
 bool Upsert(SqliteConnection& db, std::string_view key, PrefType type,
             std::variant<std::int64_t, std::string_view> value) {
     auto set = db.Statement(pref_sql::kSet);
-    if (set) {
-        set.Bind(1, key).Bind(2, static_cast<std::int64_t>(type));
-        std::visit([&](auto stored) { set.Bind(3, stored); }, value);
-        if (set.Step() == SQLITE_DONE) return true;
+    if (!set) return false;
+    set.Bind(1, key).Bind(2, static_cast<std::int64_t>(type));
+    std::visit([&](auto stored) { set.Bind(3, stored); }, value);
+    return set.Step() == SQLITE_DONE;
+}
+
+bool Remove(SqliteConnection& db, std::string_view key) {
+    auto del = db.Statement(pref_sql::kDelete);
+    return del && del.Bind(1, key).Step() == SQLITE_DONE;
+}
+
+// Writes the cached row (or its absence) of `key` into the file.
+bool WriteRow(SqliteConnection& db, std::string_view key, const PrefCache::Row* row) {
+    if (!row) return Remove(db, key);
+    const auto type = static_cast<PrefType>(row->type);
+    if (row->storage == SQLITE_TEXT) return Upsert(db, key, type, std::string_view(row->text));
+    return Upsert(db, key, type, row->number);
+}
+
+std::optional<PrefStore::Entry> ToEntry(const std::string& key, const PrefCache::Row& row) {
+    const bool text = row.storage == SQLITE_TEXT;
+    switch (static_cast<PrefType>(row.type)) {
+        case PrefType::Int:
+            return PrefStore::Entry{key, Type::Int, text ? row.text : std::to_string(row.number)};
+        case PrefType::Float:
+            return PrefStore::Entry{
+                key, Type::Float,
+                FloatText(std::bit_cast<float>(static_cast<std::uint32_t>(row.number)))};
+        case PrefType::String:
+            return PrefStore::Entry{key, Type::String, text ? row.text : std::to_string(row.number)};
     }
-    Log::Error("prefs: cannot save '" + std::string(key) + "': " + db.LastFailure().message);
-    return false;
+    return std::nullopt;  // a type this build does not know
 }
 
 int OnWalCommit(void* checkpointer, sqlite3*, const char*, int walPages) {
@@ -109,6 +115,8 @@ std::unique_ptr<PrefStore> PrefStore::Open(const std::filesystem::path& dataDir,
     auto db = OpenOrReplace(file, options.busyTimeoutMs, error);
     if (!db) return nullptr;
     std::unique_ptr<PrefStore> store(new PrefStore(std::move(db), file));
+    // Opening may wait for a lock; a change in play may not wait long.
+    sqlite3_busy_timeout(store->db_->Handle(), options.writeWaitMs);
     if (!store->cache_.Load(*store->db_)) {
         if (error) {
             *error = "cannot read store file '" + file.string() +
@@ -149,6 +157,7 @@ PrefStore::PrefStore(std::unique_ptr<SqliteConnection> db, std::filesystem::path
     : db_(std::move(db)), file_(std::move(file)) {}
 
 PrefStore::~PrefStore() {
+    Flush();  // a last try for changes the file refused so far
     if (checkpointer_) {
         sqlite3_wal_hook(db_->Handle(), nullptr, nullptr);
         checkpointer_.reset();  // joins after a last checkpoint
@@ -179,38 +188,35 @@ std::string PrefStore::GetString(std::string_view key, std::string_view def) con
 }
 
 void PrefStore::SetInt(std::string_view key, int value) {
+    bool saved = false;
     {
         std::lock_guard lock(mutex_);
-        if (!Upsert(*db_, key, PrefType::Int, std::int64_t{value})) return;
         cache_.PutNumber(key, PrefType::Int, value);
+        saved = Save(key, [&] { return Upsert(*db_, key, PrefType::Int, std::int64_t{value}); });
     }
-    if (auto observer = CurrentObserver()) {
-        (*observer)({std::string(key), Type::Int, std::to_string(value)});
-    }
+    Notify({std::string(key), Type::Int, std::to_string(value), saved});
 }
 
 void PrefStore::SetFloat(std::string_view key, float value) {
     // The bit pattern, not a REAL: SQLite folds -0.0 into 0 and NaN into NULL.
     const auto bits = std::bit_cast<std::uint32_t>(value);
+    bool saved = false;
     {
         std::lock_guard lock(mutex_);
-        if (!Upsert(*db_, key, PrefType::Float, std::int64_t{bits})) return;
         cache_.PutNumber(key, PrefType::Float, bits);
+        saved = Save(key, [&] { return Upsert(*db_, key, PrefType::Float, std::int64_t{bits}); });
     }
-    if (auto observer = CurrentObserver()) {
-        (*observer)({std::string(key), Type::Float, FloatText(value)});
-    }
+    Notify({std::string(key), Type::Float, FloatText(value), saved});
 }
 
 void PrefStore::SetString(std::string_view key, std::string_view value) {
+    bool saved = false;
     {
         std::lock_guard lock(mutex_);
-        if (!Upsert(*db_, key, PrefType::String, value)) return;
         cache_.PutText(key, value);
+        saved = Save(key, [&] { return Upsert(*db_, key, PrefType::String, value); });
     }
-    if (auto observer = CurrentObserver()) {
-        (*observer)({std::string(key), Type::String, std::string(value)});
-    }
+    Notify({std::string(key), Type::String, std::string(value), saved});
 }
 
 bool PrefStore::HasKey(std::string_view key) const {
@@ -219,59 +225,101 @@ bool PrefStore::HasKey(std::string_view key) const {
 }
 
 void PrefStore::DeleteKey(std::string_view key) {
-    bool removed = false;
+    bool saved = false;
     {
         std::lock_guard lock(mutex_);
-        auto del = db_->Statement(pref_sql::kDelete);
-        if (del && del.Bind(1, key).Step() == SQLITE_DONE) {
-            removed = sqlite3_changes(db_->Handle()) > 0;
-            cache_.Erase(key);
-        } else {
-            Log::Error("prefs: cannot delete '" + std::string(key) +
-                       "': " + db_->LastFailure().message);
-        }
+        if (!cache_.Has(key)) return;
+        cache_.Erase(key);
+        saved = Save(key, [&] { return Remove(*db_, key); });
     }
-    if (removed) Notify({std::string(key), Type::Deleted, {}});
+    Notify({std::string(key), Type::Deleted, {}, saved});
 }
 
 void PrefStore::DeleteAll() {
     std::vector<std::string> removed;
+    bool saved = false;
     {
         std::lock_guard lock(mutex_);
-        // The key list and the delete share one transaction, so the observer
-        // hears of exactly the keys that went.
-        bool ok = db_->Exec(pref_sql::kBegin);
-        if (ok && CurrentObserver()) {
-            auto keys = db_->Statement(pref_sql::kKeys);
-            int rc = SQLITE_ERROR;
-            while (keys && (rc = keys.Step()) == SQLITE_ROW) removed.push_back(keys.ColumnText(0));
-            ok = rc == SQLITE_DONE;
-        }
-        if (ok) {
-            auto del = db_->Statement(pref_sql::kDeleteAll);
-            ok = del && del.Step() == SQLITE_DONE;
-        }
-        ok = ok && db_->Exec(pref_sql::kCommit);
-        if (!ok) {
-            Log::Error("prefs: cannot delete all keys: " + db_->LastFailure().message);
-            db_->Exec(pref_sql::kRollback);
-            return;
-        }
+        cache_.ForEach([&](const std::string& key, const PrefCache::Row&) { removed.push_back(key); });
+        std::sort(removed.begin(), removed.end());
+        const bool behind = !unsaved_.empty() || unsavedClear_;
         cache_.Clear();
+        unsaved_.clear();
+        unsavedClear_ = true;
+        saved = (!behind || ++sinceRetry_ >= kRetryEvery) && FlushLocked();
     }
-    for (const auto& key : removed) Notify({key, Type::Deleted, {}});
+    for (const auto& key : removed) Notify({key, Type::Deleted, {}, saved});
 }
 
 std::vector<PrefStore::Entry> PrefStore::List() const {
     std::lock_guard lock(mutex_);
     std::vector<Entry> entries;
-    auto list = db_->Statement(pref_sql::kList);
-    int rc = SQLITE_ERROR;
-    while (list && (rc = list.Step()) == SQLITE_ROW) {
-        if (auto entry = ToEntry(list)) entries.push_back(std::move(*entry));
-    }
-    if (rc != SQLITE_DONE) Log::Error("prefs: cannot list keys: " + db_->LastFailure().message);
+    cache_.ForEach([&](const std::string& key, const PrefCache::Row& row) {
+        if (auto entry = ToEntry(key, row)) entries.push_back(std::move(*entry));
+    });
+    std::sort(entries.begin(), entries.end(),
+              [](const Entry& a, const Entry& b) { return a.key < b.key; });
     return entries;
+}
+
+bool PrefStore::Save(std::string_view key, const std::function<bool()>& write) {
+    if (!unsaved_.empty() || unsavedClear_) {
+        // Behind already: this change waits with the others, and only
+        // every so often do they all try the file together.
+        unsaved_.emplace(key);
+        return ++sinceRetry_ >= kRetryEvery && FlushLocked();
+    }
+    if (write()) return true;
+    unsaved_.emplace(key);
+    Failed(db_->LastFailure().message);
+    return false;
+}
+
+bool PrefStore::FlushLocked() {
+    sinceRetry_ = 0;
+    if (unsaved_.empty() && !unsavedClear_) return true;
+    bool ok = db_->Exec(pref_sql::kBegin);
+    if (ok && unsavedClear_) {
+        auto del = db_->Statement(pref_sql::kDeleteAll);
+        ok = del && del.Step() == SQLITE_DONE;
+    }
+    for (auto key = unsaved_.begin(); ok && key != unsaved_.end(); ++key)
+        ok = WriteRow(*db_, *key, cache_.Raw(*key));
+    ok = ok && db_->Exec(pref_sql::kCommit);
+    if (!ok) {
+        const std::string reason = db_->LastFailure().message;
+        db_->Exec(pref_sql::kRollback);
+        Failed(reason);
+        return false;
+    }
+    Log::Info("prefs: saving works again; the " + std::to_string(unsaved_.size() + unsavedClear_) +
+              " changes made meanwhile are saved");
+    unsaved_.clear();
+    unsavedClear_ = false;
+    failing_ = false;
+    return true;
+}
+
+// Said once for each spell of failures, not for every change in it.
+void PrefStore::Failed(const std::string& reason) {
+    ++trouble_.failedSaves;
+    if (trouble_.firstReason.empty()) trouble_.firstReason = reason;
+    if (failing_) return;
+    failing_ = true;
+    Log::Error("prefs: cannot save to '" + file_.string() + "': " + reason +
+               "; the game goes on and saves its changes once the file takes them");
+}
+
+bool PrefStore::Flush() {
+    std::lock_guard lock(mutex_);
+    return FlushLocked();
+}
+
+PrefStore::Trouble PrefStore::SaveTrouble() const {
+    std::lock_guard lock(mutex_);
+    Trouble t = trouble_;
+    t.unsaved = unsaved_.size() + (unsavedClear_ ? 1 : 0);
+    return t;
 }
 
 void PrefStore::SetWriteObserver(std::function<void(const Entry&)> observer) {

@@ -4,6 +4,13 @@
 // own committed transaction before it returns, so a value survives the
 // process being killed right after. Checkpoints run on a background thread.
 // Reads are answered from memory (see PrefCache).
+//
+// A change the file refuses (disk full, locked by another program, ...)
+// still counts: reads give it at once, so a failing save never changes
+// what happens in the game. It is kept as unsaved and written with the next
+// save that goes through; while saving fails only every kRetryEvery-th
+// change tries the file, so a locked file cannot stall the game. The first
+// failure is logged once, recovery once; Trouble() tells the rest.
 // Thread-safe; the write observer is called without any store lock held,
 // so it may call back into the store.
 #include <cstdint>
@@ -11,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,7 +37,16 @@ public:
         std::string key;
         Type type = Type::Int;
         std::string value;  // as text: decimal int, shortest exact float, the string
+        bool saved = true;  // false: in effect, not in the file yet (see above)
     };
+
+    struct Trouble {
+        std::uint64_t failedSaves = 0;  // attempts the file refused, ever
+        std::string firstReason;        // why the first one failed
+        size_t unsaved = 0;             // changes waiting for the file now
+    };
+
+    static constexpr int kRetryEvery = 32;
 
     struct Options {
         // WAL growth (pages) that wakes the background checkpointer.
@@ -38,8 +55,11 @@ public:
         // the short tail of its pass, so that a store written without pause
         // still restarts its log. 0: never hold writes (the WAL may grow).
         std::uint32_t maxWalPages = 10000;
-        // How long a statement waits for another connection's lock.
+        // How long the background checkpointer waits for another
+        // connection's lock.
         int busyTimeoutMs = 2000;
+        // How long a change waits for it; longer only stalls the game.
+        int writeWaitMs = 50;
     };
 
     struct CheckpointCounts {
@@ -67,7 +87,7 @@ public:
     float GetFloat(std::string_view key, float def = 0) const;
     std::string GetString(std::string_view key, std::string_view def = "") const;
 
-    // Each is committed before it returns; a failure is logged.
+    // Each is committed before it returns, or kept as unsaved (see above).
     void SetInt(std::string_view key, int value);
     void SetFloat(std::string_view key, float value);  // bit-exact, NaN and -0 included
     void SetString(std::string_view key, std::string_view value);
@@ -75,7 +95,11 @@ public:
     bool HasKey(std::string_view key) const;
     void DeleteKey(std::string_view key);
     void DeleteAll();
-    std::vector<Entry> List() const;  // sorted by key (byte order)
+    std::vector<Entry> List() const;  // what reads give, sorted by key (byte order)
+
+    // Tries to write every unsaved change now; true when none is left.
+    bool Flush();
+    Trouble SaveTrouble() const;
 
     // Called after each committed change: sets, and Type::Deleted for every
     // key a delete removed. Empty function: no observer.
@@ -93,11 +117,23 @@ private:
 
     PrefStore(std::unique_ptr<SqliteConnection> db, std::filesystem::path file);
     void Notify(const Entry& entry) const;
+    // Under mutex_: the change to `key` (already in the cache) reaches the
+    // file now or joins the unsaved ones; true if it reached the file.
+    bool Save(std::string_view key, const std::function<bool()>& write);
+    bool FlushLocked();
+    void Failed(const std::string& reason);
     std::shared_ptr<const Observer> CurrentObserver() const;
 
     mutable std::mutex mutex_;  // guards db_ (one connection, one user at a time)
     std::unique_ptr<SqliteConnection> db_;
-    PrefCache cache_;  // guarded by mutex_, like db_
+    PrefCache cache_;  // guarded by mutex_, like db_; what the game sees
+    // Guarded by mutex_: keys whose cached value (or absence) the file does
+    // not hold yet, and whether the file still holds keys deleted since.
+    std::set<std::string, std::less<>> unsaved_;
+    bool unsavedClear_ = false;
+    int sinceRetry_ = 0;
+    bool failing_ = false;  // the last attempt failed
+    Trouble trouble_;
     std::unique_ptr<WalCheckpointer> checkpointer_;
     std::filesystem::path file_;
     mutable std::mutex observerMutex_;

@@ -21,6 +21,7 @@ using test::LogCapture;
 using test::Numbered;
 using test::TempDir;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using Type = PrefStore::Entry::Type;
 
 std::unique_ptr<PrefStore> OpenIn(const TempDir& dir, const PrefStore::Options& options = {}) {
@@ -185,16 +186,19 @@ TEST(PrefStore, ListIsSortedByKeyWithValuesAsText) {
     EXPECT_THAT(rows, ElementsAre("Zulu=1/0", "alpha=-5/0", "beta=0.1/1", "zeta=last/2"));
 }
 
-// Reads come from memory; a change the file refused must not show in them.
-TEST(PrefStore, ChangesTheFileRefusedLeaveReadsOnWhatIsStored) {
+// A change the file refuses still counts: reads give it at once, the
+// failure is said once, and the changes reach the file with the next save
+// that goes through, deletions included.
+TEST(PrefStore, ChangesTheFileRefusesAreKeptAndSavedOnceItTakesThemAgain) {
     TempDir dir;
     LogCapture log;
     PrefStore::Options noWait;
-    noWait.busyTimeoutMs = 0;
+    noWait.writeWaitMs = 0;
     auto store = OpenIn(dir, noWait);
     store->SetInt("coins", 5);
-    store->SetFloat("speed", 1.5f);
-    store->SetString("name", "before");
+    store->SetString("gone", "soon");
+    std::vector<PrefStore::Entry> heard;
+    store->SetWriteObserver([&](const PrefStore::Entry& e) { heard.push_back(e); });
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(store->File().c_str(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
@@ -202,22 +206,55 @@ TEST(PrefStore, ChangesTheFileRefusedLeaveReadsOnWhatIsStored) {
     store->SetInt("coins", 6);
     store->SetFloat("speed", 2.5f);
     store->SetString("name", "after");
-    store->SetInt("fresh", 1);
-    store->DeleteKey("coins");
-    store->DeleteAll();
-    EXPECT_EQ(log.errors.size(), 6u);
+    store->DeleteKey("gone");
+    EXPECT_EQ(store->GetInt("coins"), 6);
+    EXPECT_EQ(store->GetFloat("speed"), 2.5f);
+    EXPECT_EQ(store->GetString("name"), "after");
+    EXPECT_FALSE(store->HasKey("gone"));
+    ASSERT_THAT(log.errors, ::testing::SizeIs(1));
+    EXPECT_THAT(log.errors[0], HasSubstr("cannot save"));
+    ASSERT_EQ(heard.size(), 4u);
+    for (const auto& e : heard) EXPECT_FALSE(e.saved) << e.key;
+    EXPECT_FALSE(store->Flush());
+    EXPECT_EQ(store->SaveTrouble().unsaved, 4u);
+
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
+    EXPECT_TRUE(store->Flush());
+    const PrefStore::Trouble t = store->SaveTrouble();
+    EXPECT_EQ(t.unsaved, 0u);
+    EXPECT_GE(t.failedSaves, 2u);
+    EXPECT_THAT(log.errors, ::testing::SizeIs(1)) << "one spell of failures, said once";
+    store.reset();
+    store = OpenIn(dir);
+    EXPECT_EQ(store->GetInt("coins"), 6);
+    EXPECT_EQ(store->GetFloat("speed"), 2.5f);
+    EXPECT_EQ(store->GetString("name"), "after");
+    EXPECT_FALSE(store->HasKey("gone"));
+}
 
-    for (int reopen = 0; reopen < 2; ++reopen) {
-        SCOPED_TRACE(reopen ? "after reopening" : "same store");
-        EXPECT_EQ(store->GetInt("coins"), 5);
-        EXPECT_EQ(store->GetFloat("speed"), 1.5f);
-        EXPECT_EQ(store->GetString("name"), "before");
-        EXPECT_FALSE(store->HasKey("fresh"));
-        store.reset();
-        store = OpenIn(dir);
-    }
+// While the file refuses, only every kRetryEvery-th change tries it (each
+// try may wait for a lock); DeleteAll waits with the rest, and what is
+// set after it survives it.
+TEST(PrefStore, WhileSavingFailsTheFileIsTriedNowAndThen) {
+    TempDir dir;
+    LogCapture log;
+    PrefStore::Options noWait;
+    noWait.writeWaitMs = 0;
+    auto store = OpenIn(dir, noWait);
+    store->SetInt("old", 1);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(store->File().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    store->DeleteAll();
+    for (int i = 0; i < 3 * PrefStore::kRetryEvery; ++i) store->SetInt(Numbered("k", i), i);
+    EXPECT_EQ(store->SaveTrouble().failedSaves, 4u);  // the first, then one per kRetryEvery
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    store.reset();  // closing makes a last try
+    store = OpenIn(dir);
+    EXPECT_FALSE(store->HasKey("old"));
+    EXPECT_EQ(store->List().size(), static_cast<size_t>(3 * PrefStore::kRetryEvery));
 }
 
 TEST(PrefStore, ObserverHearsCommittedChangesAndMayReenter) {
