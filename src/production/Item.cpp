@@ -1,5 +1,7 @@
 #include "production/Item.h"
 
+#include <vector>
+
 #include "platform/physics/Collider.h"
 #include "platform/tween/Tweens.h"
 #include "production/ItemCarrier.h"
@@ -42,7 +44,7 @@ void Item::PickUp(ItemCarrier& carrier, SceneObject& carrierObject) {
     if (!marker || !carrier.CanTake(*this)) return;
     const bool stack = carrier.CarrierKind() == ItemCarrier::Kind::Stack;
     if (isGarbageItem)
-        LeaveTrashSpot(stack);
+        LeaveTrashSpot();
     else if (stack)  // a cleaner takes products too, but leaves their slots alone
         LeaveSlot();
     carrier.ItemTaken();
@@ -61,17 +63,13 @@ void Item::LeaveSlot() {
         slot->SpawnFood();
 }
 
-// A stack takes the newest entry of the trash list, a cleaner the oldest
-// (not necessarily this piece's own entry).
-void Item::LeaveTrashSpot(bool takenByStack) {
+// Whoever takes it, the piece takes its own entry off the trash list: a
+// list entry for a piece already carried away would send the cleaner to
+// it, and one left behind would stay first forever.
+void Item::LeaveTrashSpot() {
     if (SceneObject* parent = transform()->parent())
         if (TrashOwner* owner = parent->GetComponentInParent<TrashOwner>()) owner->Cleaned();
-    auto& trash = Shared(*this).TrashCleaner.l_trash;
-    if (trash.empty()) return;
-    if (takenByStack)
-        trash.pop_back();
-    else
-        trash.erase(trash.begin());
+    std::erase(Shared(*this).TrashCleaner.l_trash, Ref<Transform>(transform()));
 }
 
 void Item::JumpOntoStack(Transform& marker) {
