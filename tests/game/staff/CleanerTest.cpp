@@ -187,6 +187,7 @@ TEST_F(CleanerTest, EveryPickUpTakesItsOwnEntry) {
 struct StaleCase {
     const char* name;
     void (*makeStale)(CleanerTest& t, Item* piece);
+    bool beforeTheNext;  // the next piece is listed only once the first is stale
 };
 void PrintTo(const StaleCase& c, std::ostream* os) {
     *os << c.name;
@@ -195,9 +196,12 @@ void PrintTo(const StaleCase& c, std::ostream* os) {
 class CleanerStaleTest : public CleanerTest, public ::testing::WithParamInterface<StaleCase> {};
 
 TEST_P(CleanerStaleTest, TheCleanerSkipsAStaleFirstEntry) {
+    const StaleCase& c = GetParam();
     Open();
-    GetParam().makeStale(*this, Drop(Vec3(-8, 0, 8)));
+    Item* first = Drop(Vec3(-8, 0, 8));
+    if (c.beforeTheNext) c.makeStale(*this, first);
     const Ref<Item> next = Drop(Vec3(6, 0, 4));
+    if (!c.beforeTheNext) c.makeStale(*this, first);
     Cleaner* cleaner = Hire();
     ASSERT_TRUE(cleaner);
     ASSERT_TRUE(RunUntil([&] { return OnCleaner(next.Get(), cleaner); }, 10))
@@ -210,11 +214,13 @@ INSTANTIATE_TEST_SUITE_P(
     Stale, CleanerStaleTest,
     ::testing::Values(
         StaleCase{"ThrownAway",
-                  [](CleanerTest&, Item* piece) { Component::Destroy(piece->gameObject()); }},
+                  [](CleanerTest&, Item* piece) { Component::Destroy(piece->gameObject()); },
+                  false},
         StaleCase{"TakenByThePlayerFirst",
-                  [](CleanerTest& t, Item* piece) { t.PlayerTo(piece->transform()->position()); }},
+                  [](CleanerTest& t, Item* piece) { t.PlayerTo(piece->transform()->position()); },
+                  false},
         // The list outlives the scene: the shop is opened anew over it.
-        StaleCase{"LeftFromAnEarlierScene", [](CleanerTest& t, Item*) { t.Open(); }}),
+        StaleCase{"LeftFromAnEarlierScene", [](CleanerTest& t, Item*) { t.Open(); }, true}),
     [](const ::testing::TestParamInfo<StaleCase>& info) { return std::string(info.param.name); });
 
 // ---- the round ----
