@@ -42,10 +42,9 @@ void Item::PickUp(ItemCarrier& carrier, SceneObject& carrierObject) {
     Transform* marker = carrier.CarryMarker();
     // Without a marker the carrier cannot take it; the slot keeps its product.
     if (!marker || !carrier.CanTake(*this)) return;
-    const bool stack = carrier.CarrierKind() == ItemCarrier::Kind::Stack;
     if (isGarbageItem)
         LeaveTrashSpot();
-    else if (stack)  // a cleaner takes products too, but leaves their slots alone
+    else if (carrier.CarrierKind() == ItemCarrier::Kind::Stack)  // a cleaner takes products too, but leaves their slots alone
         LeaveSlot();
     carrier.ItemTaken();
     transform()->SetParent(&carrierObject);

@@ -16,9 +16,8 @@
 //             or a cleaner (no test);
 //   source    trash tells its owner (a TrashOwner among its ancestors, the
 //             dressing room) it is cleaned and takes its own entry off the
-//             trash list; a
-//             product frees or refills its machine slot (cleaners leave
-//             slots alone);
+//             trash list; a product frees or refills its machine slot
+//             (cleaners leave slots alone);
 //   feedback  the carrier's own (the player: a 30 ms vibration and
 //             "ItemCollect");
 //   motion    child of the carrier, jump to its stack marker, which rises
