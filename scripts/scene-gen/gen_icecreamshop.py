@@ -12,6 +12,7 @@ Run from the repository root: python3 scripts/scene-gen/gen_icecreamshop.py asse
 """
 import os
 
+import cleaning_parts
 from scene_files import ASSETS, mesh, write
 from shop_parts import (front_spans, build_chain, camera_bounds, cash_stack, floating_label, insert_window, item_template,
                         load_skeleton, machine, player, setup_camera, shelf, shop_panel, shop_screen, solid,
@@ -246,6 +247,14 @@ objects.append({
 # ---------------------------------------------------------------- stations
 objects.append(staff_room([-12.0, 0, 7.0]))
 objects.append(upgrade_zone([1.5, 0, -10.0]))
+
+# ---------------------------------------------------------------- trash
+# The cleaner's bin and waiting place by the front wall, south-east of the
+# desks, clear of the leavers' way to the west door; the video button
+# shows once the staff room is bought.
+write(f"{cleaning_parts.CLEANER_TEMPLATE}.json", cleaning_parts.cleaner_template())
+cleaning_parts.add_cleaning(objects, canvas, bin_pos=[-4.5, 0, -12.9], spawn_pos=[-4.5, 0, -11.0],
+                            revealed_by="staffRoom")
 
 # ---------------------------------------------------------------- the chain
 # Two products sell from the start; a second shelf, the upgrades and the

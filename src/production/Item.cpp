@@ -1,5 +1,7 @@
 #include "production/Item.h"
 
+#include <vector>
+
 #include "platform/physics/Collider.h"
 #include "platform/tween/Tweens.h"
 #include "production/ItemCarrier.h"
@@ -40,10 +42,9 @@ void Item::PickUp(ItemCarrier& carrier, SceneObject& carrierObject) {
     Transform* marker = carrier.CarryMarker();
     // Without a marker the carrier cannot take it; the slot keeps its product.
     if (!marker || !carrier.CanTake(*this)) return;
-    const bool stack = carrier.CarrierKind() == ItemCarrier::Kind::Stack;
     if (isGarbageItem)
-        LeaveTrashSpot(stack);
-    else if (stack)  // a cleaner takes products too, but leaves their slots alone
+        LeaveTrashSpot();
+    else if (carrier.CarrierKind() == ItemCarrier::Kind::Stack)  // a cleaner takes products too, but leaves their slots alone
         LeaveSlot();
     carrier.ItemTaken();
     transform()->SetParent(&carrierObject);
@@ -61,17 +62,13 @@ void Item::LeaveSlot() {
         slot->SpawnFood();
 }
 
-// A stack takes the newest entry of the trash list, a cleaner the oldest
-// (not necessarily this piece's own entry).
-void Item::LeaveTrashSpot(bool takenByStack) {
+// Whoever takes it, the piece takes its own entry off the trash list: a
+// list entry for a piece already carried away would send the cleaner to
+// it, and one left behind would stay first forever.
+void Item::LeaveTrashSpot() {
     if (SceneObject* parent = transform()->parent())
         if (TrashOwner* owner = parent->GetComponentInParent<TrashOwner>()) owner->Cleaned();
-    auto& trash = Shared(*this).TrashCleaner.l_trash;
-    if (trash.empty()) return;
-    if (takenByStack)
-        trash.pop_back();
-    else
-        trash.erase(trash.begin());
+    std::erase(Shared(*this).TrashCleaner.l_trash, Ref<Transform>(transform()));
 }
 
 void Item::JumpOntoStack(Transform& marker) {

@@ -15,9 +15,9 @@
 //             player, a helper: capacity and the helper's item name decide)
 //             or a cleaner (no test);
 //   source    trash tells its owner (a TrashOwner among its ancestors, the
-//             dressing room) it is cleaned and leaves the trash list; a
-//             product frees or refills its machine slot (cleaners leave
-//             slots alone);
+//             dressing room) it is cleaned and takes its own entry off the
+//             trash list; a product frees or refills its machine slot
+//             (cleaners leave slots alone);
 //   feedback  the carrier's own (the player: a 30 ms vibration and
 //             "ItemCollect");
 //   motion    child of the carrier, jump to its stack marker, which rises
@@ -85,7 +85,7 @@ private:
     void NoteFirstTouch(const SceneObject& toucher);
     void PickUp(ItemCarrier& carrier, SceneObject& carrierObject);
     void LeaveSlot();
-    void LeaveTrashSpot(bool takenByStack);
+    void LeaveTrashSpot();
     void JumpOntoStack(Transform& marker);
 
     bool goToPlayer = true;        // still pickable

@@ -18,9 +18,9 @@ using Transform = SceneObject;
 class ItemCarrier {
 public:
     // How the carrier takes an item from where it lay:
-    //   Stack    a product's machine slot refills or frees; trash drops the
-    //            newest entry of the trash list
-    //   Cleaner  slots are left alone; trash drops the oldest entry
+    //   Stack    a product's machine slot refills or frees
+    //   Cleaner  slots are left alone
+    // Trash leaves the trash list either way (its own entry).
     enum class Kind { Stack, Cleaner };
 
     virtual ~ItemCarrier() = default;

@@ -6,6 +6,10 @@
 #include "staff/HelperBuy_UpgradePoint.h"
 #include "staff/HelperSpawner.h"
 #include "staff/HelperStationZoneRule.h"
+#include "staff/Cleaner.h"
+#include "staff/ShowCleanerButton.h"
+#include "staff/Trash.h"
+#include "staff/TrashCleaner.h"
 
 namespace sf {
 namespace {
@@ -16,6 +20,12 @@ void RegisterStaffTypes() {
     TypeRegistry::Add<Helper>();
     TypeRegistry::Add<HelperSpawner>();
     TypeRegistry::Add<HelperBuy_UpgradePoint>();
+
+    // Trash and the cleaner hired for a video.
+    TypeRegistry::Add<Trash>();
+    TypeRegistry::Add<TrashCleaner>();
+    TypeRegistry::Add<Cleaner>();
+    TypeRegistry::Add<ShowCleanerButton>();
 }
 
 void RegisterStaffZoneRules(ZoneRuleTable& table) {

@@ -217,32 +217,35 @@ TEST_F(ItemTest, AStackCarriesWhateverItsObjectsTag) {
     EXPECT_EQ(Pulses(), 0);
 }
 
-TEST_F(ItemTest, ThePlayerTakesTheNewestTrashEntryACleanerTheOldest) {
+// Whoever takes a piece of trash takes its own entry off the list, wherever
+// it stands there, and leaves the others'.
+TEST_F(ItemTest, ThePlayerAndACleanerEachTakeTheirPiecesOwnTrashEntry) {
     LoadLoop();
     std::vector<Ref<Transform>> spots;
-    for (const char* n : {"Spot0", "Spot1", "Spot2", "Spot3"}) spots.push_back(scene().CreateObject(n));
-    shared().TrashCleaner.l_trash = spots;
+    for (const char* n : {"Spot0", "Spot1"}) spots.push_back(scene().CreateObject(n));
     SceneObject* room = scene().CreateObject("Room");
     room->SetPosition(Vec3(0, 0, 0));
     auto* dressingRoom = AddStandIn<DressingRoomStandIn>(room, "DressingRoom");
 
     const Prefab trash = world().assets.LoadTemplate("game/items/trash");
-    Instantiate(trash, scene(), Vec3(0, 1, 0), Quat::Identity(), room);
+    SceneObject* first = Instantiate(trash, scene(), Vec3(0, 1, 0), Quat::Identity(), room);
+    shared().TrashCleaner.l_trash = {spots[0], first, spots[1]};
     PhysicsStep();
     ASSERT_EQ(StackNames(), std::vector<std::string>{"Trash"});
     EXPECT_EQ(dressingRoom->cleaned, 1);
-    EXPECT_EQ(shared().TrashCleaner.l_trash, (std::vector<Ref<Transform>>{spots[0], spots[1], spots[2]}));
+    EXPECT_EQ(shared().TrashCleaner.l_trash, spots) << "the middle entry, not the newest";
 
     SceneObject* cleanerObject = MakeCarrierObject("Cleaner", "Cleaner", Vec3(40, 0, 0));
     auto* cleaner = cleanerObject->AddComponent<CleanerStandIn>();
     cleaner->itemCollectPos = cleanerObject->Find("Marker");
     cleanerObject->SetActive(true);
-    Instantiate(trash, scene(), Vec3(40, 1, 0), Quat::Identity(), room);
+    SceneObject* second = Instantiate(trash, scene(), Vec3(40, 1, 0), Quat::Identity(), room);
+    shared().TrashCleaner.l_trash = {spots[0], spots[1], second};
     PhysicsStep();
     ASSERT_EQ(cleaner->collectedItem.size(), 1u);
     EXPECT_EQ(cleaner->collectedItem[0]->transform()->parent(), cleanerObject);
     EXPECT_EQ(dressingRoom->cleaned, 2);
-    EXPECT_EQ(shared().TrashCleaner.l_trash, (std::vector<Ref<Transform>>{spots[1], spots[2]}));
+    EXPECT_EQ(shared().TrashCleaner.l_trash, spots) << "the last entry, not the oldest";
     Land();
     EXPECT_FLOAT_EQ(cleaner->itemCollectPos->localPosition().y, 1.5f) << "the marker rose one step";
 }

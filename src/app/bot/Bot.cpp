@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/bot/CleanerRule.h"
 #include "app/bot/TapScreens.h"
 #include "app/bot/VideoWatcher.h"
 #include "app/headless/StickWalker.h"
@@ -61,7 +62,7 @@ DriverState Bot::Step(DriverContext& context) {
 }
 
 bool Bot::ScreenWork(Scene& scene, double now) {
-    for (VideoWatcher* w : {&freeCash_, &cashBag_, &skateboard_}) {
+    for (VideoWatcher* w : {&freeCash_, &cashBag_, &skateboard_, &cleaner_}) {
         if (!w->busy()) continue;
         std::string line;
         w->Step(scene, actions_, now, line);
@@ -96,6 +97,10 @@ bool Bot::LookAndDecide(const Scene& scene, double now) {
     // or a purchase short.
     if (deciding_ && freeCash_.PaysOff(world, scene, now)) {
         freeCash_.Begin(now);
+        return true;
+    }
+    if (deciding_ && CleanerPaysOff(world, cleaner_, scene, now)) {
+        cleaner_.Begin(now);
         return true;
     }
     if (deciding_ && settings_.Due(world, scene, now)) {

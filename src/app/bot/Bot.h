@@ -61,6 +61,7 @@ class Bot : public Driver {
     VideoWatcher freeCash_{VideoOffer::FreeCash()};
     VideoWatcher cashBag_{VideoOffer::CashBag()};
     VideoWatcher skateboard_{VideoOffer::Skateboard()};
+    VideoWatcher cleaner_{VideoOffer::Cleaner()};
     SettingsCheck settings_;
     RoadDriver road_;
     BotDecision current_;

@@ -7,6 +7,7 @@
 #include "app/bot/ParkingSlotRule.h"
 #include "app/bot/PickupRule.h"
 #include "app/bot/ServeCarRule.h"
+#include "app/bot/TrashRule.h"
 #include "app/bot/TutorialRule.h"
 #include "platform/scene/SceneObject.h"
 
@@ -38,6 +39,8 @@ std::string_view GoalName(BotGoal goal) {
             return "stock-carried";
         case BotGoal::ClearStack:
             return "clear-stack";
+        case BotGoal::ClearTrash:
+            return "clear-trash";
         case BotGoal::Restock:
             return "restock";
         case BotGoal::TakePickup:
@@ -71,6 +74,7 @@ BotPlanner::BotPlanner() {
         {BotGoal::ServeCar, rules::ServeCar},
         {BotGoal::StockCarried, rules::StockCarried},
         {BotGoal::ClearStack, rules::ClearStack},
+        {BotGoal::ClearTrash, rules::ClearTrash},
         {BotGoal::Restock, rules::Restock},
         {BotGoal::CollectAnyCash, rules::CollectAnyCash},
         {BotGoal::TopUp, rules::TopUp},

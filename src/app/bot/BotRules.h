@@ -23,6 +23,8 @@
 //                  product (collecting more on the way when there is room)
 //   ClearStack     a stack mostly full of products no shelf has room for,
 //                  while a shelf waits for another product: the trash bin
+//   ClearTrash     trash lying in the shop, onto an empty stack, then the
+//                  bin (TrashRule.h)
 //   Restock        the most urgent shelf that is empty or has customers
 //                  waiting, from the machine with most of its product ready
 //   CollectAnyCash the nearest stack with notes

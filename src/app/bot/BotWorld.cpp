@@ -59,7 +59,10 @@ PlayerView ObservePlayer(const Scene& scene) {
     if (!v.stack) return v;
     v.capacity = v.stack->maxItemPlayerCarry;
     for (const Ref<Item>& item : v.stack->collectedItem)
-        if (const Item* i = item.Get()) v.carried.push_back(i->itemName);
+        if (const Item* i = item.Get()) {
+            v.carried.push_back(i->itemName);
+            v.garbage += i->isGarbageItem ? 1 : 0;
+        }
     return v;
 }
 
@@ -207,6 +210,16 @@ std::vector<PickupView> ObservePickups(const Scene& scene) {
     return pickups;
 }
 
+std::vector<TrashView> ObserveTrash(const Scene& scene) {
+    std::vector<TrashView> trash;
+    for (Item* item : scene.FindObjectsOfType<Item>()) {
+        SceneObject* o = item->gameObject();
+        if (item->isGarbageItem && item->CanBePickedUp() && !o->IsDestroyed() && o->activeInHierarchy())
+            trash.push_back({o});
+    }
+    return trash;
+}
+
 // The shop after `scene` along the road, or "".
 std::string NextShopAfter(std::string_view scene) {
     const auto& shops = observed::kShops;
@@ -273,6 +286,7 @@ BotWorld BotWorld::Observe(const Scene& scene) {
     w.cars = ObserveCars(scene);
     w.staffPads = ObserveStaffPads(scene);
     w.trashBins = scene.FindAllWithTag(kTrashBinTag);
+    w.trash = ObserveTrash(scene);
     w.tutorial = ObserveTutorial(scene);
     w.pickups = ObservePickups(scene);
     for (const PerkStation& station : {PerkStation::StaffRoom(), PerkStation::Upgrades()})

@@ -37,6 +37,7 @@ struct PlayerView {
     PlayerManager* stack = nullptr;
     std::vector<std::string> carried;  // item names, bottom of the stack first
     int capacity = 0;
+    int garbage = 0;  // carried pieces of trash
 
     int count() const { return static_cast<int>(carried.size()); }
     int room() const { return capacity > count() ? capacity - count() : 0; }
@@ -133,6 +134,12 @@ struct StationView {
     PerkStation station;
 };
 
+// A piece of trash lying in the shop (a garbage item nobody has taken yet,
+// a dressing room's, say): walking into it puts it on the stack.
+struct TrashView {
+    SceneObject* object = nullptr;
+};
+
 struct PickupView {
     SceneObject* object = nullptr;  // a cash bag or a skateboard lying on the floor
 };
@@ -184,6 +191,7 @@ struct BotWorld {
     std::vector<CarView> cars;               // the drive-thru's cars, in any state
     std::vector<StaffPadView> staffPads;     // the drive-thru staff pad, once shown
     std::vector<SceneObject*> trashBins;     // zones that take a whole stack
+    std::vector<TrashView> trash;            // lying in the shop, waiting for a bin
     TutorialView tutorial;
     std::vector<PickupView> pickups;    // shown ones
     std::vector<StationView> stations;  // shown perk pads

@@ -29,9 +29,16 @@ VideoOffer PanelOffer(std::string name, std::string button, const std::string& p
 VideoOffer VideoOffer::FreeCash() { return PanelOffer("free cash", "Canvas/GamePanel/FreeCashButton", "Canvas/FreeCashPanel"); }
 VideoOffer VideoOffer::CashBag() { return PanelOffer("cash bag", "", "Canvas/CashPickupPanel"); }
 VideoOffer VideoOffer::Skateboard() { return PanelOffer("skateboard ride", "", "Canvas/SkatePickupPanel"); }
+VideoOffer VideoOffer::Cleaner() {
+    return PanelOffer("cleaner", "Canvas/GamePanel/CleanerVideoButton", "Canvas/CleanerVideoPanel");
+}
+
+bool VideoWatcher::CanBegin(const Scene& scene, double now) const {
+    return !busy() && now >= nextTry_ && !offer_.button.empty() && Shown(scene, offer_.button);
+}
 
 bool VideoWatcher::PaysOff(const BotWorld& world, const Scene& scene, double now) const {
-    if (busy() || now < nextTry_ || offer_.button.empty() || !Shown(scene, offer_.button)) return false;
+    if (!CanBegin(scene, now)) return false;
     const BuyPointView* next = world.CheapestBuyPoint();
     return next && world.wallet < next->remaining;
 }

@@ -19,7 +19,7 @@ struct BotWorld;
 
 // Where an offer's parts are on the screen (paths as UiPress takes them).
 struct VideoOffer {
-    std::string name;    // for the log: "free cash", "cash bag", "skateboard ride"
+    std::string name;    // for the log: "free cash", "cash bag", "skateboard ride", "cleaner"
     std::string button;  // opens the panel; "" when the panel opens by itself
     std::string panel;
     std::string watch;
@@ -28,6 +28,7 @@ struct VideoOffer {
     static VideoOffer FreeCash();
     static VideoOffer CashBag();
     static VideoOffer Skateboard();
+    static VideoOffer Cleaner();
 };
 
 class VideoWatcher {
@@ -41,6 +42,9 @@ public:
 
     // Free cash: whether to begin now, from what the bot sees.
     bool PaysOff(const BotWorld& world, const Scene& scene, double now) const;
+    // The offer's button shows, nothing is under way and the last try was
+    // kPatience ago: a try may begin (whether it pays off is the caller's).
+    bool CanBegin(const Scene& scene, double now) const;
     // The offer's panel is open (a pickup's, opened by walking into it).
     bool PanelShown(const Scene& scene) const;
     void Begin(double now);
