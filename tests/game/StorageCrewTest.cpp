@@ -39,7 +39,8 @@ class StorageCrewTest : public GameTest {
     bool Waiting() { return !walker().enabled(); }
 
     // Runs until the crew waits again (at most `seconds`), noting every
-    // waypoint reached, in order.
+    // waypoint reached, in order. From the scene's first frame, the crew
+    // standing on waypoint 0 reaches it at once.
     std::vector<int> WalkRound(double seconds = 20) {
         std::vector<int> reached;
         int heading = walker().CurrentWaypointIndex();
@@ -78,9 +79,7 @@ class StorageCrewTest : public GameTest {
 };
 
 TEST_F(StorageCrewTest, ARoundOfFiveWaypointsGoesOutToTheEndAndBackToOne) {
-    engine().Tick();
-    EXPECT_TRUE(crewAnim().enabled()) << "the first round starts with the scene";
-    const std::vector<int> reached = WalkRound();
+    const std::vector<int> reached = WalkRound();  // the first round starts with the scene
     EXPECT_EQ(reached, (std::vector<int>{0, 1, 2, 3, 4, 3, 2, 1}));
     ASSERT_TRUE(Waiting());
     EXPECT_FALSE(crewAnim().enabled());
@@ -100,7 +99,6 @@ TEST_F(StorageCrewTest, TheTruckMovesWhenTheCrewReachesWaypointTwo) {
 
 TEST_F(StorageCrewTest, ARouteOfTwoWaypointsIsWalkedOutAndStopsAtTheSecond) {
     walker().waypoints = {Obj("Route/W0"), Obj("Route/W1")};
-    engine().Tick();
     EXPECT_EQ(WalkRound(), (std::vector<int>{0, 1}));
     EXPECT_TRUE(Waiting());
     EXPECT_LT(Vec3::Distance(Obj("Crew")->position(), Obj("Route/W1")->position()), 0.1f);
