@@ -302,14 +302,14 @@ objects.append(upgrade_zone([4.5, 0, -10.0]))
 CHAIN = [  # key, serial, unlocks, price, pad position
     ("Upgrades", 1, "upgradeZone", 70, [4.5, 0, -7.4]),
     ("SecondGlazedDonutShelf", 2, "glazedDonutShelf2", 185, [-1.5, 0, 10.8]),
-    ("CoffeeMachine", 3, "coffeeMachine", 290, [MACHINE_X, 0, -2.6]),
-    ("CoffeeShelf", 4, "coffeeShelf", 345, [4.5, 0, -1.4]),
-    ("SecondDesk", 5, "desk2Group", 320, [-2.6, 0, -13.2]),
-    ("StaffRoom", 6, "staffRoom", 370, [-10.3, 0, 11.4]),
-    ("SecondDonutHolesShelf", 7, "donutHolesShelf2", 300, [-1.5, 0, 4.8]),
+    ("CoffeeMachine", 3, "coffeeMachine", 280, [MACHINE_X, 0, -2.6]),
+    ("CoffeeShelf", 4, "coffeeShelf", 310, [4.5, 0, -1.4]),
+    ("SecondDesk", 5, "desk2Group", 325, [-2.6, 0, -13.2]),
+    ("StaffRoom", 6, "staffRoom", 335, [-10.3, 0, 11.4]),
+    ("SecondDonutHolesShelf", 7, "donutHolesShelf2", 345, [-1.5, 0, 4.8]),
     ("SecondCoffeeShelf", 8, "coffeeShelf2", 440, [-1.5, 0, -1.2]),
-    ("Plants", 9, "plants", 485, [-9.5, 0, 3.5]),
-    ("Decor", 10, "decor", 515, [1.5, 0, 13.0]),
+    ("Plants", 9, "plants", 480, [-9.5, 0, 3.5]),
+    ("Decor", 10, "decor", 505, [1.5, 0, 13.0]),
 ]
 buy_points, restore = build_chain(CHAIN, "Donut", PRODUCTS, MANAGER, decor_color="#ff80ab",
                                   then_show="#bpNextShop")
@@ -319,7 +319,7 @@ objects.append(restore)
 # ---------------------------------------------------------------- the way on
 # In the south, between the two doors, clear of the customers' ways; the
 # pad to the road beside the buy point, the shop map beside the pad.
-gate, gate_restore = way_on("Donut", "unlockAfterDonutShop", serial=11, price=820,
+gate, gate_restore = way_on("Donut", "unlockAfterDonutShop", serial=11, price=700,
                             pos=[0.8, 0, -15.0], pad_pos=[4.2, 0, -15.0], map_pos=[-2.6, 0, -15.0])
 objects.append(gate)
 restore["children"].append(gate_restore)
