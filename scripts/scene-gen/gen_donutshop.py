@@ -167,13 +167,14 @@ objects.append({"id": "storage", "name": "Storage", "children": [
                     {"type": "AnimatorPose", "animator": "#truck:Animator", "part": "#truck/Body",
                      "stateName": "Move", "path": [[0, 0, 22]], "legSeconds": 2.5}],
      "children": [{"id": "truckBody", "name": "Body", "children": [model("vehicles/Truck", "#e67e22")]}]},
-    # The crew: overalls and a hard hat, a crate in its hands.
+    # The crew: navy overalls (no customer wears them) and a hard hat, a crate
+    # in its hands.
     {"id": "crew", "name": "StorageCrew", "position": ROUTE[0],
      "components": [trigger([2.2, 2, 1.2]), {"type": "Animator", "bools": ["Run"]},
                     {"type": "WaypointManager", "waypoints": [f"#crewWaypoint{i}" for i in range(len(ROUTE))],
                      "speed": 4, "truckAnim": "#truck:Animator", "crewAnim": "#crew:Animator"},
                     {"type": "StorageCrew", "itemSpawnPoint": "#crew/Hands"}],
-     "children": [model("characters/Character", "#7d3c98", name="Body"),
+     "children": [model("characters/Character", "#34495e", name="Body"),
                   {"name": "HardHat", "position": [0, 2.05, 0], "components": [mesh("Sphere", [0.6, 0.35, 0.6], "#f1c40f")]},
                   {"name": "Crate", "position": [0, 1.1, 0.6], "components": [mesh("Box", [0.6, 0.45, 0.45], "#ca6f1e")]},
                   {"name": "Hands", "position": [0, 1.5, 0.6]}]},
