@@ -12,7 +12,7 @@ import os
 
 from scene_files import ASSETS, mesh, write
 from shop_parts import (front_spans, build_chain, camera_bounds, cash_stack, floating_label, insert_window, item_template,
-                        load_skeleton, machine, player, setup_camera, shelf, shop_panel, shop_screen, solid,
+                        load_skeleton, machine, model, player, setup_camera, shelf, shop_panel, shop_screen, solid,
                         sound_player, staff_room, trigger, upgrade_zone, wall, wallet, way_on)
 
 SCENE = "DonutShop"
@@ -39,6 +39,8 @@ INNER_X, INNER_Z = HALF_X - 0.25, HALF_Z - 0.25
 PAVEMENT_Z = -24.0
 IN_DOOR_X, OUT_DOOR_X, DOOR_WIDTH = 9.5, -2.5, 3.0
 PLAYER_START = [7.5, 0, 4]
+# The storage behind the north wall, its shutter door in the wall.
+SHUTTER_X, SHUTTER_WIDTH = 9.0, 2.4
 
 skeleton, canvas, camera = load_skeleton()
 bounds_x, bounds_z = camera_bounds(-INNER_Z, INNER_Z, INNER_X)
@@ -63,7 +65,11 @@ objects.append({
 
 BRICK = "#c8662b"
 objects.append({"name": "Walls", "children": [
-    wall("North", [0, 1, HALF_Z], [2 * HALF_X + 0.5, 2, 0.5], BRICK),
+    # The north wall leaves the storage's shutter door open between its two stretches.
+    wall("North", [(-HALF_X - 0.25 + SHUTTER_X - SHUTTER_WIDTH / 2) / 2, 1, HALF_Z],
+         [SHUTTER_X - SHUTTER_WIDTH / 2 + HALF_X + 0.25, 2, 0.5], BRICK),
+    wall("NorthEast", [(SHUTTER_X + SHUTTER_WIDTH / 2 + HALF_X + 0.25) / 2, 1, HALF_Z],
+         [HALF_X + 0.25 - SHUTTER_X - SHUTTER_WIDTH / 2, 2, 0.5], BRICK),
     wall("East", [HALF_X, 1, (PAVEMENT_Z + HALF_Z) / 2], [0.5, 2, HALF_Z - PAVEMENT_Z + 0.5], BRICK),
     wall("West", [-HALF_X, 1, (PAVEMENT_Z + HALF_Z) / 2], [0.5, 2, HALF_Z - PAVEMENT_Z + 0.5], BRICK),
     wall("Street", [0, 1, PAVEMENT_Z], [2 * HALF_X + 0.5, 2, 0.5], "#7f8c8d"),
@@ -88,17 +94,92 @@ shop_screen(objects, canvas, camera, player_object, "DonutStaff", "+$950\nTHE IC
 # The machines stand in a column against the east wall, each facing south
 # (their slots on that side); the bin stands west of them.
 MACHINE_X = INNER_X - 1.55  # the body touches the wall: no gap behind it
+def crew_reachable(m):
+    """A machine with a zone round its body and slots, which the storage crew touches in passing."""
+    m["components"].append(trigger([3.4, 2, 3.6]))
+    return m
+
+
 MACHINES = [  # id, product, z, active at start
     ("glazedDonutMachine", "GlazedDonut", 12.0, True),
     ("donutHolesMachine", "DonutHoles", 6.5, True),
     ("coffeeMachine", "Coffee", 1.0, False),
 ]
 objects.append({"name": "Production", "children": [
-    *[machine(mid, p, PRODUCTS[p]["color"], [MACHINE_X, 0, z], active) for mid, p, z, active in MACHINES],
+    *[crew_reachable(machine(mid, p, PRODUCTS[p]["color"], [MACHINE_X, 0, z], active)) for mid, p, z, active in MACHINES],
     {"id": "bin", "name": "TrashBin", "tag": "TrashBin", "position": [6.5, 0, 11.5],
      "components": [trigger([1.8, 2, 1.8])],
      "children": [{"name": "Can", "position": [0, 0.5, 0],
                    "components": [mesh("Cylinder", [0.9, 1, 0.9], "#5d6d7e")] + solid([0.9, 1, 0.9])}]},
+]})
+
+# ---------------------------------------------------------------- storage
+# The storage room lies behind the north wall, the delivery truck at its
+# loading bay on the west side. The crew waits inside (waypoint 1), comes
+# out through the shutter door, walks down the machines' west side, where
+# its zone reaches each machine's, and back. It is only a trigger: it
+# blocks neither the player nor the customers, and keeps 1.1 off the
+# machines' slots, where the player stands.
+STORAGE_X0, STORAGE_Z1 = 5.75, 23.0
+CREW_X = 8.6
+ROUTE = [[SHUTTER_X, 0, 22.0], [SHUTTER_X, 0, 20.2], [SHUTTER_X, 0, 15.5],
+         [CREW_X, 0, 12.0], [CREW_X, 0, 6.5], [CREW_X, 0, 1.0]]
+GREY = "#95a5a6"
+storage_walls = [
+    ("StorageWest0", [STORAGE_X0, 1, 18.9], [0.5, 2, 1.3]),
+    ("StorageWest1", [STORAGE_X0, 1, 22.6], [0.5, 2, 1.3]),
+    ("StorageBack", [(STORAGE_X0 + HALF_X) / 2, 1, STORAGE_Z1], [HALF_X - STORAGE_X0 + 0.5, 2, 0.5]),
+    ("StorageEast", [HALF_X, 1, (HALF_Z + STORAGE_Z1) / 2], [0.5, 2, STORAGE_Z1 - HALF_Z]),
+]
+objects.append({"id": "storage", "name": "Storage", "children": [
+    {"name": "Floor", "position": [(STORAGE_X0 + HALF_X) / 2, -0.05, (HALF_Z + STORAGE_Z1) / 2],
+     "components": [mesh("Box", [HALF_X - STORAGE_X0, 0.1, STORAGE_Z1 - HALF_Z], "#b3b6b7")]},
+    *[{"name": n, "position": p, "components": [mesh("Box", size, BRICK)]} for n, p, size in storage_walls],
+    *[{"name": f"Crate{i}", "position": [x, h / 2, z], "components": [mesh("Box", [1.1, h, 1.1], c)]}
+      for i, (x, z, h, c) in enumerate([(11.8, 22.1, 1.1, "#ca6f1e"), (11.8, 20.8, 0.8, "#dc7633"),
+                                        (10.6, 22.2, 0.7, "#e59866"), (7.1, 22.2, 1.0, "#ca6f1e")])],
+    # The shutter rolls up while the crew's pass holds it open; a blocker
+    # keeps the player out of the storage either way.
+    {"id": "shutterDoor", "name": "ShutterDoor", "tag": "StorageShutterDoor", "position": [SHUTTER_X, 0, HALF_Z],
+     "components": [trigger([SHUTTER_WIDTH, 2, 0.6]), {"type": "Animator", "bools": ["Open"]},
+                    {"type": "AnimatorPose", "animator": "#shutterDoor:Animator", "part": "#shutterDoor/Shutter",
+                     "boolName": "Open", "onPosition": [0, 1.85, 0], "onScale": [1, 0.15, 1], "poseSeconds": 0.6}],
+     "children": [
+         {"name": "Shutter", "position": [0, 1, 0], "components": [mesh("Box", [SHUTTER_WIDTH, 2, 0.2], "#bdc3c7")]},
+         {"name": "Lintel", "position": [0, 2.15, 0], "components": [mesh("Box", [SHUTTER_WIDTH + 0.2, 0.3, 0.5], "#7f8c8d")]},
+         {"name": "Blocker", "position": [0, 1, 0], "components": solid([SHUTTER_WIDTH, 2, 0.5], nav=False)},
+         # A sign over the door, turned to the camera wherever the player stands.
+         {"name": "Sign", "position": [0, 2.9, -0.4], "components": [{"type": "LookAtCam"}],
+          "children": [{"name": "Board", "components": [mesh("Box", [2.2, 0.6, 0.08], "#2c3e50")]},
+                       floating_label("Label", [0, 0, 0.06], "STORAGE", 0.4, "#f4d03f")]},
+     ]},
+    # A security camera on the wall's corner that follows the player.
+    {"name": "CameraBracket", "position": [12.5, 2.4, 17.5],
+     "components": [mesh("Box", [0.2, 0.2, 0.2], "#566573")]},
+    {"id": "securityCam", "name": "SecurityCam", "position": [12.3, 2.6, 17.3],
+     "components": [{"type": "LookAtCustomTarget", "t_target": "#player"}],
+     "children": [{"name": "Housing", "position": [0, 0, 0.15], "components": [mesh("Box", [0.3, 0.3, 0.6], "#ecf0f1")]},
+                  {"name": "Lens", "position": [0, 0, 0.47], "components": [mesh("Sphere", [0.2, 0.2, 0.1], "#c0392b")]}]},
+    # The delivery truck at the loading bay; "Move" sends it off down the
+    # back street and home again.
+    {"id": "truck", "name": "DeliveryTruck", "position": [3.2, 0, 20.8], "rotation": [0, -90, 0],
+     "components": [{"type": "Animator", "states": ["Idle", "Move"], "initialState": "Idle"},
+                    {"type": "AnimatorPose", "animator": "#truck:Animator", "part": "#truck/Body",
+                     "stateName": "Move", "path": [[0, 0, 22]], "legSeconds": 2.5}],
+     "children": [{"id": "truckBody", "name": "Body", "children": [model("vehicles/Truck", "#e67e22")]}]},
+    # The crew: navy overalls (no customer wears them) and a hard hat, a crate
+    # in its hands.
+    {"id": "crew", "name": "StorageCrew", "position": ROUTE[0],
+     "components": [trigger([2.2, 2, 1.2]), {"type": "Animator", "bools": ["Run"]},
+                    {"type": "WaypointManager", "waypoints": [f"#crewWaypoint{i}" for i in range(len(ROUTE))],
+                     "speed": 4, "truckAnim": "#truck:Animator", "crewAnim": "#crew:Animator"},
+                    {"type": "StorageCrew", "itemSpawnPoint": "#crew/Hands"}],
+     "children": [model("characters/Character", "#34495e", name="Body"),
+                  {"name": "HardHat", "position": [0, 2.05, 0], "components": [mesh("Sphere", [0.6, 0.35, 0.6], "#f1c40f")]},
+                  {"name": "Crate", "position": [0, 1.1, 0.6], "components": [mesh("Box", [0.6, 0.45, 0.45], "#ca6f1e")]},
+                  {"name": "Hands", "position": [0, 1.5, 0.6]}]},
+    {"name": "CrewRoute", "children": [
+        {"id": f"crewWaypoint{i}", "name": f"Waypoint{i}", "position": p} for i, p in enumerate(ROUTE)]},
 ]})
 
 # ---------------------------------------------------------------- shelves
@@ -197,6 +278,19 @@ objects.append({
     ],
 })
 
+# A revolving donut over the west pavement, the shop's sign for the street;
+# nothing but a picture, so no one walks into it.
+objects.append({"name": "StreetSign", "position": [-9.5, 0, -21.5], "children": [
+    {"name": "Pole", "position": [0, 1.5, 0], "components": [mesh("Cylinder", [0.2, 3, 0.2], "#7f8c8d")]},
+    {"name": "Donut", "position": [0, 4.0, 0], "components": [{"type": "moveObstacle", "speed": 60}],
+     "children": [dict(model("products/GlazedDonut", name="Model"), scale=[5, 5, 5])]},
+]})
+
+# Opening the settings puts away the free-cash offer, so two cards never
+# lie on top of each other.
+next(c for c in canvas["children"] if c.get("id") == "settings")["components"].append(
+    {"type": "HideGameobject", "targetObject": "#coins150"})
+
 # ---------------------------------------------------------------- stations
 objects.append(staff_room([-10.3, 0, 14.5]))
 objects.append(upgrade_zone([4.5, 0, -10.0]))
@@ -209,14 +303,14 @@ objects.append(upgrade_zone([4.5, 0, -10.0]))
 CHAIN = [  # key, serial, unlocks, price, pad position
     ("Upgrades", 1, "upgradeZone", 70, [4.5, 0, -7.4]),
     ("SecondGlazedDonutShelf", 2, "glazedDonutShelf2", 185, [-1.5, 0, 10.8]),
-    ("CoffeeMachine", 3, "coffeeMachine", 265, [MACHINE_X, 0, -2.6]),
-    ("CoffeeShelf", 4, "coffeeShelf", 320, [4.5, 0, -1.4]),
-    ("SecondDesk", 5, "desk2Group", 355, [-2.6, 0, -13.2]),
-    ("StaffRoom", 6, "staffRoom", 370, [-10.3, 0, 11.4]),
-    ("SecondDonutHolesShelf", 7, "donutHolesShelf2", 385, [-1.5, 0, 4.8]),
-    ("SecondCoffeeShelf", 8, "coffeeShelf2", 460, [-1.5, 0, -1.2]),
-    ("Plants", 9, "plants", 505, [-9.5, 0, 3.5]),
-    ("Decor", 10, "decor", 535, [1.5, 0, 13.0]),
+    ("CoffeeMachine", 3, "coffeeMachine", 280, [MACHINE_X, 0, -2.6]),
+    ("CoffeeShelf", 4, "coffeeShelf", 310, [4.5, 0, -1.4]),
+    ("SecondDesk", 5, "desk2Group", 325, [-2.6, 0, -13.2]),
+    ("StaffRoom", 6, "staffRoom", 335, [-10.3, 0, 11.4]),
+    ("SecondDonutHolesShelf", 7, "donutHolesShelf2", 345, [-1.5, 0, 4.8]),
+    ("SecondCoffeeShelf", 8, "coffeeShelf2", 440, [-1.5, 0, -1.2]),
+    ("Plants", 9, "plants", 480, [-9.5, 0, 3.5]),
+    ("Decor", 10, "decor", 505, [1.5, 0, 13.0]),
 ]
 buy_points, restore = build_chain(CHAIN, "Donut", PRODUCTS, MANAGER, decor_color="#ff80ab",
                                   then_show="#bpNextShop")

@@ -7,6 +7,8 @@
 #include "production/ItemSpawnerManager.h"
 #include "production/ShelfEmptyCue.h"
 #include "production/SpawnStoreItems.h"
+#include "production/StorageCrew.h"
+#include "production/WaypointManager.h"
 
 namespace sf {
 
@@ -17,6 +19,8 @@ void RegisterProductionTypes() {
     TypeRegistry::Add<SpawnStoreItems>();
     TypeRegistry::Add<FoodPlaceManager>();
     TypeRegistry::Add<ShelfEmptyCue>();
+    TypeRegistry::Add<WaypointManager>();
+    TypeRegistry::Add<StorageCrew>();
 }
 
 }  // namespace sf

@@ -1,6 +1,7 @@
 #include "util/RegisterUtilTypes.h"
 
 #include "platform/scene/TypeRegistry.h"
+#include "util/AnimatorPose.h"
 #include "util/AutoClose.h"
 #include "util/Bob.h"
 #include "util/HideGameobject.h"
@@ -11,6 +12,7 @@
 namespace sf {
 
 void RegisterUtilTypes() {
+    TypeRegistry::Add<AnimatorPose>();
     TypeRegistry::Add<AutoClose>();
     TypeRegistry::Add<Bob>();
     TypeRegistry::Add<HideGameobject>();
