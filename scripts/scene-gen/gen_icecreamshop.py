@@ -32,6 +32,13 @@ PRODUCTS = {
 for name in PRODUCTS:
     write(f"templates/Items/{name}.json", item_template(name))
 
+# What a taster leaves in its booth: an empty cup the player (or a cleaner)
+# carries to a trash bin.
+GARBAGE = "EmptyCup"
+garbage_template = item_template(GARBAGE)
+garbage_template["components"][1]["isGarbageItem"] = True
+write(f"templates/Items/{GARBAGE}.json", garbage_template)
+
 # ---------------------------------------------------------------- the room
 # Walls' inner faces: x -14.75..14.75, z -13.75..13.75; the pavement
 # outside runs to z -19.75. Every way between two solids is at least 2.5
@@ -242,6 +249,87 @@ objects.append({
         {"name": "Cherry", "position": [0, 0.006, 1.1], "components": [mesh("Cylinder", [0.35, 0.01, 0.35], "#c0392b")]},
     ],
 })
+
+# ---------------------------------------------------------------- tasting booths
+# Three booths against the front wall, west of the upgrades, opening north,
+# each with its own cash stack at its side; the line waits in front of them.
+# A customer whose product has landed in its hand joins the line while it
+# has a place, tastes for 4 s in a booth (paying there and again at a desk)
+# and leaves an empty cup; the player clears the cup to a trash bin
+# before the booth takes the next taster. The strip west of the line,
+# between it and the second desk's cash stack, is kept clear for a trash bin
+# by the booths (BOOTH_BIN_SPOT).
+BOOTH_XS = [-4.6, -2.7, -0.8]
+BOOTH_PITCH, BOOTH_DEPTH = 1.9, 2.0
+BOOTH_OPEN_Z = -INNER_Z + BOOTH_DEPTH
+BOOTH_LINE_Z = BOOTH_OPEN_Z + 1.6
+BOOTH_BIN_SPOT = [-5.8, 0, BOOTH_LINE_Z]
+
+
+def booth(i, x):
+    bid = f"booth{i}"
+    mid_z = -INNER_Z + BOOTH_DEPTH / 2
+    wall_x = BOOTH_PITCH / 2 - 0.1
+    return {
+        "id": bid, "name": f"Booth{i}", "position": [x, 0, mid_z],
+        "components": [
+            trigger([BOOTH_PITCH - 0.4, 2, BOOTH_DEPTH - 0.2]),
+            {"type": "DressingRoom", "customerPoint": f"#{bid}Point", "t_candyPos": f"#{bid}Tray",
+             "garbagePoint": f"#{bid}Garbage", "shoeGarbagePrefab": f"templates/Items/{GARBAGE}",
+             "cleaningSign": f"#{bid}Sign", "playerBoundry": f"#{bid}Barrier",
+             "moneyStackManager": "#boothStack:MoneyStackManager"},
+        ],
+        "children": [
+            {"id": f"{bid}Point", "name": "Point", "position": [0, 0, -0.2], "rotation": [0, 180, 0]},
+            {"id": f"{bid}Tray", "name": "Tray", "position": [0.45, 1.0, -0.75],
+             "components": [mesh("Box", [0.5, 0.05, 0.3], "#fdfefe")]},
+            {"id": f"{bid}Garbage", "name": "GarbagePoint", "position": [-0.3, 0.25, -0.5]},
+            *[{"name": f"Side{k}", "position": [dx, 1, 0],
+               "components": solid([0.2, 2, BOOTH_DEPTH]) + [mesh("Box", [0.2, 2, BOOTH_DEPTH], "#d6eaf8")]}
+              for k, dx in enumerate([-wall_x, wall_x])],
+            {"name": "Curtain", "position": [0, 2.05, BOOTH_DEPTH / 2 - 0.05],
+             "components": [mesh("Box", [BOOTH_PITCH, 0.1, 0.1], "#bb8fce")]},
+            # Keeps the player out of a clean booth; customers walk through.
+            {"id": f"{bid}Barrier", "name": "Barrier", "position": [0, 0, BOOTH_DEPTH / 2 + 0.15],
+             "components": solid([BOOTH_PITCH - 0.4, 1, 0.2], [0, 0.5, 0], nav=False)
+             + [mesh("Box", [BOOTH_PITCH - 0.4, 0.05, 0.2], "#bb8fce")]},
+            {"id": f"{bid}Sign", "name": "CleaningSign", "active": False, "position": [0, 2.4, 0.6],
+             "children": [floating_label("Label", [0, 0, 0], "CLEAN UP!", 0.35, "#c0392b", bob=(0.1, 1.2))]},
+        ],
+    }
+
+
+def tasting_booths():
+    line_places = [{"id": f"boothLine{k}", "name": f"Place{k}", "position": [x, 0, BOOTH_LINE_Z]}
+                   for k, x in enumerate(BOOTH_XS[::-1])]
+    return {"id": "tastingBooths", "name": "TastingBooths", "children": [
+        *[booth(i + 1, x) for i, x in enumerate(BOOTH_XS)],
+        *cash_stack("boothStack", "BoothCashStack", [BOOTH_XS[0] - 1.4, 0, -INNER_Z + 0.9], 3,
+                    [BOOTH_XS[-1], 0, BOOTH_OPEN_Z], shop_name=SCENE),
+        {"id": "boothLine", "name": "BoothLine",
+         "components": [{"type": "SittingQueHandler", "sittingQue": [f"#boothLine{k}" for k in range(len(BOOTH_XS))]}],
+         "children": line_places},
+    ]}
+
+
+objects.append(tasting_booths())
+
+
+# ---------------------------------------------------------------- front doors
+# Both doorways swing open for whoever walks through.
+def sliding_door(name, x):
+    did = name[0].lower() + name[1:]
+    wing = lambda side, hinge_x, panel_x: {
+        "id": f"{did}{side}", "name": f"Wing{side}", "position": [hinge_x, 0, 0],
+        "children": [{"name": "Panel", "position": [panel_x, 1, 0],
+                      "components": [mesh("Box", [DOOR_WIDTH / 2 - 0.05, 2, 0.08], "#d6eaf8")]}]}
+    return {"name": name, "position": [x, 0, -HALF_Z],
+            "components": [trigger([DOOR_WIDTH, 2, 4]),
+                           {"type": "DoorSliding", "doorR": f"#{did}R", "doorL": f"#{did}L", "duration": 0.4}],
+            "children": [wing("R", DOOR_WIDTH / 2, -DOOR_WIDTH / 4), wing("L", -DOOR_WIDTH / 2, DOOR_WIDTH / 4)]}
+
+
+objects.append({"name": "FrontDoors", "children": [sliding_door("InDoor", IN_DOOR_X), sliding_door("OutDoor", OUT_DOOR_X)]})
 
 # ---------------------------------------------------------------- stations
 objects.append(staff_room([-12.0, 0, 7.0]))

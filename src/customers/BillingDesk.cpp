@@ -137,6 +137,7 @@ void BillingDesk::CollectFoodFromCustomer() {
     }
     tempItem = product;
     c->collectedFood.Reset();
+    c->phase = CustomerPhase::Paying;
     product->_BillingDesk = this;
     if (Transform* boxPlace = packageBoxPos.Get())
         product->GotoBillingCounterBox(boxPlace);  // lands and calls back here
