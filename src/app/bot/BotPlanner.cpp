@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/bot/BoothRule.h"
 #include "app/bot/BotRules.h"
 #include "app/bot/LeaveShopRule.h"
 #include "app/bot/ParkingSlotRule.h"
@@ -38,6 +39,8 @@ std::string_view GoalName(BotGoal goal) {
             return "stock-carried";
         case BotGoal::ClearStack:
             return "clear-stack";
+        case BotGoal::ClearBooth:
+            return "clear-booth";
         case BotGoal::Restock:
             return "restock";
         case BotGoal::TakePickup:
@@ -71,6 +74,7 @@ BotPlanner::BotPlanner() {
         {BotGoal::ServeCar, rules::ServeCar},
         {BotGoal::StockCarried, rules::StockCarried},
         {BotGoal::ClearStack, rules::ClearStack},
+        {BotGoal::ClearBooth, rules::ClearBooth},
         {BotGoal::Restock, rules::Restock},
         {BotGoal::CollectAnyCash, rules::CollectAnyCash},
         {BotGoal::TopUp, rules::TopUp},
