@@ -26,7 +26,7 @@ Item* GarbageIn(DressingRoom& room) {
 }
 
 std::optional<BotDecision> ToBin(const BotWorld& w, const BotMemory& memory) {
-    SceneObject* const* bin = std::min_element(
+    const auto bin = std::min_element(
         w.trashBins.begin(), w.trashBins.end(),
         [&](SceneObject* a, SceneObject* b) { return w.DistanceTo(*a) < w.DistanceTo(*b); });
     if (bin == w.trashBins.end() || memory.Cooling(**bin)) return std::nullopt;
