@@ -282,7 +282,7 @@ TEST_F(StationsTest, ADirtyRoomWaitsForItsGarbageAndForTheCleanerToStepOut) {
     Item* garbage = Room(1).gameObject()->GetComponentInChildren<Item>();
     ASSERT_TRUE(garbage);
     garbage->transform()->parent()->GetComponentInParent<TrashOwner>()->Cleaned();
-    Destroy(garbage->gameObject());
+    Component::Destroy(garbage->gameObject());
     engine().RunFor(0.2);
     EXPECT_TRUE(Room(1).isCleaned);
     EXPECT_FALSE(Room(1).cleaningSign->activeSelf());
