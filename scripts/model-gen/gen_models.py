@@ -398,6 +398,17 @@ def empty_cup():
     ]
 
 
+def book():
+    # A closed hardback lying flat: coloured covers round cream pages, a
+    # darker spine on the left.
+    return [
+        box("#c0392b", (0, -0.045, 0), (0.34, 0.02, 0.46)),
+        box("#c0392b", (0, 0.045, 0), (0.34, 0.02, 0.46)),
+        box("#fdf2e9", (0.01, 0, 0), (0.31, 0.07, 0.43)),
+        box("#922b21", (-0.165, 0, 0), (0.03, 0.11, 0.46)),
+    ]
+
+
 def prism(color, outline, y0, y1):
     """An upright prism: the convex outline (x, z), counter-clockwise seen
     from above, from height y0 to y1, with flat sides and caps."""
@@ -617,6 +628,8 @@ MODELS = {
     "products/Cupcake": cupcake,
     "products/LayerCake": layer_cake,
     "products/MacaronBox": macaron_box,
+    # The library's books.
+    "products/Book": book,
     # Booth garbage.
     "products/EmptyCup": empty_cup,
     "money/CashNote": cash_note,

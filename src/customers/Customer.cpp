@@ -339,6 +339,12 @@ void Customer::LeaveStation() {
     }
 }
 
+void BackInHand(Item& product, Customer& customer, Vec3 localPosition) {
+    Transform* hand = customer.handPos ? customer.handPos.Get() : customer.transform();
+    product.transform()->SetParent(hand);
+    product.transform()->SetLocalPosition(localPosition);
+}
+
 void Customer::Describe(TypeBuilder<Customer>& t) {
     t.Name("Customer")
         .Field("handPos", &Customer::handPos)

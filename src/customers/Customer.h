@@ -147,4 +147,8 @@ class Customer : public ItemTaker {
     bool pointLook_ = false;
 };
 
+// A product a station put down goes back into the customer's hand, at
+// `localPosition` (where it was held).
+void BackInHand(Item& product, Customer& customer, Vec3 localPosition);
+
 }  // namespace sf

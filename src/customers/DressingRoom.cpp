@@ -32,6 +32,8 @@ void DressingRoom::CloseCurtainInvoke() {
     Item* product = c ? c->collectedFood.Get() : nullptr;
     if (!product) return;
     currCandyPos = product->transform()->localPosition();
+    // Put down, it stays where it lies while the customer takes its last steps.
+    product->transform()->SetParent(gameObject());
     if (Transform* at = t_candyPos.Get()) product->transform()->SetPosition(at->position());
 }
 
@@ -42,8 +44,7 @@ void DressingRoom::DressingTimeOver() {
 void DressingRoom::SendCustomerInvoke() {
     if (Customer* c = customer.Get()) {
         c->LeaveStation();
-        if (Item* product = c->collectedFood.Get())
-            product->transform()->SetLocalPosition(currCandyPos);
+        if (Item* product = c->collectedFood.Get()) BackInHand(*product, *c, currCandyPos);
         c->GoToBillingCounter();
     }
     if (shoeGarbagePrefab) {

@@ -21,6 +21,8 @@ void StudyChair::CloseCurtainInvoke() {
     Item* book = c ? c->collectedFood.Get() : nullptr;
     if (book) {
         currBookPos = book->transform()->localPosition();
+        // Put down, it stays where it lies while the reader takes its last steps.
+        book->transform()->SetParent(gameObject());
         if (Transform* at = t_bookPoint.Get()) book->transform()->SetPosition(at->position());
         book->gameObject()->SetActive(false);
     }
@@ -37,8 +39,7 @@ void StudyChair::SendCustomerInvoke() {
     if (!c) return;
     c->LeaveStation();
     if (Item* book = c->collectedFood.Get()) {
-        // Back into the hand, which may have moved a little while it read.
-        book->transform()->SetLocalPosition(currBookPos);
+        BackInHand(*book, *c, currBookPos);
         book->gameObject()->SetActive(true);
     }
     c->GoToBillingCounter();

@@ -6,6 +6,7 @@
 #include "production/ItemSpawner.h"
 #include "production/ItemSpawnerManager.h"
 #include "production/ShelfEmptyCue.h"
+#include "production/ShelfRestocker.h"
 #include "production/SpawnStoreItems.h"
 
 namespace sf {
@@ -17,6 +18,7 @@ void RegisterProductionTypes() {
     TypeRegistry::Add<SpawnStoreItems>();
     TypeRegistry::Add<FoodPlaceManager>();
     TypeRegistry::Add<ShelfEmptyCue>();
+    TypeRegistry::Add<ShelfRestocker>();
 }
 
 }  // namespace sf

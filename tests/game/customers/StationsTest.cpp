@@ -23,6 +23,8 @@ class StationsTest : public ShopTest {
     void OpenWith(const std::string& group) {
         OpenShop("stations_shop.json");
         Root(group)->SetActive(true);
+        // One desk, so the player standing there serves everyone.
+        Obj("Desk2")->SetActive(false);
     }
     SceneObject* Root(const std::string& name) {
         for (SceneObject* r : scene().roots())
@@ -209,10 +211,11 @@ TEST_F(StationsTest, PhasesThroughADressingRoomToTheExit) {
             return false;
         },
         60);
+    // A room is free: it joins the line and is sent on in the same step.
     EXPECT_EQ(Names(seen),
               (std::vector<std::string>{"WalkingToShelf", "WaitingAtShelf", "ReceivingProduct",
-                                        "InSittingLine", "WalkingToRoom", "InRoom", "Queued",
-                                        "Paying", "Leaving"}));
+                                        "WalkingToRoom", "InRoom", "Queued", "Paying",
+                                        "Leaving"}));
 }
 
 // ---- dressing rooms ----
@@ -228,8 +231,9 @@ TEST_F(StationsTest, ARoomTakesTwoNotesOnEntryAndTheDeskTwoMoreThenItIsDirty) {
     engine().RunFor(0.7);
     EXPECT_EQ(SavedNotes(2), 2) << "paid into the room's stack on entering";
     EXPECT_EQ(SavedNotes(1), 0);
-    EXPECT_TRUE(Vec3::Approx(c->collectedFood->transform()->position(), room.t_candyPos->position(),
-                             0.01f));
+    const Vec3 put = c->collectedFood->transform()->position(), at = room.t_candyPos->position();
+    EXPECT_TRUE(Vec3::Approx(put, at, 0.01f)) << put.x << " " << put.y << " " << put.z << " / " << at.x << " "
+                                              << at.y << " " << at.z;
 
     ASSERT_TRUE(RunUntil([&] { return c->goToBillingCounter; }, 5));
     EXPECT_TRUE(room.cleaningSign->activeSelf());
