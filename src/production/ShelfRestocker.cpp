@@ -2,6 +2,7 @@
 
 #include "platform/math/Quat.h"
 #include "platform/scene/Scene.h"
+#include "platform/tween/Tweens.h"
 #include "production/FoodPlaceManager.h"
 #include "production/Item.h"
 
@@ -22,7 +23,18 @@ void ShelfRestocker::Restock() {
         if (o) Destroy(o);
         return;
     }
-    shelf->AddItem(*item);
+    // Not through a carrier's placing, which counts for the first shop's
+    // tutorial: the same jump onto the next place, and the shelf lists it.
+    Transform* place = shelf->shelfTopTransform.Get();
+    if (!place) {
+        Destroy(o);
+        return;
+    }
+    Tweens::Jump(o, place->position(), kJumpPower, 1, kJumpSeconds);
+    o->SetRotation(place->rotation());
+    shelf->collectedItems.push_back(item);
+    o->SetParent(shelf->gameObject());
+    shelf->MoveShelfTopTransform();
 }
 
 void ShelfRestocker::Describe(TypeBuilder<ShelfRestocker>& t) {

@@ -2,7 +2,8 @@
 // Keeps a shelf of a scene without a player stocked, such as the library's
 // bookshelves behind the intro: every `interval` seconds, while the shelf
 // has room, a new product from itemPrefab appears at t_spawnPoint (the book
-// cart) and jumps onto the shelf's next place. It writes no saved progress.
+// cart) and jumps onto the shelf's next place, as a carrier's product would.
+// It writes no saved progress and raises no tutorial step.
 #include "platform/scene/Handle.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Template.h"
@@ -14,6 +15,9 @@ class FoodPlaceManager;
 
 class ShelfRestocker : public Component {
   public:
+    static constexpr float kJumpPower = 3;
+    static constexpr float kJumpSeconds = 0.6f;
+
     Ref<FoodPlaceManager> _shelf;
     Prefab itemPrefab;  // an Item whose itemName the shelf accepts
     Ref<Transform> t_spawnPoint;
