@@ -256,13 +256,12 @@ objects.append({
 # A customer whose product has landed in its hand joins the line while it
 # has a place, tastes for 4 s in a booth (paying there and again at a desk)
 # and leaves an empty cup; the player clears the cup to a trash bin
-# before the booth takes the next taster. The strip west of the line,
-# between it and the second desk's cash stack, is kept clear for a trash bin
-# by the booths (BOOTH_BIN_SPOT).
+# before the booth takes the next taster, into the bin at the west end of
+# the line (BOOTH_BIN_SPOT), a few steps from every booth.
 BOOTH_XS = [-4.6, -2.7, -0.8]
 BOOTH_PITCH, BOOTH_DEPTH = 1.9, 2.0
 BOOTH_OPEN_Z = -INNER_Z + BOOTH_DEPTH
-BOOTH_LINE_Z = BOOTH_OPEN_Z + 1.6
+BOOTH_LINE_Z = BOOTH_OPEN_Z + 3.0  # a way for the player between the line and the booths
 BOOTH_BIN_SPOT = [-5.8, 0, BOOTH_LINE_Z]
 
 
@@ -283,7 +282,8 @@ def booth(i, x):
             {"id": f"{bid}Point", "name": "Point", "position": [0, 0, -0.2], "rotation": [0, 180, 0]},
             {"id": f"{bid}Tray", "name": "Tray", "position": [0.45, 1.0, -0.75],
              "components": [mesh("Box", [0.5, 0.05, 0.3], "#fdfefe")]},
-            {"id": f"{bid}Garbage", "name": "GarbagePoint", "position": [-0.3, 0.25, -0.5]},
+            # Left on the threshold: the player is too wide to walk into a booth.
+            {"id": f"{bid}Garbage", "name": "GarbagePoint", "position": [0, 0.25, 0.8]},
             *[{"name": f"Side{k}", "position": [dx, 1, 0],
                "components": solid([0.2, 2, BOOTH_DEPTH]) + [mesh("Box", [0.2, 2, BOOTH_DEPTH], "#d6eaf8")]}
               for k, dx in enumerate([-wall_x, wall_x])],
@@ -306,6 +306,10 @@ def tasting_booths():
         *[booth(i + 1, x) for i, x in enumerate(BOOTH_XS)],
         *cash_stack("boothStack", "BoothCashStack", [BOOTH_XS[0] - 1.4, 0, -INNER_Z + 0.9], 3,
                     [BOOTH_XS[-1], 0, BOOTH_OPEN_Z], shop_name=SCENE),
+        {"id": "boothBin", "name": "BoothTrashBin", "tag": "TrashBin", "position": BOOTH_BIN_SPOT,
+         "components": [trigger([1.8, 2, 1.8])],
+         "children": [{"name": "Can", "position": [0, 0.5, 0],
+                       "components": [mesh("Cylinder", [0.8, 1, 0.8], "#566573")] + solid([0.8, 1, 0.8])}]},
         {"id": "boothLine", "name": "BoothLine",
          "components": [{"type": "SittingQueHandler", "sittingQue": [f"#boothLine{k}" for k in range(len(BOOTH_XS))]}],
          "children": line_places},
@@ -354,7 +358,7 @@ CHAIN = [  # key, serial, unlocks, price, pad position
     ("StaffRoom", 6, "staffRoom", 340, [-8.5, 0, 7.0]),
     ("SecondIceLollyShelf", 7, "iceLollyShelf2", 350, [COLUMNS["IceLolly"], 0, SOUTH_ROW_Z + 2.7]),
     ("SecondMilkshakeShelf", 8, "milkshakeShelf2", 420, [COLUMNS["Milkshake"], 0, SOUTH_ROW_Z + 2.7]),
-    ("SecondSundaeMachine", 9, "sundaeMachine2", 500, [-9.5, 0, MACHINE_PAD_Z]),
+    ("SecondSundaeMachine", 9, "sundaeMachine2", 490, [-9.5, 0, MACHINE_PAD_Z]),
     ("Balloons", 10, "balloons", 510, [COLUMNS["Sundae"], 0, MACHINE_PAD_Z]),
     ("FloorMural", 11, "floorMural", 520, [7.0, 0, -2.5]),
     ("Decor", 12, "decor", 535, [7.0, 0, -6.0]),

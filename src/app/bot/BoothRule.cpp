@@ -48,15 +48,20 @@ std::optional<BotDecision> ClearBooth(const BotWorld& w, const BotMemory& memory
     if (w.player.count() > 0 || w.trashBins.empty()) return std::nullopt;
     for (DressingRoom* room : stack->gameObject()->scene()->FindObjectsOfType<DressingRoom>()) {
         // Held but empty: dirty, or clean and waiting for someone to step out.
-        if (!room->isFill || room->isUsingRoom || !room->customerPoint) continue;
+        if (!room->isFill || room->isUsingRoom || !room->garbagePoint) continue;
+        // The garbage lies by the booth's opening; the booth itself is too
+        // narrow for the player.
         Item* garbage = GarbageIn(*room);
-        SceneObject& spot = garbage ? *garbage->gameObject() : *room->customerPoint.Get();
+        SceneObject& spot = garbage ? *garbage->gameObject() : *room->garbagePoint.Get();
         if (memory.Cooling(spot)) continue;
         const Ref<DressingRoom> ref = room;
-        auto check = [ref](double stood) {
+        // Done once the cup is taken, or, for a clean booth, once stepped in.
+        const bool hasGarbage = garbage != nullptr;
+        auto check = [ref, hasGarbage](double stood) {
             const DressingRoom* r = ref.Get();
             if (!r || !r->isFill) return TaskState::Done;
-            return r->isCleaned && stood >= 0 ? TaskState::Done : TaskState::Running;
+            if (hasGarbage) return r->isCleaned ? TaskState::Done : TaskState::Running;
+            return stood >= 0 ? TaskState::Done : TaskState::Running;
         };
         return Decision(BotGoal::ClearBooth, "clear booth " + room->gameObject()->name(), spot,
                         std::make_unique<VisitTask>(spot, check, kBoothLimit));

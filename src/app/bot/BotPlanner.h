@@ -44,8 +44,8 @@ enum class BotGoal {
                      // (ServeCarRule.h)
     StockCarried,    // carried products a shelf has room for
     ClearStack,      // a full stack nothing needs while a shelf waits: into the trash bin
-    ClearBooth,      // a booth's garbage into the trash bin (BoothRule.h)
     Restock,         // an empty shelf, or one with customers waiting: collect and stock
+    ClearBooth,      // a booth's garbage into the trash bin (BoothRule.h)
     CollectAnyCash,
     TopUp,  // a shelf with room whose machine has its product ready
     Idle,   // wait at the counter
