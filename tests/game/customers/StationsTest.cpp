@@ -214,8 +214,7 @@ TEST_F(StationsTest, PhasesThroughADressingRoomToTheExit) {
     // A room is free: it joins the line and is sent on in the same step.
     EXPECT_EQ(Names(seen),
               (std::vector<std::string>{"WalkingToShelf", "WaitingAtShelf", "ReceivingProduct",
-                                        "WalkingToRoom", "InRoom", "Queued", "Paying",
-                                        "Leaving"}));
+                                        "WalkingToRoom", "InRoom", "Queued", "Paying", "Leaving"}));
 }
 
 // ---- dressing rooms ----
@@ -232,8 +231,8 @@ TEST_F(StationsTest, ARoomTakesTwoNotesOnEntryAndTheDeskTwoMoreThenItIsDirty) {
     EXPECT_EQ(SavedNotes(2), 2) << "paid into the room's stack on entering";
     EXPECT_EQ(SavedNotes(1), 0);
     const Vec3 put = c->collectedFood->transform()->position(), at = room.t_candyPos->position();
-    EXPECT_TRUE(Vec3::Approx(put, at, 0.01f)) << put.x << " " << put.y << " " << put.z << " / " << at.x << " "
-                                              << at.y << " " << at.z;
+    EXPECT_TRUE(Vec3::Approx(put, at, 0.01f))
+        << put.x << " " << put.y << " " << put.z << " / " << at.x << " " << at.y << " " << at.z;
 
     ASSERT_TRUE(RunUntil([&] { return c->goToBillingCounter; }, 5));
     EXPECT_TRUE(room.cleaningSign->activeSelf());
