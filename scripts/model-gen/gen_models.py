@@ -386,6 +386,29 @@ def milkshake():
     ]
 
 
+def empty_cup():
+    # A tasting cup left behind in a booth: a flared paper cup lying on its
+    # side, a crumpled napkin and the little spoon beside it.
+    cup = turned(cylinder("#fdfefe", (0, 0, 0), 0.07, 0.2, 16, top_radius=0.1), "z", 90)
+    return [
+        cup.moved(lambda p: add(p, (0, 0.1, 0)), lambda n: n),
+        cylinder("#a3e4d7", (0.0, 0.1, 0), 0.102, 0.02, 16),
+        sphere("#f4f6f6", (-0.05, 0.04, 0.14), (0.07, 0.04, 0.06), 10, 6),
+        box("#bb8fce", (0.12, 0.01, -0.1), (0.14, 0.015, 0.03)),
+    ]
+
+
+def book():
+    # A closed hardback lying flat: coloured covers round cream pages, a
+    # darker spine on the left.
+    return [
+        box("#c0392b", (0, -0.045, 0), (0.34, 0.02, 0.46)),
+        box("#c0392b", (0, 0.045, 0), (0.34, 0.02, 0.46)),
+        box("#fdf2e9", (0.01, 0, 0), (0.31, 0.07, 0.43)),
+        box("#922b21", (-0.165, 0, 0), (0.03, 0.11, 0.46)),
+    ]
+
+
 def prism(color, outline, y0, y1):
     """An upright prism: the convex outline (x, z), counter-clockwise seen
     from above, from height y0 to y1, with flat sides and caps."""
@@ -605,6 +628,10 @@ MODELS = {
     "products/Cupcake": cupcake,
     "products/LayerCake": layer_cake,
     "products/MacaronBox": macaron_box,
+    # The library's books.
+    "products/Book": book,
+    # Booth garbage.
+    "products/EmptyCup": empty_cup,
     "money/CashNote": cash_note,
     "furniture/Machine": machine,
     "furniture/Shelf": shelf,

@@ -33,6 +33,14 @@ PRODUCTS = {
 for name in PRODUCTS:
     write(f"templates/Items/{name}.json", item_template(name))
 
+# What a taster leaves in its booth: an empty cup the player (or a cleaner)
+# carries to a trash bin.
+GARBAGE = "EmptyCup"
+garbage_template = item_template(GARBAGE)
+garbage_template["components"][1]["isGarbageItem"] = True
+garbage_template["components"].append({"type": "Trash"})
+write(f"templates/Items/{GARBAGE}.json", garbage_template)
+
 # ---------------------------------------------------------------- the room
 # Walls' inner faces: x -14.75..14.75, z -13.75..13.75; the pavement
 # outside runs to z -19.75. Every way between two solids is at least 2.5
@@ -244,17 +252,98 @@ objects.append({
     ],
 })
 
+# ---------------------------------------------------------------- tasting booths
+# Three booths against the front wall, west of the upgrades, opening north,
+# each with its own cash stack at its side; the line waits in front of them.
+# A customer whose product has landed in its hand joins the line while it
+# has a place, tastes for 4 s in a booth (paying there and again at a desk)
+# and leaves an empty cup; the player clears the cup to a trash bin
+# before the booth takes the next taster, into the bin at the west end of
+# the line (BOOTH_BIN_SPOT), a few steps from every booth.
+BOOTH_XS = [-4.6, -2.7, -0.8]
+BOOTH_PITCH, BOOTH_DEPTH = 1.9, 2.0
+BOOTH_OPEN_Z = -INNER_Z + BOOTH_DEPTH
+BOOTH_LINE_Z = BOOTH_OPEN_Z + 3.0  # a way for the player between the line and the booths
+BOOTH_BIN_SPOT = [-5.8, 0, BOOTH_LINE_Z]
+
+
+def booth(i, x):
+    bid = f"booth{i}"
+    mid_z = -INNER_Z + BOOTH_DEPTH / 2
+    wall_x = BOOTH_PITCH / 2 - 0.1
+    return {
+        "id": bid, "name": f"Booth{i}", "position": [x, 0, mid_z],
+        "components": [
+            trigger([BOOTH_PITCH - 0.4, 2, BOOTH_DEPTH - 0.2]),
+            {"type": "DressingRoom", "customerPoint": f"#{bid}Point", "t_candyPos": f"#{bid}Tray",
+             "garbagePoint": f"#{bid}Garbage", "shoeGarbagePrefab": f"templates/Items/{GARBAGE}",
+             "cleaningSign": f"#{bid}Sign", "playerBoundry": f"#{bid}Barrier",
+             "moneyStackManager": "#boothStack:MoneyStackManager"},
+        ],
+        "children": [
+            {"id": f"{bid}Point", "name": "Point", "position": [0, 0, -0.2], "rotation": [0, 180, 0]},
+            {"id": f"{bid}Tray", "name": "Tray", "position": [0.45, 1.0, -0.75],
+             "components": [mesh("Box", [0.5, 0.05, 0.3], "#fdfefe")]},
+            # Left on the threshold: the player is too wide to walk into a booth.
+            {"id": f"{bid}Garbage", "name": "GarbagePoint", "position": [0, 0.25, 0.8]},
+            *[{"name": f"Side{k}", "position": [dx, 1, 0],
+               "components": solid([0.2, 2, BOOTH_DEPTH]) + [mesh("Box", [0.2, 2, BOOTH_DEPTH], "#d6eaf8")]}
+              for k, dx in enumerate([-wall_x, wall_x])],
+            {"name": "Curtain", "position": [0, 2.05, BOOTH_DEPTH / 2 - 0.05],
+             "components": [mesh("Box", [BOOTH_PITCH, 0.1, 0.1], "#bb8fce")]},
+            # Keeps the player out of a clean booth; customers walk through.
+            {"id": f"{bid}Barrier", "name": "Barrier", "position": [0, 0, BOOTH_DEPTH / 2 + 0.15],
+             "components": solid([BOOTH_PITCH - 0.4, 1, 0.2], [0, 0.5, 0], nav=False)
+             + [mesh("Box", [BOOTH_PITCH - 0.4, 0.05, 0.2], "#bb8fce")]},
+            {"id": f"{bid}Sign", "name": "CleaningSign", "active": False, "position": [0, 2.4, 0.6],
+             "children": [floating_label("Label", [0, 0, 0], "CLEAN UP!", 0.35, "#c0392b", bob=(0.1, 1.2))]},
+        ],
+    }
+
+
+def tasting_booths():
+    line_places = [{"id": f"boothLine{k}", "name": f"Place{k}", "position": [x, 0, BOOTH_LINE_Z]}
+                   for k, x in enumerate(BOOTH_XS[::-1])]
+    return {"id": "tastingBooths", "name": "TastingBooths", "children": [
+        *[booth(i + 1, x) for i, x in enumerate(BOOTH_XS)],
+        *cash_stack("boothStack", "BoothCashStack", [BOOTH_XS[0] - 1.4, 0, -INNER_Z + 0.9], 3,
+                    [BOOTH_XS[-1], 0, BOOTH_OPEN_Z], shop_name=SCENE),
+        {"id": "boothLine", "name": "BoothLine",
+         "components": [{"type": "SittingQueHandler", "sittingQue": [f"#boothLine{k}" for k in range(len(BOOTH_XS))]}],
+         "children": line_places},
+    ]}
+
+
+objects.append(tasting_booths())
+
+
+# ---------------------------------------------------------------- front doors
+# Both doorways swing open for whoever walks through.
+def sliding_door(name, x):
+    did = name[0].lower() + name[1:]
+    wing = lambda side, hinge_x, panel_x: {
+        "id": f"{did}{side}", "name": f"Wing{side}", "position": [hinge_x, 0, 0],
+        "children": [{"name": "Panel", "position": [panel_x, 1, 0],
+                      "components": [mesh("Box", [DOOR_WIDTH / 2 - 0.05, 2, 0.08], "#d6eaf8")]}]}
+    return {"name": name, "position": [x, 0, -HALF_Z],
+            "components": [trigger([DOOR_WIDTH, 2, 4]),
+                           {"type": "DoorSliding", "doorR": f"#{did}R", "doorL": f"#{did}L", "duration": 0.4}],
+            "children": [wing("R", DOOR_WIDTH / 2, -DOOR_WIDTH / 4), wing("L", -DOOR_WIDTH / 2, DOOR_WIDTH / 4)]}
+
+
+objects.append({"name": "FrontDoors", "children": [sliding_door("InDoor", IN_DOOR_X), sliding_door("OutDoor", OUT_DOOR_X)]})
+
 # ---------------------------------------------------------------- stations
 objects.append(staff_room([-12.0, 0, 7.0]))
 objects.append(upgrade_zone([1.5, 0, -10.0]))
 
 # ---------------------------------------------------------------- trash
-# The cleaner's bin and waiting place by the front wall, south-east of the
-# desks, clear of the leavers' way to the west door; the video button
-# shows once the staff room is bought.
+# One bin at the west end of the booths' line, for the player and the
+# cleaner alike; the cleaner waits west of the booths, out of the line's
+# way, and its video button shows with the booths.
 write(f"{cleaning_parts.CLEANER_TEMPLATE}.json", cleaning_parts.cleaner_template())
-cleaning_parts.add_cleaning(objects, canvas, bin_pos=[-4.5, 0, -12.9], spawn_pos=[-4.5, 0, -11.0],
-                            revealed_by="staffRoom")
+cleaning_parts.add_cleaning(objects, canvas, bin_pos=BOOTH_BIN_SPOT, spawn_pos=[-7.5, 0, -10.0],
+                            revealed_by="tastingBooths")
 
 # ---------------------------------------------------------------- the chain
 # Two products sell from the start; a second shelf, the upgrades and the
@@ -275,7 +364,7 @@ CHAIN = [  # key, serial, unlocks, price, pad position
     ("StaffRoom", 6, "staffRoom", 340, [-8.5, 0, 7.0]),
     ("SecondIceLollyShelf", 7, "iceLollyShelf2", 350, [COLUMNS["IceLolly"], 0, SOUTH_ROW_Z + 2.7]),
     ("SecondMilkshakeShelf", 8, "milkshakeShelf2", 420, [COLUMNS["Milkshake"], 0, SOUTH_ROW_Z + 2.7]),
-    ("SecondSundaeMachine", 9, "sundaeMachine2", 500, [-9.5, 0, MACHINE_PAD_Z]),
+    ("SecondSundaeMachine", 9, "sundaeMachine2", 490, [-9.5, 0, MACHINE_PAD_Z]),
     ("Balloons", 10, "balloons", 510, [COLUMNS["Sundae"], 0, MACHINE_PAD_Z]),
     ("FloorMural", 11, "floorMural", 520, [7.0, 0, -2.5]),
     ("Decor", 12, "decor", 535, [7.0, 0, -6.0]),

@@ -188,54 +188,140 @@ write("scenes/Splash.json", {
 })
 
 # ================================================================ LibraryGameplay
-# A small reading room (x -4.5..4.5, z -6..6) seen from the south; the
-# intro screen over it.
-ROOM_W, ROOM_D, WALL_H = 9.0, 12.0, 2.4
+# A small reading room (x -5.5..5.5, z -6..6.5) seen from the south, open to
+# the street on the south side; the intro screen over it. Readers come in
+# from the street, take a book from one of the two bookshelves on the north
+# wall, read it for a while at the reading table and leave past the
+# librarian's desk by the west wall. Book carts behind the shelves keep
+# them filled, and the librarian serves at the desk, so the room runs by
+# itself for as long as the intro stays up. Nothing here writes saved
+# progress: the desk records no first sale and the spawner leaves the
+# first shop's tutorial alone; there is no cash stack.
+ROOM_X, ROOM_NORTH, ROOM_SOUTH, WALL_H = 5.5, 6.5, -6.0, 2.4
+STREET_Z = -10.0
+LIBRARY = "LibraryGameplay"
+BOOK = "Book"
+TABLE = ([1.0, 0, 0.0], [2.0, 1.2])  # centre, size (x, z)
 
 
 def wall(name, pos, size, color="#e8c4d8"):
     return {"name": name, "position": pos, "components": [mesh("Box", size, color)]}
 
 
-def bookshelf(name, x, z, rot):
-    rows = []
-    book_colors = [PINK, "#ff8c1a", MINT, "#5dade2", "#f1c40f", "#8e44ad"]
-    for row, y in enumerate([0.55, 1.25, 1.95]):
-        for i in range(5):
-            rows.append({"name": f"Book{row}{i}", "position": [-0.8 + i * 0.4, y, -0.05],
-                         "components": [mesh("Box", [0.28, 0.5, 0.4], book_colors[(row * 2 + i) % len(book_colors)])]})
-    return {"name": name, "position": [x, 0, z], "rotation": [0, rot, 0],
-            "children": [{"name": "Frame", "position": [0, 1.15, 0],
-                          "components": [mesh("Box", [2.2, 2.3, 0.5], "#8e5b3a")]}] + rows}
+def solid(size, center):
+    return [{"type": "BoxCollider", "size": size, "center": center},
+            {"type": "NavObstacle", "size": size, "center": center}]
 
 
+def trigger(size, center=(0, 1, 0)):
+    return {"type": "BoxCollider", "isTrigger": True, "size": size, "center": list(center)}
+
+
+def book_template():
+    return {
+        "name": BOOK, "tag": "Item",
+        "components": [trigger([0.5, 0.5, 0.5], (0, 0, 0)),
+                       {"type": "Item", "itemName": BOOK, "notSpawnAuto": True, "speed": 0.3, "jumpPower": 1.5,
+                        "itemCollectPlayerYVal": 0.2}],
+        "children": [{"name": "Model", "components": [{"type": "ModelRenderer", "model": "models/products/Book.gltf"}]}],
+    }
+
+
+def bookshelf(sid, name, x):
+    z = ROOM_NORTH - 0.9
+    return [
+        {"template": "templates/Production/Shelf", "id": sid, "name": name, "position": [x, 0, z],
+         "components": [{"type": "FoodPlaceManager", "shelfFoodName": BOOK}],
+         "overrides": {"Sign": {"components": [{"type": "MeshRenderer", "color": PINK}]},
+                       "Label": {"components": [{"type": "Text3D", "text": "Books"}]}}},
+        # The cart behind the shelf the books come from.
+        {"name": f"{name}Cart", "position": [x + 1.2, 0, ROOM_NORTH - 0.3],
+         "components": [mesh("Box", [0.8, 0.6, 0.3], "#8e5b3a"),
+                        {"type": "ShelfRestocker", "_shelf": f"#{sid}:FoodPlaceManager",
+                         "itemPrefab": f"templates/Items/{BOOK}", "t_spawnPoint": f"#{sid}Cart", "interval": 1.5}],
+         "children": [{"id": f"{sid}Cart", "name": "Top", "position": [0, 0.8, 0]}]},
+    ]
+
+
+def study_chair(i, x, z, facing):
+    cid = f"chair{i}"
+    # The book lies open on the table in front of the reader.
+    book_x = 0.0
+    return {
+        "id": cid, "name": f"StudyChair{i}", "position": [x, 0, z], "rotation": [0, facing, 0],
+        "components": [trigger([0.9, 2, 0.9]),
+                       {"type": "StudyChair", "customerPoint": f"#{cid}", "t_bookPoint": f"#{cid}Book",
+                        "openBook": f"#{cid}Open"}],
+        "children": [
+            {"name": "Seat", "position": [0, 0.45, -0.1], "components": [mesh("Box", [0.6, 0.08, 0.6], "#a0522d")]},
+            {"name": "Back", "position": [0, 0.85, -0.4], "components": [mesh("Box", [0.6, 0.8, 0.08], "#a0522d")]},
+            {"id": f"{cid}Book", "name": "BookPoint", "position": [book_x, 0.86, 0.75]},
+            {"id": f"{cid}Open", "name": "OpenBook", "active": False, "position": [book_x, 0.83, 0.75], "children": [
+                {"name": "Left", "position": [-0.15, 0, 0], "rotation": [0, 0, 8],
+                 "components": [mesh("Box", [0.3, 0.03, 0.4], "#fdf2e9")]},
+                {"name": "Right", "position": [0.15, 0, 0], "rotation": [0, 0, -8],
+                 "components": [mesh("Box", [0.3, 0.03, 0.4], "#fdf2e9")]},
+            ]},
+        ],
+    }
+
+
+DESK_AT = [-4.0, 0, -3.6]
+SPAWN_AT, EXIT_AT = [3.5, 0, STREET_Z + 1.0], [-3.5, 0, STREET_Z + 1.0]
+tx, tz = TABLE[0][0], TABLE[0][2]
 room = [
-    {"name": "Floor", "position": [0, -0.05, 0],
-     "components": [mesh("Box", [ROOM_W, 0.1, ROOM_D], "#d7a86e")],
-     "children": [{"name": "Rug", "position": [0, 0.06, -0.5],
-                   "components": [mesh("Box", [4.5, 0.02, 5], BLUSH)]}]},
+    {"name": "Floor", "position": [0, -0.05, (ROOM_NORTH + ROOM_SOUTH) / 2],
+     "components": [mesh("Box", [2 * ROOM_X, 0.1, ROOM_NORTH - ROOM_SOUTH], "#d7a86e"),
+                    {"type": "NavSurface", "center": [0, 0, (ROOM_NORTH + STREET_Z) / 2 - (ROOM_NORTH + ROOM_SOUTH) / 2],
+                     "size": [2 * ROOM_X, 0.1, ROOM_NORTH - STREET_Z]}],
+     "children": [{"name": "Rug", "position": [tx, 0.06, tz],
+                   "components": [mesh("Box", [4.5, 0.02, 3.6], BLUSH)]},
+                  {"name": "Street", "position": [0, 0, (ROOM_SOUTH + STREET_Z) / 2 - (ROOM_NORTH + ROOM_SOUTH) / 2],
+                   "components": [mesh("Box", [2 * ROOM_X, 0.1, ROOM_SOUTH - STREET_Z], "#aab7b8")]}]},
     {"name": "Walls", "children": [
-        wall("North", [0, WALL_H / 2, ROOM_D / 2], [ROOM_W + 0.4, WALL_H, 0.4]),
-        wall("East", [ROOM_W / 2, WALL_H / 2, 0], [0.4, WALL_H, ROOM_D + 0.4]),
-        wall("West", [-ROOM_W / 2, WALL_H / 2, 0], [0.4, WALL_H, ROOM_D + 0.4]),
+        wall("North", [0, WALL_H / 2, ROOM_NORTH], [2 * ROOM_X + 0.4, WALL_H, 0.4]),
+        wall("East", [ROOM_X, WALL_H / 2, (ROOM_NORTH + ROOM_SOUTH) / 2], [0.4, WALL_H, ROOM_NORTH - ROOM_SOUTH + 0.4]),
+        wall("West", [-ROOM_X, WALL_H / 2, (ROOM_NORTH + ROOM_SOUTH) / 2], [0.4, WALL_H, ROOM_NORTH - ROOM_SOUTH + 0.4]),
     ]},
-    {"name": "Bookshelves", "children": [
-        bookshelf("ShelfNorthWest", -2.2, ROOM_D / 2 - 0.5, 0),
-        bookshelf("ShelfNorthEast", 2.2, ROOM_D / 2 - 0.5, 0),
+    {"name": "Bookshelves", "children": [*bookshelf("shelfWest", "ShelfWest", -2.4),
+                                         *bookshelf("shelfEast", "ShelfEast", 1.8)]},
+    {"name": "ReadingTable", "position": TABLE[0],
+     "components": solid([TABLE[1][0], 1, TABLE[1][1]], [0, 0.5, 0]),
+     "children": [
+         {"name": "Top", "position": [0, 0.75, 0], "components": [mesh("Box", [TABLE[1][0], 0.12, TABLE[1][1]], "#a0522d")]},
+         {"name": "Leg", "position": [0, 0.35, 0], "components": [mesh("Cylinder", [0.25, 0.7, 0.25], "#6e3b1f")]},
+     ]},
+    # Two readers on each long side of the table, facing it.
+    {"name": "StudyChairs", "children": [
+        study_chair(1, tx - 0.5, tz - 1.3, 0), study_chair(2, tx + 0.5, tz - 1.3, 0),
+        study_chair(3, tx - 0.5, tz + 1.3, 180), study_chair(4, tx + 0.5, tz + 1.3, 180),
     ]},
-    {"name": "ReadingTable", "position": [0, 0, 0.5], "children": [
-        {"name": "Top", "position": [0, 0.75, 0], "components": [mesh("Box", [2.4, 0.12, 1.2], "#a0522d")]},
-        {"name": "Leg", "position": [0, 0.35, 0], "components": [mesh("Cylinder", [0.25, 0.7, 0.25], "#6e3b1f")]},
-        {"name": "Book", "position": [0.3, 0.85, 0], "rotation": [0, 20, 0],
-         "components": [mesh("Box", [0.5, 0.08, 0.36], PINK)]},
+    # The librarian serves at the desk; readers queue north of it along the
+    # west wall and leave round its east end.
+    {"name": "Checkout", "children": [
+        {"template": "templates/Checkout/BillingDesk", "id": "desk", "name": "Desk", "position": DESK_AT,
+         "components": [{"type": "BillingDesk", "recordsFirstSale": False}]},
+        {"name": "Librarian", "position": [DESK_AT[0], 0, DESK_AT[2] - 1.4],
+         "components": [{"type": "SphereCollider", "radius": 0.4, "center": [0, 1, 0], "isTrigger": True},
+                        {"type": "Cashier"}],
+         "children": [{"name": "Model", "components": [{"type": "ModelRenderer", "model": "models/characters/Character.gltf",
+                                                         "color": "#8e44ad"}]}]},
     ]},
-    # The room's light: a standing lamp by the west wall.
-    {"name": "Lamp", "position": [-3.6, 0, 2.5], "children": [
+    {"name": "Readers", "children": [{
+        "id": "spawner", "name": "CustomerSpawner", "position": SPAWN_AT,
+        "components": [{"type": "CustomerSpawner", "exitTransform": "#exit", "marksCustomerPhase": False}],
+        "children": [{"id": "exit", "name": "Exit", "tag": "Exit",
+                      "position": [EXIT_AT[0] - SPAWN_AT[0], 0, EXIT_AT[2] - SPAWN_AT[2]],
+                      "components": [trigger([3, 2, 2])]}],
+    }]},
+    # The room's light: a standing lamp in the north-east corner.
+    {"name": "Lamp", "position": [4.6, 0, 4.0], "children": [
         {"name": "Stand", "position": [0, 0.9, 0], "components": [mesh("Cylinder", [0.08, 1.8, 0.08], "#4a4a4a")]},
         {"name": "Shade", "position": [0, 1.9, 0], "components": [mesh("Cylinder", [0.7, 0.5, 0.7], "#fff3b0")]},
         {"name": "Glow", "position": [0, 0.03, 0], "components": [mesh("Cylinder", [1.2, 0.02, 1.2], "#ffe9a8")]},
     ]},
 ]
+write(f"templates/Items/{BOOK}.json", book_template())
 
 # The intro screen. The skip button stays hidden until the intro shows it
 # (3 s after it starts); pressing it shows the loading panel and opens the

@@ -115,7 +115,8 @@ void BillingDesk::CustomerGone(Customer* gone) {
 void BillingDesk::CheckPackaging() {
     if (!customer || !player || checkout_ != Checkout::Waiting) return;
     checkout_ = Checkout::TakingProduct;
-    if (Prefs(*this).IsFirstItemSold() == "false") Prefs(*this).SetIsFirstItemSold("true");
+    if (recordsFirstSale && Prefs(*this).IsFirstItemSold() == "false")
+        Prefs(*this).SetIsFirstItemSold("true");
     if (!packageBox) CreatePackageBox();
     CollectFoodFromCustomer();
 }
@@ -137,6 +138,7 @@ void BillingDesk::CollectFoodFromCustomer() {
     }
     tempItem = product;
     c->collectedFood.Reset();
+    c->phase = CustomerPhase::Paying;
     product->_BillingDesk = this;
     if (Transform* boxPlace = packageBoxPos.Get())
         product->GotoBillingCounterBox(boxPlace);  // lands and calls back here
@@ -166,7 +168,7 @@ void BillingDesk::DeliverBox() {
                 if (BillingDesk* desk = self.Get()) desk->BoxInHand();
             });
     }
-    if (Prefs(*this).IsFirstPurchaseComplete() == "false")
+    if (recordsFirstSale && Prefs(*this).IsFirstPurchaseComplete() == "false")
         Shared(*this).CandyShopSequenceManager.a_OnFirstPurchaseComplete.Raise();
     if (!box || !hand) BoxInHand();  // nothing to throw: pay at once
 }
@@ -210,6 +212,7 @@ void BillingDesk::Describe(TypeBuilder<BillingDesk>& t) {
         .Field("packageBoxPos", &BillingDesk::packageBoxPos)
         .Field("packageBoxPrefab", &BillingDesk::packageBoxPrefab)
         .Field("moneyStackManager", &BillingDesk::moneyStackManager)
+        .Field("recordsFirstSale", &BillingDesk::recordsFirstSale)
         .Field("customersForBilling", &BillingDesk::customersForBilling)
         .Field("isCounterEmpty", &BillingDesk::isCounterEmpty)
         .Field("customer", &BillingDesk::customer)

@@ -48,6 +48,9 @@ class BillingDesk : public PackingDesk {
     Ref<Transform> packageBoxPos;            // where the box is made and the product lands
     Prefab packageBoxPrefab;                 // has an Animator with the trigger "StartProduction"
     Ref<MoneyStackManager> moneyStackManager;
+    // Off in scenes outside the chain of shops (the library behind the
+    // intro): their sales must not count as the game's first one.
+    bool recordsFirstSale = true;
 
     // ---- run time ----
     std::vector<Ref<Customer>> customersForBilling;  // queue order

@@ -96,6 +96,8 @@ BillingDesk* Customer::GetBillingDesk() {
 
 void Customer::Update() {
     CustomerPoints* point = customerPoints.Get();
+    if (phase == CustomerPhase::WalkingToShelf && point && ReachedDestinationOrGaveUp())
+        phase = CustomerPhase::WaitingAtShelf;
     FaceOnArrival(pointLook_, point ? point->transform() : nullptr);
     FaceOnArrival(counterLook, target.Get());
     ClearOnArrival(gotoDressingRoom);
@@ -165,6 +167,7 @@ void Customer::TakeProduct(SceneObject& shelfZone) {
     collectedFood = product;
     if (Animator* a = anim.Get()) a->SetBool("Carry", true);
     canCollect = false;
+    phase = CustomerPhase::ReceivingProduct;
 }
 
 // Whatever its phase: a new customer comes from the spawner owning the exit.
@@ -197,7 +200,8 @@ void Customer::ItemInHand(Item& item) {
 
 void Customer::FoodColected() {
     if (!collectedFood) return;
-    if (ClaimStudyChair()) return;
+    if (ClaimStudyChair() || JoinSittingLine()) return;
+    phase = CustomerPhase::AboutToQueue;
     Invoke("GoToBillingCounter", kQueueDelaySeconds);
 }
 
@@ -210,6 +214,8 @@ bool Customer::ClaimStudyChair() {
             if (Transform* seat = chair->customerPoint.Get()) a->SetDestination(seat->position());
         }
         gotoStudyChair = true;
+        stationPoint = chair->customerPoint;
+        phase = CustomerPhase::WalkingToChair;
         return true;
     }
     return false;
@@ -220,11 +226,13 @@ void Customer::GoToBillingCounter() {
     if (BillingDesk* queuedAt = billingDesk.Get(); queuedAt && queuedAt->IsQueued(this)) return;
     BillingDesk* desk = DeskWithRoom();
     if (!desk) {
-        // Every queue is full: stay at the shelf with the product and ask again.
+        // Every queue is full: stay where it is with the product and ask again.
+        phase = CustomerPhase::AboutToQueue;
         Invoke("GoToBillingCounter", kRetrySeconds);
         return;
     }
     goToBillingCounter = true;
+    phase = CustomerPhase::Queued;
     if (NavAgent* a = agent.Get()) {
         a->updateRotation = true;
         a->isStopped = false;
@@ -256,6 +264,7 @@ void Customer::GoToExit() {
     if (desk)
         std::erase_if(desk->customersForBilling,
                       [this](const Ref<Customer>& c) { return c == this; });
+    phase = CustomerPhase::Leaving;
     if (NavAgent* a = agent.Get(); a && exitTransform) a->SetDestination(exitTransform->position());
     if (desk) desk->ArrangeCustomersInQue();
 }
@@ -274,9 +283,10 @@ SittingQueHandler* Customer::QueHandler() {
     return _queHandler.Get();
 }
 
+// Only a customer standing in the line takes a room.
 void Customer::WaitForSittingArea() {
     SittingQueHandler* line = QueHandler();
-    if (!line || line->customersForSitting.empty()) return;
+    if (!line || !line->Holds(this)) return;
     for (DressingRoom* room : gameObject()->scene()->FindObjectsOfType<DressingRoom>()) {
         if (room->isFill) continue;
         room->isFill = true;
@@ -284,11 +294,55 @@ void Customer::WaitForSittingArea() {
         if (NavAgent* a = agent.Get(); a && room->customerPoint)
             a->SetDestination(room->customerPoint->position());
         gotoDressingRoom = true;
+        stationPoint = room->customerPoint;
+        phase = CustomerPhase::WalkingToRoom;
         std::erase_if(line->customersForSitting,
                       [this](const Ref<Customer>& c) { return c == this; });
         line->ArrangeCustomersInQue();
         return;
     }
+}
+
+// Only where the scene has rooms for the line to lead to: a line without
+// rooms would hold its customers for good.
+bool Customer::JoinSittingLine() {
+    SittingQueHandler* line = QueHandler();
+    if (!line || !line->isActiveAndEnabled() || !line->HasFreePlace()) return false;
+    if (gameObject()->scene()->FindObjectsOfType<DressingRoom>().empty()) return false;
+    // It leaves the shelf for the line: the point is free for the next shopper.
+    ReleaseStandingPoint();
+    if (NavAgent* a = agent.Get()) a->updateRotation = true;
+    phase = CustomerPhase::InSittingLine;
+    line->customersForSitting.push_back(this);
+    line->ArrangeCustomersInQue();
+    // A room may be free already; it would otherwise wait for the next
+    // room to come free, which may never happen.
+    line->UpdateQue();
+    return true;
+}
+
+void Customer::EnterStation(CustomerPhase seatedPhase, const Transform* facing) {
+    phase = seatedPhase;
+    if (NavAgent* a = agent.Get()) a->updateRotation = false;
+    if (facing) transform()->SetRotation(facing->rotation());
+    if (Animator* a = anim.Get()) {
+        a->SetBool("Dressing", true);
+        a->SetBool("Drinking", true);
+    }
+}
+
+void Customer::LeaveStation() {
+    if (Animator* a = anim.Get()) {
+        a->SetBool("Dressing", false);
+        a->SetBool("Drinking", false);
+        a->SetBool("Carry", true);
+    }
+}
+
+void BackInHand(Item& product, Customer& customer, Vec3 localPosition) {
+    Transform* hand = customer.handPos ? customer.handPos.Get() : customer.transform();
+    product.transform()->SetParent(hand);
+    product.transform()->SetLocalPosition(localPosition);
 }
 
 void Customer::Describe(TypeBuilder<Customer>& t) {
@@ -312,7 +366,9 @@ void Customer::Describe(TypeBuilder<Customer>& t) {
         .Field("gotoStudyChair", &Customer::gotoStudyChair)
         .Field("gotoDressingRoom", &Customer::gotoDressingRoom)
         .Field("exitTransform", &Customer::exitTransform)
-        .Field("_queHandler", &Customer::_queHandler);
+        .Field("_queHandler", &Customer::_queHandler)
+        .Field("phase", &Customer::phase)
+        .Field("stationPoint", &Customer::stationPoint);
     t.Op("GoToBillingCounter", &Customer::GoToBillingCounter)
         .Op("GoToExit", &Customer::GoToExit)
         .Op("FoodColected", &Customer::FoodColected)

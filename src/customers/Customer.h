@@ -3,16 +3,24 @@
 // a shelf, waits there until the shelf holds a product, takes the top one,
 // may read it at a study chair, queues at a billing desk, is served and
 // pays there, walks to its spawner's exit and is replaced by a new customer.
-// There is no state variable; the phase follows from the fields:
+// The flags drive it; `phase` names the step it is in (set at every
+// transition, see CustomerPhase):
 //
-//   walking to shelf   customerPoints claimed, canCollect
-//   waiting at shelf   arrived, canCollect (tries every physics step)
-//   receiving product  collectedFood set, "Carry" on, product in flight
-//   at study chair     gotoStudyChair, then seated (the chair moves it on)
-//   about to queue     0.5 s after the product landed, no free chair
-//   queued             goToBillingCounter, listed in its desk's queue
-//   paying             collectedFood empty again, package box in hand
-//   leaving            out of every queue, destination the exit
+//   WalkingToShelf    customerPoints claimed, canCollect
+//   WaitingAtShelf    arrived, canCollect (tries every physics step)
+//   ReceivingProduct  collectedFood set, "Carry" on, product in flight
+//   WalkingToChair    gotoStudyChair: a free study chair was claimed
+//   Reading           seated; the chair sends it on after its time
+//   InSittingLine     no free chair, the scene's sitting line had a free
+//                     place: it left its point and waits in line
+//   WalkingToRoom     gotoDressingRoom: the line's first took a free room
+//   InRoom            inside; paid on entering, the room sends it on
+//   AboutToQueue      heading for checkout, no desk queue has room yet
+//   Queued            goToBillingCounter, listed in its desk's queue
+//   Paying            the desk took the product, box and notes follow
+//   Leaving           out of every queue, destination the exit
+//
+// A customer from a room pays again at the desk.
 //
 // Two situations the shop layout can run into are settled here:
 // - No free standing point on any active shelf: the customer stays where
@@ -25,6 +33,7 @@
 // frees its standing point and its queue place, so nobody waits for it.
 #include <vector>
 
+#include "customers/CustomerPhase.h"
 #include "platform/math/Vec3.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/SceneObject.h"
@@ -70,6 +79,10 @@ class Customer : public ItemTaker {
     bool gotoStudyChair = false;
     bool gotoDressingRoom = false;
     Ref<Transform> exitTransform;  // copied from the spawner that made it
+    CustomerPhase phase = CustomerPhase::WalkingToShelf;
+    // The customerPoint of the chair or room it claimed; that station seats
+    // only this customer.
+    Ref<Transform> stationPoint;
 
     void Start() override;
     void Update() override;
@@ -90,6 +103,11 @@ class Customer : public ItemTaker {
     void PayMoney(MoneyStackManager* moneyStackManager);
     // The sitting line's first customer takes the first free dressing room.
     void WaitForSittingArea();
+    // A chair or room seats it: it stops turning with its walk, faces
+    // `facing`'s way and plays "Dressing" and "Drinking".
+    void EnterStation(CustomerPhase seatedPhase, const Transform* facing);
+    // The station lets it go: back to carrying its product.
+    void LeaveStation();
     // The shared arrival test of the agent (true without an agent).
     bool ReachedDestinationOrGaveUp() const;
     // The desks in turn from the shared CustomHelper.billingDeskCounter,
@@ -111,6 +129,9 @@ class Customer : public ItemTaker {
     void GoToShelf();
     void TakeProduct(SceneObject& shelfZone);
     bool ClaimStudyChair();
+    // Joins the scene's sitting line when it has a free place; the line's
+    // first is sent to a free room at once.
+    bool JoinSittingLine();
     // A desk with a free queue place, or null when every queue is full.
     BillingDesk* DeskWithRoom();
     void ReleaseStandingPoint();
@@ -125,5 +146,9 @@ class Customer : public ItemTaker {
     // stopped too, so the last steps of the walk do not turn it back.
     bool pointLook_ = false;
 };
+
+// A product a station put down goes back into the customer's hand, at
+// `localPosition` (where it was held).
+void BackInHand(Item& product, Customer& customer, Vec3 localPosition);
 
 }  // namespace sf

@@ -9,7 +9,7 @@
 namespace sf {
 
 void CustomerSpawner::Start() {
-    Prefs(*this).SetIsCustomerStartingPhaseDone("true");
+    if (marksCustomerPhase) Prefs(*this).SetIsCustomerStartingPhaseDone("true");
     prefabCount = CountPrefabsInFolder(kTemplateFolder);
     startWaveDue_ = true;
 }
@@ -65,6 +65,7 @@ int CustomerSpawner::CountPrefabsInFolder(const std::string& folderPath) const {
 void CustomerSpawner::Describe(TypeBuilder<CustomerSpawner>& t) {
     t.Name("CustomerSpawner")
         .Field("exitTransform", &CustomerSpawner::exitTransform)
+        .Field("marksCustomerPhase", &CustomerSpawner::marksCustomerPhase)
         .Field("customerPrefab", &CustomerSpawner::customerPrefab)
         .Field("prefabCount", &CustomerSpawner::prefabCount)
         .Field("randomIndex", &CustomerSpawner::randomIndex);

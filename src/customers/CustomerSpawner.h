@@ -30,6 +30,9 @@ class CustomerSpawner : public Component {
     static constexpr const char* kTemplateFolder = "Customers_New";
 
     Ref<Transform> exitTransform;  // where this spawner's customers leave
+    // Off in scenes outside the chain of shops (the library behind the
+    // intro): their customers must not count as the first shop's.
+    bool marksCustomerPhase = true;
     Prefab customerPrefab;         // the template used last
     int prefabCount = 0;           // customer templates found when started
     int randomIndex = 0;           // the template index drawn last

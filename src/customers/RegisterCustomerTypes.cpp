@@ -6,7 +6,11 @@
 #include "customers/Customer.h"
 #include "customers/CustomerPoints.h"
 #include "customers/CustomerSpawner.h"
+#include "customers/DoorSliding.h"
+#include "customers/DressingRoom.h"
 #include "customers/MoneyBundleArea.h"
+#include "customers/SittingQueHandler.h"
+#include "customers/StudyChair.h"
 #include "customers/WishBubble.h"
 #include "platform/scene/TypeRegistry.h"
 
@@ -21,6 +25,11 @@ void RegisterCustomerTypes() {
     TypeRegistry::Add<MoneyBundleArea>();
     TypeRegistry::Add<CashierCue>();
     TypeRegistry::Add<WishBubble>();
+    // Service stations.
+    TypeRegistry::Add<StudyChair>();
+    TypeRegistry::Add<DressingRoom>();
+    TypeRegistry::Add<SittingQueHandler>();
+    TypeRegistry::Add<DoorSliding>();
 }
 
 }  // namespace sf

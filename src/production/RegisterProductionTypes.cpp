@@ -6,6 +6,7 @@
 #include "production/ItemSpawner.h"
 #include "production/ItemSpawnerManager.h"
 #include "production/ShelfEmptyCue.h"
+#include "production/ShelfRestocker.h"
 #include "production/SpawnStoreItems.h"
 #include "production/StorageCrew.h"
 #include "production/WaypointManager.h"
@@ -21,6 +22,7 @@ void RegisterProductionTypes() {
     TypeRegistry::Add<ShelfEmptyCue>();
     TypeRegistry::Add<WaypointManager>();
     TypeRegistry::Add<StorageCrew>();
+    TypeRegistry::Add<ShelfRestocker>();
 }
 
 }  // namespace sf

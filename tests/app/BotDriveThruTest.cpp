@@ -230,8 +230,8 @@ TEST_F(BotDriveThru, WithoutVideosTriesOnceAndServesTheCarsItself) {
 TEST(BotDriveThruReport, CountsTheCarsServedTheDriveThruIncomeAndTheHire) {
     test::TempDir dir;
     const test::Outcome o =
-        // Seed 12 hires the drive-thru helper early (about 364 s in).
-        test::RunShopfloor({"run", "--headless", "--bot", "--seed", "12", "--seconds", "420",
+        // Seed 14 hires the drive-thru helper early (about 357 s in).
+        test::RunShopfloor({"run", "--headless", "--bot", "--seed", "14", "--seconds", "420",
                             "--data-dir", dir / "data", "--report", dir / "r.json"});
     ASSERT_EQ(o.exitCode, 0) << o.err;
     const test::Json r = test::ReadJson(dir / "r.json");

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "customers/Customer.h"
+#include "customers/DressingRoom.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
@@ -140,6 +142,41 @@ TEST_F(IcecreamShopScene, ThePlayerReachesEveryPlaceOfTheGrownShop) {
     // The bin's can fills the middle of its zone: near enough to throw.
     EXPECT_TRUE(WalkTo("Production/TrashBin", 1.3f));
     for (const std::string& zone : zones) EXPECT_TRUE(WalkInto(zone)) << zone;
+}
+
+// ---- the tasting booths ----
+
+// Tasters from the first minute: a customer with its product tastes in a
+// booth and leaves an empty cup; the player walks in, takes the cup to the
+// bin, and stepping out gives the booth to the next taster.
+TEST_F(IcecreamShopScene, TastersUseTheBoothsAndThePlayerClearsTheirCupsToTheBin) {
+    Launch();
+    auto booths = [&] { return scene().FindObjectsOfType<DressingRoom>(); };
+    ASSERT_EQ(booths().size(), 3u);
+    ASSERT_TRUE(WalkTo("Production/SundaeMachine/Slot1", 0.6f));
+    ASSERT_TRUE(StandUntil([&] { return Stack().collectedItem.size() == 5; }, 15));
+    ASSERT_TRUE(WalkInto("Shelves/SundaeShelf"));
+    DressingRoom* dirty = nullptr;
+    ASSERT_TRUE(StandUntil([&] {
+        for (DressingRoom* b : booths())
+            if (!b->isCleaned && !b->isUsingRoom) dirty = b;
+        return dirty != nullptr;
+    }, 120)) << "no taster finished in a booth";
+    EXPECT_TRUE(dirty->isFill);
+    EXPECT_TRUE(dirty->cleaningSign->activeSelf());
+    EXPECT_GE(PrefKeys(world()).GetStoredMoney(kScene, 3), 2) << "tasters pay at the booth";
+
+    ASSERT_TRUE(StandUntil([&] { return Stack().collectedItem.empty(); }, 30));
+    const Vec3 inside = dirty->customerPoint->position();
+    ASSERT_TRUE(WalkUntil(inside, [&] { return dirty->isCleaned; }, 30)) << "the cup was not taken";
+    ASSERT_EQ(Stack().collectedItem.size(), 1u);
+    EXPECT_TRUE(Stack().collectedItem[0]->isGarbageItem);
+    EXPECT_TRUE(dirty->isFill) << "until the player steps out";
+    ASSERT_TRUE(WalkTo("Production/TrashBin", 1.3f, 60));
+    ASSERT_TRUE(StandUntil([&] { return Stack().collectedItem.empty(); }, 5));
+    EXPECT_FALSE(dirty->isFill && !dirty->isUsingRoom) << "free again, or already given to the next taster";
+    EXPECT_TRUE(dirty->playerBoundry->activeSelf() || dirty->isUsingRoom);
+    EXPECT_EQ(errors, std::vector<std::string>{});
 }
 
 // ---- completion ----

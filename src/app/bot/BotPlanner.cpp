@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/bot/BoothRule.h"
 #include "app/bot/BotRules.h"
 #include "app/bot/LeaveShopRule.h"
 #include "app/bot/ParkingSlotRule.h"
@@ -41,6 +42,8 @@ std::string_view GoalName(BotGoal goal) {
             return "clear-stack";
         case BotGoal::ClearTrash:
             return "clear-trash";
+        case BotGoal::ClearBooth:
+            return "clear-booth";
         case BotGoal::Restock:
             return "restock";
         case BotGoal::TakePickup:
@@ -76,6 +79,7 @@ BotPlanner::BotPlanner() {
         {BotGoal::ClearStack, rules::ClearStack},
         {BotGoal::ClearTrash, rules::ClearTrash},
         {BotGoal::Restock, rules::Restock},
+        {BotGoal::ClearBooth, rules::ClearBooth},
         {BotGoal::CollectAnyCash, rules::CollectAnyCash},
         {BotGoal::TopUp, rules::TopUp},
         {BotGoal::Idle, rules::Idle},

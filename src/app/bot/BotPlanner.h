@@ -47,6 +47,7 @@ enum class BotGoal {
     ClearTrash,      // trash lying in the shop: fetch it onto an empty stack, then into a bin
                      // (TrashRule.h)
     Restock,         // an empty shelf, or one with customers waiting: collect and stock
+    ClearBooth,      // a booth's garbage into the trash bin (BoothRule.h)
     CollectAnyCash,
     TopUp,  // a shelf with room whose machine has its product ready
     Idle,   // wait at the counter

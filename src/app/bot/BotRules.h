@@ -27,6 +27,8 @@
 //                  bin (TrashRule.h)
 //   Restock        the most urgent shelf that is empty or has customers
 //                  waiting, from the machine with most of its product ready
+//   ClearBooth     a dirty tasting booth's garbage into the nearest bin
+//                  (BoothRule.h)
 //   CollectAnyCash the nearest stack with notes
 //   TopUp          the most urgent shelf with room whose product is ready
 // Shelves rank by customers waiting beyond their stock, then emptiness,

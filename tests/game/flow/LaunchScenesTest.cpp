@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "ads/InterstitialCaller.h"
+#include "customers/Customer.h"
+#include "customers/StudyChair.h"
 #include "flow/GDPRScript.h"
 #include "flow/IntroHandler.h"
 #include "flow/ServicesInitializer.h"
@@ -18,6 +21,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiHit.h"
 #include "platform/ui/UiPress.h"
+#include "production/FoodPlaceManager.h"
 #include "state/AudioManager.h"
 #include "tests/game/flow/FlowTestSupport.h"
 
@@ -106,6 +110,41 @@ TEST_F(LaunchScenesTest, AFirstLaunchGoesSplashIntroSkipShopKeepingOneOfEachServ
     EXPECT_EQ(Count<AdMediationManager>(), 1u);
     EXPECT_EQ(shared().InterstitialCaller.instance.Get(), adBreak);
     EXPECT_EQ(Count<IntroHandler>(), 0u);
+    EXPECT_EQ(UnexpectedErrors(), std::vector<std::string>{});
+}
+
+// Behind the intro the library runs by itself: readers take books from the
+// shelves, which the carts keep stocked, read them at the chairs with the
+// book open and leave past the librarian; none of it counts as progress of
+// the first shop, whose tutorial reads these keys.
+TEST_F(LaunchScenesTest, TheIntroRoomsReadersComeAndGoWithoutTouchingTheFirstShopsProgress) {
+    Launch();
+    ASSERT_TRUE(RunUntilScene("LibraryGameplay", 3.5));
+    std::set<Customer*> readers, left;
+    std::vector<Ref<Customer>> seen;
+    bool bookOpen = false;
+    for (int frame = 0; frame < 180 * 60; ++frame) {
+        engine().Tick();
+        for (Customer* c : scene().FindObjectsOfType<Customer>()) {
+            if (c->phase == CustomerPhase::Reading) readers.insert(c);
+            if (c->phase == CustomerPhase::Leaving) left.insert(c);
+        }
+        for (StudyChair* chair : scene().FindObjectsOfType<StudyChair>())
+            bookOpen = bookOpen || (chair->openBook && chair->openBook->activeSelf());
+    }
+    EXPECT_GE(readers.size(), 12u);
+    EXPECT_GE(left.size(), 12u) << "served by the librarian and on their way out";
+    EXPECT_TRUE(bookOpen);
+    const std::vector<FoodPlaceManager*> shelves = scene().FindObjectsOfType<FoodPlaceManager>();
+    ASSERT_EQ(shelves.size(), 2u);
+    for (FoodPlaceManager* shelf : shelves)
+        EXPECT_FALSE(shelf->collectedItems.empty()) << "kept stocked";
+    EXPECT_EQ(prefs().IsCustomerStartingPhaseDone(), "false");
+    EXPECT_EQ(prefs().IsFirstItemSold(), "false");
+    EXPECT_EQ(prefs().IsFirstPurchaseComplete(), "false");
+    EXPECT_EQ(prefs().IsPlacedFirstItemOnIsle(), "false");
+    EXPECT_EQ(prefs().IsPickedFirstItemFromIsle(), "false");
+    EXPECT_EQ(prefs().CurrentScene(), "LibraryGameplay");
     EXPECT_EQ(UnexpectedErrors(), std::vector<std::string>{});
 }
 
