@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 namespace sf {
@@ -91,13 +93,39 @@ bool Configure(SqliteConnection& db, bool inMemory, SqliteFailure* failure) {
            db.Exec("PRAGMA wal_autocheckpoint=0", failure);
 }
 
+std::optional<int> FormatOf(SqliteConnection& db, SqliteFailure* failure) {
+    const auto text = db.QueryText("PRAGMA user_version", failure);
+    if (!text) return std::nullopt;
+    const int version = std::atoi(text->c_str());
+    return version < 1 ? 1 : version;  // 0: written before formats were numbered
+}
+
+bool SetFormat(SqliteConnection& db, int format, SqliteFailure* failure) {
+    const std::string sql = "PRAGMA user_version=" + std::to_string(format);
+    return db.Exec(sql.c_str(), failure);
+}
+
+// All steps from `format` up, and the new number, or nothing at all.
+bool Migrate(SqliteConnection& db, int format, const std::vector<std::string>& migrations,
+             SqliteFailure* failure) {
+    if (!db.Exec(pref_sql::kBegin, failure)) return false;
+    bool ok = true;
+    for (size_t step = static_cast<size_t>(format - 1); ok && step < migrations.size(); ++step)
+        ok = db.Exec(migrations[step].c_str(), failure);
+    ok = ok && SetFormat(db, 1 + static_cast<int>(migrations.size()), failure) &&
+         db.Exec(pref_sql::kCommit, failure);
+    if (!ok) db.Exec(pref_sql::kRollback);
+    return ok;
+}
+
 void CheckpointOnClose(SqliteConnection& db, bool enabled) {
     sqlite3_db_config(db.Handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, enabled ? 0 : 1, nullptr);
 }
 
 }  // namespace
 
-PrefFileOpen OpenPrefFile(const std::string& file, int busyTimeoutMs) {
+PrefFileOpen OpenPrefFile(const std::string& file, int busyTimeoutMs,
+                          const std::vector<std::string>& migrations) {
     // A folder (or device, socket...) under the store's name can never open.
     std::error_code ec;
     // A link to nowhere may point at a folder not mounted yet: say so and
@@ -124,12 +152,29 @@ PrefFileOpen OpenPrefFile(const std::string& file, int busyTimeoutMs) {
     // closing would otherwise fold (or drop) its WAL into a damaged file.
     CheckpointOnClose(*db, false);
     bool hasTable = false;
-    if (!PassesQuickCheck(*db, &failure) || !IsStoreOrEmpty(*db, &hasTable, &failure) ||
-        (hasTable && !PrepareAll(*db, &failure))) {
+    if (!PassesQuickCheck(*db, &failure) || !IsStoreOrEmpty(*db, &hasTable, &failure))
         return Fail(failure);
+    const int current = 1 + static_cast<int>(migrations.size());
+    const std::optional<int> format = hasTable ? FormatOf(*db, &failure) : current;
+    if (!format) return Fail(failure);
+    // Before anything checks the layout: a newer layout is not damage.
+    if (*format > current) {
+        return {Status::Failed, nullptr,
+                "written by a newer build (store format " + std::to_string(*format) +
+                    ", this build reads up to " + std::to_string(current) +
+                    "); it is left as it is"};
     }
+    // A file of this format is checked before the connection's settings
+    // touch it, so damage is moved aside exactly as it was found.
+    const bool migrate = hasTable && *format < current;
+    if (hasTable && !migrate && !PrepareAll(*db, &failure)) return Fail(failure);
     if (!Configure(*db, file == ":memory:", &failure)) return Fail(failure);
-    if (!hasTable && !(db->Exec(kCreateTable, &failure) && PrepareAll(*db, &failure))) {
+    if (migrate && !Migrate(*db, *format, migrations, &failure)) {
+        return {Status::Failed, nullptr, "cannot bring the store up to date: " + failure.message};
+    }
+    if (migrate && !PrepareAll(*db, &failure)) return Fail(failure);
+    if (!hasTable && !(db->Exec(kCreateTable, &failure) && SetFormat(*db, current, &failure) &&
+                       PrepareAll(*db, &failure))) {
         return Fail(failure);
     }
     CheckpointOnClose(*db, true);

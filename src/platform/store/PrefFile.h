@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/store/SqliteConnection.h"
 
@@ -41,7 +42,16 @@ struct PrefFileOpen {
     std::string reason;                    // why not Ok
 };
 
+// The file's format is its SQLite user_version. Format 1 is the table
+// above (files from before formats were numbered hold 0 and are read as 1).
+// migrations[i] is the SQL that takes format i + 1 to i + 2, so a build
+// reads formats up to 1 + migrations.size(); older files are migrated in
+// one transaction when opened, newer ones are refused and left as they are.
+// The build's own list: a format change appends to it, never edits it.
+inline std::vector<std::string> PrefMigrations() { return {}; }
+
 // Opens `file` (":memory:" for a store without a file) and readies it.
-PrefFileOpen OpenPrefFile(const std::string& file, int busyTimeoutMs);
+PrefFileOpen OpenPrefFile(const std::string& file, int busyTimeoutMs,
+                          const std::vector<std::string>& migrations = PrefMigrations());
 
 }  // namespace sf

@@ -35,8 +35,10 @@ constexpr std::uint64_t kPageBytes = 4096;
 
 // Opens <dir>/prefs.db; a damaged file is moved aside once and replaced.
 std::unique_ptr<SqliteConnection> OpenOrReplace(const std::filesystem::path& file,
-                                                int busyTimeoutMs, std::string* error) {
-    PrefFileOpen opened = OpenPrefFile(file.string(), busyTimeoutMs);
+                                                int busyTimeoutMs,
+                                                const std::vector<std::string>& migrations,
+                                                std::string* error) {
+    PrefFileOpen opened = OpenPrefFile(file.string(), busyTimeoutMs, migrations);
     if (opened.status == Status::Damaged) {
         std::string moveError;
         const auto aside = MoveDamagedStoreAside(file, &moveError);
@@ -49,7 +51,7 @@ std::unique_ptr<SqliteConnection> OpenOrReplace(const std::filesystem::path& fil
         }
         Log::Error("prefs: store file '" + file.string() + "' is damaged (" + opened.reason +
                    "); moved it to '" + aside->string() + "' and started a fresh store");
-        opened = OpenPrefFile(file.string(), busyTimeoutMs);
+        opened = OpenPrefFile(file.string(), busyTimeoutMs, migrations);
     }
     if (opened.status != Status::Ok) {
         if (error) *error = "cannot open store file '" + file.string() + "': " + opened.reason;
@@ -112,7 +114,7 @@ std::unique_ptr<PrefStore> PrefStore::Open(const std::filesystem::path& dataDir,
                                            const Options& options) {
     if (!PrepareDataDir(dataDir, error)) return nullptr;
     const auto file = dataDir / "prefs.db";
-    auto db = OpenOrReplace(file, options.busyTimeoutMs, error);
+    auto db = OpenOrReplace(file, options.busyTimeoutMs, options.migrations, error);
     if (!db) return nullptr;
     std::unique_ptr<PrefStore> store(new PrefStore(std::move(db), file));
     // Opening may wait for a lock; a change in play may not wait long.

@@ -60,6 +60,8 @@ public:
         int busyTimeoutMs = 2000;
         // How long a change waits for it; longer only stalls the game.
         int writeWaitMs = 50;
+        // The file format's steps (see PrefFile.h); tests pretend new ones.
+        std::vector<std::string> migrations = PrefMigrations();
     };
 
     struct CheckpointCounts {
