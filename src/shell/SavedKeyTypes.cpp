@@ -42,6 +42,8 @@ constexpr std::array kShapes{
     KeyShape{Match::Exact, "SkateboardUseLifetime", kInt},
     KeyShape{Match::Exact, "MoneyAmount", kInt},
     KeyShape{Match::Exact, "Sound", kText},
+    KeyShape{Match::Exact, "Selected", kInt},
+    KeyShape{Match::Exact, "Skin", kInt},
     KeyShape{Match::Prefix, "ShopDuration", kFloat},
     KeyShape{Match::Prefix, "OrderLevel", kInt},
     KeyShape{Match::Prefix, "DeliveryGuy", kInt},
@@ -69,8 +71,10 @@ constexpr std::array kShapes{
 
 bool Fits(const KeyShape& s, std::string_view key) {
     switch (s.match) {
-        case Match::Exact: return key == s.text;
-        case Match::Prefix: return key.size() > s.text.size() && key.substr(0, s.text.size()) == s.text;
+        case Match::Exact:
+            return key == s.text;
+        case Match::Prefix:
+            return key.size() > s.text.size() && key.substr(0, s.text.size()) == s.text;
         case Match::Suffix:
             return key.size() > s.text.size() && key.substr(key.size() - s.text.size()) == s.text;
     }
@@ -83,6 +87,8 @@ std::optional<SavedType> GameTypeOfKey(std::string_view key) {
     for (Match m : {Match::Exact, Match::Prefix, Match::Suffix})
         for (const KeyShape& s : kShapes)
             if (s.match == m && Fits(s, key)) return s.type;
+    // A skin's number: "Purchased" once bought.
+    if (!key.empty() && key.find_first_not_of("0123456789") == std::string_view::npos) return kText;
     return std::nullopt;
 }
 

@@ -60,13 +60,18 @@ TEST_F(PlayerSkinTest, TheSavedSkinIsWornWhenTheSceneStarts) {
     for (int saved : {0, 2}) {
         SCOPED_TRACE(saved);
         store().DeleteAll();
-        if (saved) store().SetInt("Skin", saved);
+        if (saved) {
+            store().SetString(std::to_string(saved), "Purchased");
+            store().SetInt("Selected", saved);
+            store().SetInt("Skin", saved);
+        }
         Open(0);
         EXPECT_TRUE(Worn(saved));
     }
 }
 
 TEST_F(PlayerSkinTest, ASkinWithoutALookLeavesTheSceneLook) {
+    store().SetInt("Selected", 7);
     store().SetInt("Skin", 7);
     Open(0);
     EXPECT_EQ(body_->color, kSceneColour);

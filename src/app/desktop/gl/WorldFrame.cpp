@@ -6,6 +6,7 @@
 #include "app/desktop/PixelTypes.h"
 #include "app/desktop/ShapeMesh.h"
 #include "app/desktop/SpriteStyle.h"
+#include "app/desktop/StripedMaterial.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ModelRenderer.h"
@@ -18,8 +19,6 @@ namespace sf::gl {
 namespace {
 
 constexpr int kRoundSpriteSides = 24;
-// The material drawn in bands that follow the renderer's texture offset.
-constexpr const char* kStripesMaterial = "Stripes";
 
 template <class T>
 std::vector<T*> Drawn(const Scene& scene) {

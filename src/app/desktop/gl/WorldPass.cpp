@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 
+#include "app/desktop/StripedMaterial.h"
 #include "app/desktop/WorldDrawList.h"
 #include "app/desktop/gl/CasterMesh.h"
 #include "app/desktop/gl/Frustum.h"
@@ -118,19 +119,21 @@ std::vector<MeshVertex> ModelTriangles(const ModelAsset& model) {
     return out;
 }
 
-// The striped material: one light and one dark band every kStripePeriod
-// world units; a texture offset of 1 moves them on by one period.
-constexpr const char* kStripeDefines = "#define STRIPE_PERIOD 0.5\n#define STRIPE_SHADE 0.55\n";
+// The striped material (StripedMaterial.h) for the shaders.
+std::string StripeDefines() {
+    return "#define STRIPE_PERIOD " + std::to_string(kStripePeriod) + "\n#define STRIPE_SHADE " +
+           std::to_string(kStripeShade) + "\n";
+}
 
 std::string LitFragment(int kernel) {
     return "#version 330 core\n#define SHADOW_KERNEL " + std::to_string(kernel) + "\n" +
-           kStripeDefines + kLitFragment;
+           StripeDefines() + kLitFragment;
 }
 
 std::string LitVertex() {
     std::string source = kInstancedVertex;
     const size_t line = source.find('\n') + 1;  // after the version line
-    return source.insert(line, kStripeDefines);
+    return source.insert(line, StripeDefines());
 }
 
 std::unique_ptr<InstancedMesh> MeshWithCasters(const std::vector<MeshVertex>& triangles) {
