@@ -71,10 +71,8 @@ constexpr std::array kShapes{
 
 bool Fits(const KeyShape& s, std::string_view key) {
     switch (s.match) {
-        case Match::Exact:
-            return key == s.text;
-        case Match::Prefix:
-            return key.size() > s.text.size() && key.substr(0, s.text.size()) == s.text;
+        case Match::Exact: return key == s.text;
+        case Match::Prefix: return key.size() > s.text.size() && key.substr(0, s.text.size()) == s.text;
         case Match::Suffix:
             return key.size() > s.text.size() && key.substr(key.size() - s.text.size()) == s.text;
     }

@@ -146,8 +146,6 @@ struct SharedState {
 };
 
 // The shared state of the game `object` belongs to.
-inline SharedState& Shared(const Object& object) {
-    return object.world().shared<SharedState>();
-}
+inline SharedState& Shared(const Object& object) { return object.world().shared<SharedState>(); }
 
 }  // namespace sf

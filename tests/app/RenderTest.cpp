@@ -7,16 +7,16 @@
 #include <ostream>
 #include <utility>
 
-#include "app/desktop/TextRenderer.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Text.h"
+#include "app/desktop/TextRenderer.h"
 #include "tests/app/DesktopTestKit.h"
 
 namespace sf::desktop_test {
 namespace {
 
 class RenderTest : public DesktopTest {
-  protected:
+protected:
     void SetUp() override {
         Load("shop.json");
         Open();
@@ -32,8 +32,7 @@ TEST_F(RenderTest, FrameFillsTheWindow) {
     EXPECT_EQ(image.height, 960);
     EXPECT_EQ(world().screen.width, 540);
     EXPECT_EQ(world().screen.height, 960);
-    EXPECT_STREQ(SDL_GetWindowTitle(session->window()->window()),
-                 "Shopfloor \xe2\x80\x94 DesktopShop");
+    EXPECT_STREQ(SDL_GetWindowTitle(session->window()->window()), "Shopfloor \xe2\x80\x94 DesktopShop");
 }
 
 TEST_F(RenderTest, PlayerIsDrawnInItsColourWhereTheCameraProjectsIt) {
@@ -51,8 +50,7 @@ TEST_F(RenderTest, NearerBoxHidesTheBoxBehindIt) {
         for (float dy : {-0.35f, 0.0f, 0.35f})
             for (float dz : {-0.35f, 0.0f, 0.35f}) {
                 const Rgba c = AtWorld(image, hidden + Vec3{dx, dy, dz});
-                EXPECT_FALSE(Greenish(c))
-                    << "hidden crate shows at offset " << dx << "," << dy << "," << dz;
+                EXPECT_FALSE(Greenish(c)) << "hidden crate shows at offset " << dx << "," << dy << "," << dz;
                 EXPECT_TRUE(Reddish(c)) << "the front crate should be there";
             }
 }
@@ -96,8 +94,7 @@ TEST_F(RenderTest, ButtonFillsItsRectangleAndNothingOutside) {
     // "Buy": 400×160 UI units at the bottom centre, 200 up; half scale on
     // 540×960: x 170..370, y 100..180 in screen pixels (origin bottom-left).
     const Rgba yellow{255, 204, 0, 255};
-    for (auto [x, y] :
-         {std::pair{178.f, 108.f}, {362.f, 108.f}, {178.f, 172.f}, {362.f, 172.f}, {190.f, 140.f}})
+    for (auto [x, y] : {std::pair{178.f, 108.f}, {362.f, 108.f}, {178.f, 172.f}, {362.f, 172.f}, {190.f, 140.f}})
         EXPECT_EQ(AtScreen(image, x, y), yellow) << x << "," << y;
     for (auto [x, y] : {std::pair{166.f, 140.f}, {374.f, 140.f}, {270.f, 96.f}, {200.f, 184.f}})
         EXPECT_NE(AtScreen(image, x, y), yellow) << x << "," << y;
@@ -117,8 +114,7 @@ TEST_F(RenderTest, TextIsDrawnInsideItsRectangle) {
     auto black = [](Rgba c) { return c.r < 60 && c.g < 60 && c.b < 60; };
     // "Coins 125": top left, x 20..270, y 900..940.
     EXPECT_GT(CountIn(image, 20, 900, 270, 940, white), 100);
-    EXPECT_EQ(CountIn(image, 280, 880, 540, 960, white), 0)
-        << "text spilled right of its rectangle";
+    EXPECT_EQ(CountIn(image, 280, 880, 540, 960, white), 0) << "text spilled right of its rectangle";
     // "BUY" in black inside the yellow button.
     EXPECT_GT(CountIn(image, 174, 104, 366, 176, black), 40);
 }
@@ -180,8 +176,7 @@ TEST_F(RenderTest, F3ShowsTheDebugReadout) {
     const FrameImage shown = Frame();
     EXPECT_TRUE(session->debug().visible());
     const Rgba after = shown.At(200, 4);
-    EXPECT_LT(after.r + after.g + after.b, before.r + before.g + before.b)
-        << "the read-out's panel darkens the corner";
+    EXPECT_LT(after.r + after.g + after.b, before.r + before.g + before.b) << "the read-out's panel darkens the corner";
 }
 
 TEST_F(DesktopTest, MissingFontMeansNoTextButTheRestIsDrawn) {
@@ -201,9 +196,8 @@ struct ShapeCase {
     Vec3 cameraEuler;   // looking straight down, or from the side
     bool cornerFilled;  // the corner of the shape's bounding square on screen
 };
-void PrintTo(const ShapeCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.name; }
+
 
 class ShapeTest : public DesktopTest, public ::testing::WithParamInterface<ShapeCase> {};
 

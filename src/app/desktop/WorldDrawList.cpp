@@ -38,12 +38,10 @@ struct Placement {
     Vec3 Apply(Vec3 local) const { return position + rotation * Vec3::Scale(scale, local); }
 };
 
-Placement PlacementOf(const SceneObject& o) {
-    return {o.position(), o.rotation(), o.lossyScale()};
-}
+Placement PlacementOf(const SceneObject& o) { return {o.position(), o.rotation(), o.lossyScale()}; }
 
 class Bounds {
-  public:
+public:
     void Add(Vec3 p) {
         min_ = {std::min(min_.x, p.x), std::min(min_.y, p.y), std::min(min_.z, p.z)};
         max_ = {std::max(max_.x, p.x), std::max(max_.y, p.y), std::max(max_.z, p.z)};
@@ -53,14 +51,14 @@ class Bounds {
     Vec3 max() const { return max_; }
     Vec3 center() const { return (min_ + max_) * 0.5f; }
 
-  private:
+private:
     static constexpr float kInf = std::numeric_limits<float>::infinity();
     Vec3 min_{kInf, kInf, kInf};
     Vec3 max_{-kInf, -kInf, -kInf};
 };
 
 class ScreenBounds {
-  public:
+public:
     void Add(Px p) {
         x0_ = std::min(x0_, p.x), y0_ = std::min(y0_, p.y);
         x1_ = std::max(x1_, p.x), y1_ = std::max(y1_, p.y);
@@ -68,7 +66,7 @@ class ScreenBounds {
     bool empty() const { return x0_ > x1_; }
     PxRect rect() const { return empty() ? PxRect{} : PxRect{x0_, y0_, x1_ - x0_, y1_ - y0_}; }
 
-  private:
+private:
     static constexpr float kInf = std::numeric_limits<float>::infinity();
     float x0_ = kInf, y0_ = kInf, x1_ = -kInf, y1_ = -kInf;
 };
@@ -86,8 +84,8 @@ Color BaseColor(const Renderer& r) {
 // Projects a world polygon into `item`. Left out: polygons with a corner in
 // front of the near plane or absurdly far off-screen, and those entirely
 // off-screen.
-void AddPolygon(WorldItem& item, ScreenBounds& sb, const ViewProjection& view,
-                const std::vector<Vec3>& poly, Rgba color) {
+void AddPolygon(WorldItem& item, ScreenBounds& sb, const ViewProjection& view, const std::vector<Vec3>& poly,
+                Rgba color) {
     ScreenPolygon sp{{}, color};
     sp.points.reserve(poly.size());
     ScreenBounds own;
@@ -106,8 +104,7 @@ void AddPolygon(WorldItem& item, ScreenBounds& sb, const ViewProjection& view,
 
 bool IsFlatOnGround(const Bounds& b) {
     const Vec3 size = b.max() - b.min();
-    return b.max().y <= kGroundTop && size.y <= kFlatHeight &&
-           size.y <= 0.5f * std::min(size.x, size.z);
+    return b.max().y <= kGroundTop && size.y <= kFlatHeight && size.y <= 0.5f * std::min(size.x, size.z);
 }
 
 void Finish(WorldItem& item, const Bounds& b, const ScreenBounds& sb, const ViewProjection& view,
@@ -218,11 +215,10 @@ struct ModelPart {
     std::vector<ModelFace> faces;
 };
 
-std::optional<ModelFace> FaceOf(const ModelPrimitive& prim, size_t t, const Placement& at,
-                                bool mirrored, Color tint, const ViewProjection& view) {
+std::optional<ModelFace> FaceOf(const ModelPrimitive& prim, size_t t, const Placement& at, bool mirrored,
+                                Color tint, const ViewProjection& view) {
     const uint32_t i[3] = {prim.indices[t], prim.indices[t + 1], prim.indices[t + 2]};
-    std::vector<Vec3> w{at.Apply(prim.positions[i[0]]), at.Apply(prim.positions[i[1]]),
-                        at.Apply(prim.positions[i[2]])};
+    std::vector<Vec3> w{at.Apply(prim.positions[i[0]]), at.Apply(prim.positions[i[1]]), at.Apply(prim.positions[i[2]])};
     Vec3 n = Vec3::Cross(w[1] - w[0], w[2] - w[0]).Normalized();
     if (n == Vec3::Zero()) return std::nullopt;
     if (mirrored) n = -n;  // a mirroring scale turned the winding inside out
@@ -231,8 +227,7 @@ std::optional<ModelFace> FaceOf(const ModelPrimitive& prim, size_t t, const Plac
     Color base = prim.VertexColor(i[0]);
     if (prim.HasVertexColors()) {
         const Color b = prim.colors[i[1]], d = prim.colors[i[2]];
-        base = {(base.r + b.r + d.r) / 3, (base.g + b.g + d.g) / 3, (base.b + b.b + d.b) / 3,
-                (base.a + b.a + d.a) / 3};
+        base = {(base.r + b.r + d.r) / 3, (base.g + b.g + d.g) / 3, (base.b + b.b + d.b) / 3, (base.a + b.a + d.a) / 3};
     }
     return ModelFace{view.Depth(c), std::move(w), ToRgba(Lit(Multiply(base, tint), n))};
 }
@@ -243,8 +238,7 @@ ModelPart PartOf(const ModelPrimitive& prim, const Placement& at, bool mirrored,
     Bounds own;
     for (const Vec3& p : prim.positions) own.Add(at.Apply(p));
     for (size_t t = 0; t + 2 < prim.indices.size(); t += 3)
-        if (auto face = FaceOf(prim, t, at, mirrored, tint, view))
-            part.faces.push_back(std::move(*face));
+        if (auto face = FaceOf(prim, t, at, mirrored, tint, view)) part.faces.push_back(std::move(*face));
     std::stable_sort(part.faces.begin(), part.faces.end(),
                      [](const ModelFace& x, const ModelFace& y) { return x.depth > y.depth; });
     part.depth = own.empty() ? 0 : view.Depth(own.center());
@@ -252,8 +246,7 @@ ModelPart PartOf(const ModelPrimitive& prim, const Placement& at, bool mirrored,
     return part;
 }
 
-void AddModel(const ModelRenderer& renderer, const ViewProjection& view,
-              std::vector<WorldItem>& out) {
+void AddModel(const ModelRenderer& renderer, const ViewProjection& view, std::vector<WorldItem>& out) {
     const std::shared_ptr<const ModelAsset> model = renderer.Resolve();
     if (!model) return;  // `shopfloor validate` names what does not load
     const Placement at = PlacementOf(*renderer.gameObject());
@@ -261,10 +254,8 @@ void AddModel(const ModelRenderer& renderer, const ViewProjection& view,
     Bounds b;
     std::vector<ModelPart> parts;
     parts.reserve(model->primitives.size());
-    for (const ModelPrimitive& prim : model->primitives)
-        parts.push_back(PartOf(prim, at, mirrored, renderer.color, view, b));
-    std::stable_sort(parts.begin(), parts.end(),
-                     [](const ModelPart& x, const ModelPart& y) { return x.depth > y.depth; });
+    for (const ModelPrimitive& prim : model->primitives) parts.push_back(PartOf(prim, at, mirrored, renderer.color, view, b));
+    std::stable_sort(parts.begin(), parts.end(), [](const ModelPart& x, const ModelPart& y) { return x.depth > y.depth; });
     WorldItem item;
     ScreenBounds sb;
     for (const ModelPart& part : parts)
@@ -273,15 +264,12 @@ void AddModel(const ModelRenderer& renderer, const ViewProjection& view,
     Finish(item, b, sb, view, out);
 }
 
-void AddSprite(const SpriteRenderer& sprite, const ViewProjection& view,
-               std::vector<WorldItem>& out) {
+void AddSprite(const SpriteRenderer& sprite, const ViewProjection& view, std::vector<WorldItem>& out) {
     const Placement at = PlacementOf(*sprite.gameObject());
     const SpriteStyle style = StyleOfSprite(sprite.sprite);
     const Color color = Multiply(style.color, sprite.color);
-    const Polygon3 shape =
-        style.disc
-            ? UnitDisc(kRoundSpriteSides)
-            : Polygon3{{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}};
+    const Polygon3 shape = style.disc ? UnitDisc(kRoundSpriteSides)
+                                      : Polygon3{{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}};
     std::vector<Vec3> world;
     Bounds b;
     for (const Vec3& p : shape) {
@@ -310,8 +298,7 @@ void AddLine(const LineRenderer& line, const ViewProjection& view, std::vector<W
         // A ribbon facing the camera, as wide as the line.
         Vec3 side = Vec3::Cross(along, view.RayDirection((a + c) * 0.5f)).Normalized();
         if (side == Vec3::Zero()) side = view.right();
-        const std::vector<Vec3> quad{a - side * half, c - side * half, c + side * half,
-                                     a + side * half};
+        const std::vector<Vec3> quad{a - side * half, c - side * half, c + side * half, a + side * half};
         WorldItem item;
         Bounds b;
         ScreenBounds sb;
@@ -322,8 +309,7 @@ void AddLine(const LineRenderer& line, const ViewProjection& view, std::vector<W
     }
 }
 
-void AddParticles(const ParticleEffect& fx, const ViewProjection& view,
-                  std::vector<WorldItem>& out) {
+void AddParticles(const ParticleEffect& fx, const ViewProjection& view, std::vector<WorldItem>& out) {
     if (!fx.isPlaying()) return;
     float progress = fx.duration > 0 ? fx.elapsed() / fx.duration : 1;
     if (fx.loop) progress -= std::floor(progress);
@@ -331,8 +317,7 @@ void AddParticles(const ParticleEffect& fx, const ViewProjection& view,
     for (const Particle& p : BurstParticles(fx.transform()->position(), shape, progress)) {
         const float h = p.size * 0.5f;
         const Vec3 r = view.right() * h, u = view.up() * h;
-        const std::vector<Vec3> diamond{p.position - u, p.position + r, p.position + u,
-                                        p.position - r};
+        const std::vector<Vec3> diamond{p.position - u, p.position + r, p.position + u, p.position - r};
         Color c = fx.color;
         c.a *= p.alpha;
         WorldItem item;
@@ -373,9 +358,7 @@ std::vector<const T*> Drawn(const Scene& scene) {
 
 }  // namespace
 
-Vec3 LightDirection() {
-    return Vec3{-0.35f, 1.0f, -0.55f}.Normalized();
-}
+Vec3 LightDirection() { return Vec3{-0.35f, 1.0f, -0.55f}.Normalized(); }
 
 Color Lit(Color base, Vec3 normal) {
     const float diffuse = std::max(0.0f, Vec3::Dot(normal, LightDirection()));
