@@ -142,6 +142,11 @@ def machine_template():
         # The product's colour on a cap over the model's hopper.
         {"name": "Hopper", "position": [0, 2.22, 0.6],
          "components": [mesh("Cylinder", [1.1, 0.06, 1.1], "#ffffff")]},
+        # The output belt's surface, running along the slots: its stripes
+        # scroll (the mesh's local z, turned to the belt's length).
+        {"name": "Belt", "position": [0, 0.32, -1.1], "rotation": [0, 90, 0],
+         "components": [dict(mesh("Box", [0.74, 0.02, 3.16], "#566573"), material="Stripes"),
+                        {"type": "Scroll", "scrollSpeed": 0.8}]},
         {"name": "Slot0", "position": [-1, 0.55, -1.1], "components": [{"type": "ItemSpawner"}]},
         {"name": "Slot1", "position": [0, 0.55, -1.1], "components": [{"type": "ItemSpawner"}]},
         {"name": "Slot2", "position": [1, 0.55, -1.1], "components": [{"type": "ItemSpawner"}]},
@@ -342,6 +347,30 @@ def wallet():
 GROUND_LAYERS = 1  # bit n: layer n (the floor is on layer 0)
 
 
+# ---- skins: the player's looks, bought and chosen in the skin shop panel.
+# Skin 0 is free (the panel saves it as bought when it starts). Each skin
+# tints the body and may put on a part (a hat) that only it shows.
+SKINS = [  # name, price, body colour, part (or None); none a customer's colour
+    ("CLASSIC", 0, "#5dade2", None),
+    ("TANGERINE", 150, "#e67e22", ("Cap", "Cylinder", [0.56, 0.16, 0.56], [0, 2.0, 0], "#784212")),
+    ("SNOW", 300, "#fdfefe", ("Beanie", "Sphere", [0.62, 0.36, 0.62], [0, 1.95, 0], "#c0392b")),
+    ("NIGHT", 600, "#34495e", ("Crown", "Cylinder", [0.5, 0.24, 0.5], [0, 2.08, 0], "#f1c40f")),
+]
+
+
+def skin_parts():
+    """The skins' parts on the player's body, hidden until worn."""
+    return [{"name": part[0], "active": False, "position": part[3],
+             "components": [mesh(part[1], part[2], part[4])]}
+            for _, _, _, part in SKINS if part]
+
+
+def player_skin():
+    return {"type": "PlayerSkin", "body": "#player/Body:ModelRenderer",
+            "colors": [colour for _, _, colour, _ in SKINS],
+            "parts": [f"#player/Body/{part[0]}" if part else None for _, _, _, part in SKINS]}
+
+
 def player(position):
     return {
     "id": "player", "name": "Player", "tag": "Player", "position": position,
@@ -362,9 +391,10 @@ def player(position):
          "label": "#player/CashPopup:Text3D", "rise": 1.2, "seconds": 1.0, "mergeSeconds": 0.5},
         {"type": "GameZoneRules"},
         {"type": "Cashier"},
+        player_skin(),
     ],
     "children": [
-        model("characters/Character", "#5dade2", name="Body"),
+        dict(model("characters/Character", SKINS[0][2], name="Body"), children=skin_parts()),
         # Held in front of the hands, the bottom item at hand height.
         {"name": "StackMarker", "position": [0, 1.05, 0.85]},
         floating_label("MaxLabel", [0, 3.6, 0.85], "MAX", 0.5, "#f4d03f", active=False),
@@ -497,13 +527,82 @@ def add_hud(canvas):
                           "Show150CoinsPanel", "FREE $100")
     free_cash["id"] = "freeCashButton"
     hud["children"].append(free_cash)
+    hud["children"].append(skins_button())
     canvas["children"].insert(1, hud)
     return hud
 
 
+# ---- the skin shop: a HUD button opens a panel of one row per skin. A
+# row's first three children are the skin shop's: the "worn" mark (plain
+# green), the select button over it (an arrow) and the buy button (the
+# price) over both, so a skin is bought before it can be chosen and the
+# mark shows once it is worn.
+SKIN_SHOP = "#skinShop:ShopManager"
+SKIN_ROW_HEIGHT = 170
+
+
+def skins_button():
+    return {"name": "SkinsButton",
+            "components": [ui_rect((1, 1), (1, 1), (-20, -170), (220, 110)),
+                           {"type": "Button", "color": "#8e44ad", "onClick": [{"target": SKIN_SHOP,
+                                                                             "call": "OpenPanel"}]}],
+            "children": [ui_label("Label", "SKINS", 52)]}
+
+
+def skin_row(number, name, colour, y):
+    right = ui_rect((1, 0.5), (1, 0.5), (-30, 0), (260, 120))
+    return {"id": f"skin{number}", "name": str(number),
+            "components": [ui_rect((0.5, 1), (0.5, 1), (0, y), (760, SKIN_ROW_HEIGHT - 20)),
+                           {"type": "Image", "sprite": "", "color": "#f6ddccff", "raycastTarget": False}],
+            "children": [
+                # No labels on the mark and the select button: the shop reads the
+                # price back from the row's first label, the buy button's.
+                {"name": "Selected", "components": [dict(right), {"type": "Image", "sprite": "", "color": "#27ae60",
+                                                                  "raycastTarget": False}]},
+                {"name": "Select", "components": [dict(right), {"type": "Button", "sprite": "next", "color": "#2980b9",
+                                                                "onClick": [{"target": SKIN_SHOP, "call": "Select"}]}]},
+                {"name": "Buy", "components": [dict(right), {"type": "Button", "color": "#f39c12",
+                                                             "onClick": [{"target": SKIN_SHOP, "call": "Purchase"}]}],
+                 "children": [{"name": "Price", "components": [ui_fill(), {"type": "Text", "text": "",
+                                                                           "fontSize": 52, "color": "#ffffff"}]}]},
+                {"name": "Swatch", "components": [ui_rect((0, 0.5), (0, 0.5), (30, 0), (110, 110)),
+                                                  {"type": "Image", "sprite": "", "color": colour,
+                                                   "raycastTarget": False}]},
+                {"name": "Name", "components": [ui_rect((0, 0.5), (0, 0.5), (170, 0), (300, 100)),
+                                                {"type": "Text", "text": name, "fontSize": 48, "color": "#6e2c00",
+                                                 "alignment": "Left"}]},
+            ]}
+
+
+def skin_shop_panel():
+    rows = [skin_row(i, name, colour, -150 - i * SKIN_ROW_HEIGHT) for i, (name, _, colour, _) in enumerate(SKINS)]
+    close = {"name": "CloseButton",
+             "components": [ui_rect((1, 1), (1, 1), (-20, -20), (90, 90)),
+                            {"type": "Button", "color": "#e74c3c", "onClick": [{"target": SKIN_SHOP,
+                                                                              "call": "ClosePanel"}]}],
+             "children": [ui_label("Label", "X", 52)]}
+    panel = card_panel("skinShop", "SkinShopPanel", "SKINS", 200 + SKIN_ROW_HEIGHT * len(SKINS), rows + [close],
+                       components=[{"type": "ShopManager", "prices": [price for _, price, _, _ in SKINS],
+                                    "buttons": [f"#skin{i}" for i in range(len(SKINS))],
+                                    "toast": "#skinToast:Animator", "coinsManager": "#wallet:CoinsManager"}])
+    # The not-enough-cash notice over the card, shown when the toast fires.
+    panel["children"].append({
+        "id": "skinToast", "name": "Toast", "components": [ui_fill(),
+                                                           {"type": "Animator", "triggers": ["Toast"]},
+                                                           {"type": "TriggerNotice", "anim": "#skinToast:Animator",
+                                                            "trigger": "Toast", "notice": "#skinToastNotice"}],
+        "children": [{"id": "skinToastNotice", "name": "Notice", "active": False,
+                      "components": [ui_rect((0.5, 0), (0.5, 0), (0, 120), (760, 130)),
+                                     {"type": "Image", "sprite": "", "color": "#c0392bee", "raycastTarget": False},
+                                     {"type": "AutoClose", "closeTime": 1.5}],
+                      "children": [ui_label("Label", "NOT ENOUGH CASH", 52)]}],
+    })
+    return panel
+
+
 def add_panels(canvas):
     """The panels every shop offers: the free cash's video, the reward's
-    notice, the settings and the two pickups' videos."""
+    notice, the settings, the skin shop and the two pickups' videos."""
     canvas["children"].append(offer_panel("coins150", "FreeCashPanel", "FREE CASH", "Watch a video for $100",
                                           "ShowRewardVideoFor150Coins", "Hide150CoinsPanel"))
     canvas["children"].append({
@@ -520,6 +619,7 @@ def add_panels(canvas):
                    False)],
         components=[{"type": "SettingsHandler", "sprite_On": "switch_on", "sprite_Off": "switch_off",
                      "_music": switch_ref("music"), "_sound": switch_ref("sound"), "_haptic": switch_ref("haptic")}]))
+    canvas["children"].append(skin_shop_panel())
     
     
     canvas["children"].append(offer_panel("cashPickupPanel", "CashPickupPanel", "CASH BAG",

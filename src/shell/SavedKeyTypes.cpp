@@ -42,6 +42,8 @@ constexpr std::array kShapes{
     KeyShape{Match::Exact, "SkateboardUseLifetime", kInt},
     KeyShape{Match::Exact, "MoneyAmount", kInt},
     KeyShape{Match::Exact, "Sound", kText},
+    KeyShape{Match::Exact, "Selected", kInt},
+    KeyShape{Match::Exact, "Skin", kInt},
     KeyShape{Match::Prefix, "ShopDuration", kFloat},
     KeyShape{Match::Prefix, "OrderLevel", kInt},
     KeyShape{Match::Prefix, "DeliveryGuy", kInt},
@@ -83,6 +85,8 @@ std::optional<SavedType> GameTypeOfKey(std::string_view key) {
     for (Match m : {Match::Exact, Match::Prefix, Match::Suffix})
         for (const KeyShape& s : kShapes)
             if (s.match == m && Fits(s, key)) return s.type;
+    // A skin's number: "Purchased" once bought.
+    if (!key.empty() && key.find_first_not_of("0123456789") == std::string_view::npos) return kText;
     return std::nullopt;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/ui/UiSystem.h"
 #include "state/AudioManager.h"
 #include "state/CoinsManager.h"
+#include "state/SharedState.h"
 
 namespace sf {
 namespace {
@@ -52,7 +53,12 @@ void ShopManager::Start() {
     const int selected = store.GetInt(kSelected, 0);
     for (size_t i = 0; i < buttons.size(); ++i) {
         const SceneObject* entry = buttons[i].Get();
-        if (!entry || !store.HasKey(entry->name())) continue;
+        if (!entry) continue;
+        // A free skin (the look the player starts in) is owned from the
+        // start, so it shows as bought and selected like any other.
+        if (i < prices.size() && prices[i] == 0 && !store.HasKey(entry->name()))
+            store.SetString(entry->name(), kPurchased);
+        if (!store.HasKey(entry->name())) continue;
         if (SceneObject* buy = buyButtons[i].Get()) Destroy(buy);  // bought already
         if (SkinNumber(*entry) != selected) continue;
         if (SceneObject* select = selectButtons[i].Get()) select->SetActive(false);
@@ -88,19 +94,47 @@ void ShopManager::Select() {
     const int skin = entry ? SkinNumber(*entry) : -1;
     if (skin < 0) return;
     world().store().SetInt(kSelected, skin);
-    StartCoroutine(ShowSelectButtonsThenHide(pressed->gameObject(), skin));
+    FinishSelection();  // an earlier one still under way
+    pendingPressed_ = pressed->gameObject();
+    pendingSkin_ = skin;
+    StartCoroutine(ShowSelectButtonsThenHide(++selection_));
     AudioManager::PlaySound(*this, "Buy");
 }
 
 // The other skins' select buttons come back one a frame; the pressed one
 // hides after them.
-Routine ShopManager::ShowSelectButtonsThenHide(Ref<SceneObject> pressed, int skin) {
+Routine ShopManager::ShowSelectButtonsThenHide(int selection) {
     for (const Ref<SceneObject>& select : selectButtons) {
         if (SceneObject* o = select.Get()) o->SetActive(true);
         co_await NextFrame();
     }
-    if (SceneObject* o = pressed.Get()) o->SetActive(false);
+    if (selection == selection_) FinishSelection();  // else a later one took over
+}
+
+void ShopManager::FinishSelection() {
+    const int skin = pendingSkin_;
+    if (skin < 0) return;
+    pendingSkin_ = -1;
+    for (const Ref<SceneObject>& select : selectButtons)
+        if (SceneObject* o = select.Get()) o->SetActive(true);
+    if (SceneObject* o = pendingPressed_.Get()) o->SetActive(false);
+    pendingPressed_.Reset();
     world().store().SetInt(kSkin, skin);
+    Shared(*this).ShopManager.a_OnSkinSelected.Raise(skin);
+}
+
+void ShopManager::OpenPanel() {
+    AudioManager::PlaySound(*this, "Click");
+    gameObject()->SetActive(true);
+}
+
+void ShopManager::ClosePanel() {
+    AudioManager::PlaySound(*this, "Click");
+    gameObject()->SetActive(false);
+}
+
+void ShopManager::OnDisable() {
+    FinishSelection();
 }
 
 void ShopManager::Describe(TypeBuilder<ShopManager>& t) {
@@ -110,7 +144,9 @@ void ShopManager::Describe(TypeBuilder<ShopManager>& t) {
         .Field("toast", &ShopManager::toast)
         .Field("coinsManager", &ShopManager::coinsManager)
         .Op("Purchase", &ShopManager::Purchase)
-        .Op("Select", &ShopManager::Select);
+        .Op("Select", &ShopManager::Select)
+        .Op("OpenPanel", &ShopManager::OpenPanel)
+        .Op("ClosePanel", &ShopManager::ClosePanel);
 }
 
 }  // namespace sf

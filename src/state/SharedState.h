@@ -109,6 +109,11 @@ struct InterstitialCallerSlots {
 struct AppOpenAdControllerSlots {
     Ref<AppOpenAdController> instance;
 };
+// The skin shop tells the player's look which skin is worn now, once a
+// selection is saved under "Skin".
+struct ShopManagerSlots {
+    EventSlot<void(int)> a_OnSkinSelected;
+};
 // The sound player that lives for the run.
 struct AudioManagerSlots {
     Ref<AudioManager> Instance;
@@ -131,6 +136,7 @@ struct SharedState {
     AdMediationManagerSlots AdMediationManager;
     InterstitialCallerSlots InterstitialCaller;
     AppOpenAdControllerSlots AppOpenAdController;
+    ShopManagerSlots ShopManager;
 
     // ---- values and services for the run ----
     ::sf::EnumHandler EnumHandler;

@@ -7,6 +7,8 @@
 #include "util/HideGameobject.h"
 #include "util/LookAtCam.h"
 #include "util/LookAtCustomTarget.h"
+#include "util/Scroll.h"
+#include "util/TriggerNotice.h"
 #include "util/moveObstacle.h"
 
 namespace sf {
@@ -19,6 +21,8 @@ void RegisterUtilTypes() {
     TypeRegistry::Add<LookAtCam>();
     TypeRegistry::Add<LookAtCustomTarget>();
     TypeRegistry::Add<moveObstacle>();
+    TypeRegistry::Add<Scroll>();
+    TypeRegistry::Add<TriggerNotice>();
 }
 
 }  // namespace sf

@@ -182,6 +182,28 @@ TEST_F(GlRenderTest, LabelStaysReadableOverWhatStandsJustInFrontOfItButNotBehind
     EXPECT_EQ(GoldAroundPrice(Frame()), 0);
 }
 
+// The striped material: light and dark bands across the box's length,
+// moved on by its texture offset (half a period swaps them); a plain box
+// of the same colour shows none.
+TEST_F(GlRenderTest, StripesFollowTheTextureOffset) {
+    const Color grey{0.8f, 0.8f, 0.8f, 1};
+    const Vec3 belt{-1.5f, 2, -4}, plain{1.5f, 2, -4};
+    SceneObject* striped = AddBox("Belt", belt, {2, 0.2f, 2}, grey);
+    striped->GetComponent<MeshRenderer>()->material = "Stripes";
+    AddBox("Plain", plain, {2, 0.2f, 2}, grey);
+    // On the top face, a quarter and three quarters of a 0.5 m period along z.
+    const Vec3 light{0, 0.1f, 0.125f}, dark{0, 0.1f, 0.375f};
+    auto contrast = [&](const FrameImage& image, Vec3 at) {
+        return Brightness(AtWorld(image, at + light)) - Brightness(AtWorld(image, at + dark));
+    };
+    const FrameImage still = Frame();
+    EXPECT_GT(contrast(still, belt), 60) << "bands at offset 0";
+    EXPECT_NEAR(contrast(still, plain), 0, 12) << "no bands without the material";
+    striped->GetComponent<MeshRenderer>()->textureOffset = {0, 0.5f};
+    const FrameImage moved = Frame();
+    EXPECT_LT(contrast(moved, belt), -60) << "half a period on: the bands swap";
+}
+
 TEST_F(GlRenderTest, ScreenshotIsTheGlFrameTopRowFirst) {
     const std::string png = std::string(::testing::TempDir()) + "/gl_shot.png";
     std::filesystem::remove(png);

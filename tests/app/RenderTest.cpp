@@ -70,6 +70,26 @@ TEST_F(RenderTest, LitFacesOfOneBoxGetDifferentShades) {
     EXPECT_NE(top, front);
 }
 
+// The striped material in the software picture too: light and dark bands
+// along the box, swapped by half a period of texture offset.
+TEST_F(RenderTest, StripesFollowTheTextureOffset) {
+    SceneObject* belt = scene().CreateObject("Belt");
+    belt->SetPosition({-1.5f, 2, -4});
+    auto* mesh = belt->AddComponent<MeshRenderer>();
+    mesh->size = {2, 0.2f, 2};
+    mesh->color = Color{0.8f, 0.8f, 0.8f, 1};
+    mesh->material = "Stripes";
+    auto brightness = [](Rgba c) { return c.r + c.g + c.b; };
+    // On the top face, a quarter and three quarters of a 0.5 m period along z.
+    const Vec3 light = belt->position() + Vec3{0, 0.1f, 0.125f},
+               dark = belt->position() + Vec3{0, 0.1f, 0.375f};
+    const FrameImage still = Frame();
+    EXPECT_GT(brightness(AtWorld(still, light)) - brightness(AtWorld(still, dark)), 60);
+    mesh->textureOffset = {0, 0.5f};
+    const FrameImage moved = Frame();
+    EXPECT_LT(brightness(AtWorld(moved, light)) - brightness(AtWorld(moved, dark)), -60);
+}
+
 TEST_F(RenderTest, ButtonFillsItsRectangleAndNothingOutside) {
     // "Buy": 400×160 UI units at the bottom centre, 200 up; half scale on
     // 540×960: x 170..370, y 100..180 in screen pixels (origin bottom-left).

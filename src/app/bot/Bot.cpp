@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/bot/CleanerRule.h"
+#include "app/bot/SkinShopRule.h"
 #include "app/bot/TapScreens.h"
 #include "app/bot/VideoWatcher.h"
 #include "app/headless/StickWalker.h"
@@ -29,6 +30,13 @@ Bot::Bot(std::function<void(const std::string&)> log) : log_(std::move(log)) {
             return rules::HireDriveThru(
                 world, memory, staffPad_,
                 [this](const std::string& line, double now) { Log(line, now); });
+        },
+        BotGoal::TakePickup);
+    planner_.Insert(
+        BotGoal::BuySkin,
+        [this](const BotWorld& world, const BotMemory& memory) {
+            return rules::BuySkin(world, memory,
+                                  [this](const std::string& line, double now) { Log(line, now); });
         },
         BotGoal::TakePickup);
 }

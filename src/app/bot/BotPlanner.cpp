@@ -30,6 +30,8 @@ std::string_view GoalName(BotGoal goal) {
             return "upgrade";
         case BotGoal::HireDriveThru:
             return "hire-drive-thru";
+        case BotGoal::BuySkin:
+            return "buy-skin";
         case BotGoal::TakeBundle:
             return "take-bundle";
         case BotGoal::CollectCash:

@@ -37,6 +37,7 @@ enum class BotGoal {
     Buy,             // a buy point the wallet can pay: stand on it until unlocked
     Upgrade,         // a perk station's row that pays off: buy it there (UpgradeRule.h)
     HireDriveThru,   // the drive-thru staff videos, once they pay off (DriveThruStaffRule.h)
+    BuySkin,         // a new look the cash spares: buy and wear it (SkinShopRule.h)
     TakePickup,      // a cash bag or skateboard on the floor: walk into it (its offer opens)
     TakeBundle,      // the starting money bundle
     CollectCash,     // a cash stack worth walking to now

@@ -33,6 +33,8 @@
 #include "shops/CheckShopUnlockStatus.h"
 #include "shops/StoreLoader.h"
 #include "shops/StoreSceneLoader.h"
+#include "skins/PlayerSkin.h"
+#include "skins/ShopManager.h"
 #include "state/CoinsManager.h"
 #include "state/MoneyStackManager.h"
 #include "truck/TruckStartTable.h"
@@ -262,6 +264,17 @@ float FlatDistance(Vec3 a, Vec3 b) {
     return d.Length();
 }
 
+static SkinShopView ObserveSkinShop(const Scene& scene, const SceneObject* player) {
+    SkinShopView v;
+    SceneObject* button = scene.FindObject(SkinShopView::kButton);
+    const ShopManager* shop = scene.FindObjectOfType<ShopManager>(true);
+    if (button && button->activeInHierarchy() && shop) v.button = button;
+    if (shop) v.prices = shop->prices;
+    if (const PlayerSkin* look = player ? player->GetComponent<PlayerSkin>() : nullptr)
+        v.worn = look->worn;
+    return v;
+}
+
 BotWorld BotWorld::Observe(const Scene& scene) {
     BotWorld w;
     w.player = ObservePlayer(scene);
@@ -293,6 +306,7 @@ BotWorld BotWorld::Observe(const Scene& scene) {
         for (SceneObject* zone : scene.FindAllWithTag(station.zoneTag))
             w.stations.push_back({zone, station});
     w.wayOn = ObserveWayOn(scene);
+    w.skinShop = ObserveSkinShop(scene, w.player.object);
     if (!w.wayOn.leadsOn())
         std::erase_if(w.buyPoints,
                       [&](const BuyPointView& b) { return b.object == w.wayOn.buyPoint; });

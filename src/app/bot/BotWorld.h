@@ -175,6 +175,20 @@ struct WayOnView {
     std::string GoPath() const { return "Canvas/ShopPanel/" + nextShop + "Row/Go"; }
 };
 
+// The skin shop as a player knows it: the HUD button that opens its panel
+// (while shown), the skins' prices (the panel's labels), and the skin the
+// player wears (its look).
+struct SkinShopView {
+    static constexpr const char* kButton = "Canvas/GamePanel/SkinsButton";
+    static constexpr const char* kPanel = "Canvas/SkinShopPanel";
+
+    SceneObject* button = nullptr;
+    std::vector<int> prices;  // by skin number
+    int worn = -1;            // -1: the player has no skins to wear
+
+    bool Wearing(int skin) const { return worn == skin; }
+};
+
 struct BotWorld {
     PlayerView player;
     int wallet = 0;
@@ -196,6 +210,7 @@ struct BotWorld {
     std::vector<PickupView> pickups;    // shown ones
     std::vector<StationView> stations;  // shown perk pads
     WayOnView wayOn;
+    SkinShopView skinShop;
 
     // A world without a player means there is nothing to play (a scene loading).
     static BotWorld Observe(const Scene& scene);

@@ -9,6 +9,7 @@
 #include "app/desktop/ParticleBurst.h"
 #include "app/desktop/ShapeMesh.h"
 #include "app/desktop/SpriteStyle.h"
+#include "app/desktop/StripedMaterial.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ModelRenderer.h"
@@ -116,21 +117,65 @@ void Finish(WorldItem& item, const Bounds& b, const ScreenBounds& sb, const View
     out.push_back(std::move(item));
 }
 
+// The part of a convex polygon of a unit shape whose stripe coordinate
+// (StripedMaterial.h) lies within [lo, hi].
+Polygon3 StripeBand(const Polygon3& face, float length, float offset, float lo, float hi) {
+    Polygon3 band = face;
+    for (const auto& [bound, keepBelow] : {std::pair{lo, false}, std::pair{hi, true}}) {
+        const Polygon3 in = band;
+        band.clear();
+        auto side = [&](const Vec3& p) {
+            const float d = StripeCoordinate(p.z, length, offset) - bound;
+            return keepBelow ? -d : d;
+        };
+        for (size_t i = 0; i < in.size(); ++i) {
+            const Vec3 &a = in[i], &c = in[(i + 1) % in.size()];
+            const float da = side(a), dc = side(c);
+            if (da >= 0) band.push_back(a);
+            if ((da >= 0) != (dc >= 0)) band.push_back(a + (c - a) * (da / (da - dc)));
+        }
+    }
+    return band;
+}
+
+// A striped face as its light and dark bands, in the face's local frame.
+std::vector<std::pair<Polygon3, bool>> StripeBands(const Polygon3& face, float length,
+                                                   float offset) {
+    float lo = std::numeric_limits<float>::infinity(), hi = -lo;
+    for (const Vec3& p : face) {
+        const float v = StripeCoordinate(p.z, length, offset);
+        lo = std::min(lo, v), hi = std::max(hi, v);
+    }
+    std::vector<std::pair<Polygon3, bool>> bands;
+    if (hi - lo < 1e-6f) {  // a face across the bands: all of it in one
+        bands.emplace_back(face, InDarkStripe(lo));
+        return bands;
+    }
+    for (float v = std::floor(lo * 2) / 2; v < hi; v += 0.5f) {
+        Polygon3 band = StripeBand(face, length, offset, std::max(v, lo), std::min(v + 0.5f, hi));
+        if (band.size() >= 3) bands.emplace_back(std::move(band), InDarkStripe(v + 0.25f));
+    }
+    return bands;
+}
+
 void AddMesh(const MeshRenderer& mesh, const ViewProjection& view, std::vector<WorldItem>& out) {
     const Placement at = PlacementOf(*mesh.gameObject());
     const Vec3 center = at.position;
     const Color base = BaseColor(mesh);
     const Vec3 localScale = mesh.size;
+    const bool striped = mesh.material == kStripesMaterial;
+    const float length = std::fabs(at.scale.z * localScale.z);
     WorldItem item;
     Bounds b;
     ScreenBounds sb;
     std::vector<Vec3> world;
-    for (const Polygon3& face : UnitShapeFaces(mesh.shape)) {
+    auto placed = [&](const Polygon3& local) {
         world.clear();
-        for (const Vec3& p : face) {
-            world.push_back(at.Apply(Vec3::Scale(localScale, p)));
-            b.Add(world.back());
-        }
+        for (const Vec3& p : local) world.push_back(at.Apply(Vec3::Scale(localScale, p)));
+    };
+    for (const Polygon3& face : UnitShapeFaces(mesh.shape)) {
+        placed(face);
+        for (const Vec3& p : world) b.Add(p);
         Vec3 n = PolygonNormal(world);
         if (n == Vec3::Zero()) continue;  // squashed flat by a zero scale
         const Vec3 c = CentroidOf(world);
@@ -138,7 +183,18 @@ void AddMesh(const MeshRenderer& mesh, const ViewProjection& view, std::vector<W
         // whatever a mirroring scale did to the winding.
         if (Vec3::Dot(n, c - center) < 0) n = -n;
         if (Vec3::Dot(n, view.RayDirection(c)) >= 0) continue;  // faces away
-        AddPolygon(item, sb, view, world, ToRgba(Lit(base, n)));
+        const Color lit = Lit(base, n);
+        if (!striped) {
+            AddPolygon(item, sb, view, world, ToRgba(lit));
+            continue;
+        }
+        for (const auto& [band, dark] : StripeBands(face, length, mesh.textureOffset.y)) {
+            placed(band);
+            const Color shade = dark ? Color{lit.r * kStripeShade, lit.g * kStripeShade,
+                                             lit.b * kStripeShade, lit.a}
+                                     : lit;
+            AddPolygon(item, sb, view, world, ToRgba(shade));
+        }
     }
     item.ground = IsFlatOnGround(b);
     Finish(item, b, sb, view, out);

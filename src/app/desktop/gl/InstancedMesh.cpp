@@ -150,6 +150,10 @@ void InstancedMesh::MakePass(PassBuffers& p, const Geometry& geometry) {
     glVertexAttribPointer(kTint, 4, GL_FLOAT, GL_FALSE, istride,
                           reinterpret_cast<const void*>(offsetof(MeshInstance, tint)));
     glVertexAttribDivisor(kTint, 1);
+    glEnableVertexAttribArray(kStripes);
+    glVertexAttribPointer(kStripes, 2, GL_FLOAT, GL_FALSE, istride,
+                          reinterpret_cast<const void*>(offsetof(MeshInstance, stripes)));
+    glVertexAttribDivisor(kStripes, 1);
 }
 
 InstancedMesh::~InstancedMesh() {

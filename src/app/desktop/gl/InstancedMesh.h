@@ -16,6 +16,7 @@
 
 #include "app/desktop/gl/GlMatrix.h"
 #include "platform/math/Color.h"
+#include "platform/math/Vec2.h"
 #include "platform/render/MeshShape.h"
 
 namespace sf::gl {
@@ -28,6 +29,9 @@ struct MeshVertex {
 struct MeshInstance {
     Mat4 model;
     Color tint = Color::White();
+    // The striped material: x 1 draws bands across the mesh's local z axis
+    // (0: plain), y their texture offset (scrolling belts, road markings).
+    Vec2 stripes;
 };
 
 // An axis-aligned box: centre and half extents.
@@ -62,7 +66,8 @@ class InstancedMesh {
     void Draw(MeshPass pass, const std::vector<MeshInstance>& instances);
 
     // Attribute slots the shaders name.
-    static constexpr GLuint kPosition = 0, kNormal = 1, kColor = 2, kModel = 3, kTint = 7;
+    static constexpr GLuint kPosition = 0, kNormal = 1, kColor = 2, kModel = 3, kTint = 7,
+                            kStripes = 8;
 
     // Triangles each pass draws per instance.
     GLsizei triangleCount(MeshPass pass) const { return PassOf(pass).geometry.indexCount / 3; }

@@ -6,6 +6,7 @@
 #include "app/desktop/PixelTypes.h"
 #include "app/desktop/ShapeMesh.h"
 #include "app/desktop/SpriteStyle.h"
+#include "app/desktop/StripedMaterial.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ModelRenderer.h"
@@ -40,9 +41,10 @@ void AddFan(std::vector<FlatVertex>& out, const std::vector<Vec3>& convex, Color
 
 void AddMesh(const MeshRenderer& mesh, WorldFrame& frame) {
     const SceneObject& o = *mesh.gameObject();
+    const bool striped = mesh.material == kStripesMaterial;
     frame.shapes[mesh.shape].push_back(
         {Placement(o.position(), o.rotation(), Vec3::Scale(o.lossyScale(), mesh.size)),
-         BaseColor(mesh)});
+         BaseColor(mesh), striped ? Vec2{1, mesh.textureOffset.y} : Vec2{}});
 }
 
 void AddModel(ModelRenderer& renderer, WorldFrame& frame) {
@@ -51,7 +53,7 @@ void AddModel(ModelRenderer& renderer, WorldFrame& frame) {
     const SceneObject& o = *renderer.gameObject();
     ModelInstances& slot = frame.models[model.get()];
     slot.instances.push_back(
-        {Placement(o.position(), o.rotation(), o.lossyScale()), renderer.color});
+        {Placement(o.position(), o.rotation(), o.lossyScale()), renderer.color, Vec2{}});
     if (!slot.model) slot.model = std::move(model);
 }
 
@@ -146,7 +148,8 @@ void WorldFrame::AddSamples(const std::vector<std::shared_ptr<const ModelAsset>>
         ModelInstances& slot = models[model.get()];
         slot.model = model;
         for (float x : {1.0f, -1.0f})
-            slot.instances.push_back({Placement(at, Quat::Identity(), {x, 1, 1}), Color::White()});
+            slot.instances.push_back(
+                {Placement(at, Quat::Identity(), {x, 1, 1}), Color::White(), Vec2{}});
     }
     AddFan(flat, {at, at + Vec3::Right() * 0.01f, at + Vec3::Forward() * 0.01f}, {1, 1, 1, 0.01f});
 }

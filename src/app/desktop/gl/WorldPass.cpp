@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 
+#include "app/desktop/StripedMaterial.h"
 #include "app/desktop/WorldDrawList.h"
 #include "app/desktop/gl/CasterMesh.h"
 #include "app/desktop/gl/Frustum.h"
@@ -17,11 +18,14 @@ layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in mat4 iModel;
 layout(location = 7) in vec4 iTint;
+layout(location = 8) in vec2 iStripes;
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
 out vec3 vNormal;
 out vec4 vColor;
 out vec4 vLightPosition;
+out float vStripeOn;
+out float vStripeV;
 void main() {
     vec4 world = iModel * vec4(aPosition, 1.0);
     // Inverse transpose of rotation times scale: divide by the scale twice.
@@ -29,16 +33,23 @@ void main() {
                    dot(iModel[2].xyz, iModel[2].xyz));
     vNormal = mat3(iModel) * (aNormal / max(s2, vec3(1e-8)));
     vColor = aColor * iTint;
+    // Stripes: bands STRIPE_PERIOD world units apart across the local z
+    // axis (the unit shapes span -0.5..0.5 on it), shifted by the offset.
+    vStripeOn = iStripes.x;
+    vStripeV = (aPosition.z + 0.5) * length(iModel[2].xyz) / STRIPE_PERIOD + iStripes.y;
     vLightPosition = uLightViewProjection * world;
     gl_Position = uViewProjection * world;
 }
 )";
 
 // After the version line: SHADOW_KERNEL, the shadow filter's taps a side.
+// The striped material's dark bands are STRIPE_SHADE of the colour.
 constexpr const char* kLitFragment = R"(
 in vec3 vNormal;
 in vec4 vColor;
 in vec4 vLightPosition;
+in float vStripeOn;
+in float vStripeV;
 uniform vec3 uTowardLight;
 uniform float uAmbient;
 uniform sampler2DShadow uShadow;
@@ -62,7 +73,9 @@ void main() {
     // Faces turned from the light skip the shadow map's taps.
     float light = uAmbient;
     if (diffuse > 0.0) light += (1.0 - uAmbient) * diffuse * Lit();
-    fragColor = vec4(vColor.rgb * light, vColor.a);
+    vec3 base = vColor.rgb;
+    if (vStripeOn > 0.5 && fract(vStripeV) >= 0.5) base *= STRIPE_SHADE;
+    fragColor = vec4(base * light, vColor.a);
 }
 )";
 
@@ -106,9 +119,21 @@ std::vector<MeshVertex> ModelTriangles(const ModelAsset& model) {
     return out;
 }
 
+// The striped material (StripedMaterial.h) for the shaders.
+std::string StripeDefines() {
+    return "#define STRIPE_PERIOD " + std::to_string(kStripePeriod) + "\n#define STRIPE_SHADE " +
+           std::to_string(kStripeShade) + "\n";
+}
+
 std::string LitFragment(int kernel) {
     return "#version 330 core\n#define SHADOW_KERNEL " + std::to_string(kernel) + "\n" +
-           kLitFragment;
+           StripeDefines() + kLitFragment;
+}
+
+std::string LitVertex() {
+    std::string source = kInstancedVertex;
+    const size_t line = source.find('\n') + 1;  // after the version line
+    return source.insert(line, StripeDefines());
 }
 
 std::unique_ptr<InstancedMesh> MeshWithCasters(const std::vector<MeshVertex>& triangles) {
@@ -125,7 +150,7 @@ constexpr float kGroundKey = 1e9f;
 }  // namespace
 
 WorldPass::WorldPass(const GlQuality& quality)
-    : lit_(kInstancedVertex, LitFragment(quality.shadowKernel).c_str()),
+    : lit_(LitVertex().c_str(), LitFragment(quality.shadowKernel).c_str()),
       depth_(kDepthVertex, kDepthFragment),
       flat_(kFlatVertex, kFlatFragment),
       litAt_{lit_.Uniform("uViewProjection"), lit_.Uniform("uLightViewProjection"),
