@@ -4,10 +4,10 @@
 // captured in files, plus scratch folders, small file helpers and the
 // options of the games tests make in process.
 #include <fcntl.h>
-#include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -25,7 +25,9 @@ namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
 // The assets folder of in-process test games.
-inline std::string TestAssetsRoot() { return std::string(SHOPFLOOR_SOURCE_DIR) + "/tests/fixtures"; }
+inline std::string TestAssetsRoot() {
+    return std::string(SHOPFLOOR_SOURCE_DIR) + "/tests/fixtures";
+}
 
 // A game made in process: the headless clock, an in-memory store, assets
 // from the test fixtures.
@@ -58,7 +60,7 @@ inline Json ReadJson(const fs::path& file) {
 
 // A fresh folder under the system's temporary folder, removed afterwards.
 class TempDir {
-public:
+  public:
     TempDir() {
         std::string pattern = (fs::temp_directory_path() / "shopfloor-app-test-XXXXXX").string();
         if (mkdtemp(pattern.data())) path_ = pattern;
@@ -73,7 +75,7 @@ public:
     const fs::path& path() const { return path_; }
     std::string operator/(const std::string& name) const { return (path_ / name).string(); }
 
-private:
+  private:
     fs::path path_;
 };
 
@@ -86,7 +88,8 @@ struct Outcome {
 // Runs `shopfloor ARGS...` from the repository root to its end, with
 // `env` ("NAME=value") added to its environment; `beforeExec` runs in the
 // child just before the program starts (limits, signals).
-inline Outcome RunShopfloor(const std::vector<std::string>& args, const std::vector<std::string>& env = {},
+inline Outcome RunShopfloor(const std::vector<std::string>& args,
+                            const std::vector<std::string>& env = {},
                             const std::function<void()>& beforeExec = {}) {
     TempDir scratch;
     const std::string outFile = scratch / "stdout";
@@ -111,7 +114,8 @@ inline Outcome RunShopfloor(const std::vector<std::string>& args, const std::vec
     }
     Outcome o;
     int status = 0;
-    if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) o.exitCode = WEXITSTATUS(status);
+    if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status))
+        o.exitCode = WEXITSTATUS(status);
     o.out = ReadText(outFile);
     o.err = ReadText(errFile);
     return o;
@@ -126,6 +130,21 @@ inline void SendBlocked(int sig) {
     sigaddset(&one, sig);
     sigprocmask(SIG_BLOCK, &one, nullptr);
     raise(sig);
+}
+
+// The saved keys of the buy points of a scene's chain (its "BuyPoints"
+// object), in file order: a test saves them to start late in a shop.
+inline std::vector<std::string> ChainKeys(const std::string& sceneFile) {
+    std::vector<std::string> keys;
+    const Json scene = ReadJson(sceneFile);
+    for (const Json& root : scene.value("objects", Json::array())) {
+        if (root.value("name", "") != "BuyPoints") continue;
+        for (const Json& bp : root.value("children", Json::array()))
+            for (const Json& c : bp.value("components", Json::array()))
+                if (c.value("type", "") == "BuyPoint")
+                    keys.push_back(c.value("prefName", "") + std::to_string(c.value("srNo", 0)));
+    }
+    return keys;
 }
 
 // The lines of `text` without their line feeds.

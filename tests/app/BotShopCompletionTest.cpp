@@ -16,20 +16,6 @@ namespace {
 
 using ::testing::HasSubstr;
 
-// The saved keys of every buy point of the scene's chain, in file order.
-std::vector<std::string> ChainKeys(const std::string& sceneFile) {
-    std::vector<std::string> keys;
-    const Json scene = ReadJson(sceneFile);
-    for (const Json& root : scene.value("objects", Json::array())) {
-        if (root.value("name", "") != "BuyPoints") continue;
-        for (const Json& bp : root.value("children", Json::array()))
-            for (const Json& c : bp.value("components", Json::array()))
-                if (c.value("type", "") == "BuyPoint")
-                    keys.push_back(c.value("prefName", "") + std::to_string(c.value("srNo", 0)));
-    }
-    return keys;
-}
-
 TEST(BotShopCompletion, ClosesTheCompletionPanelAndBuysTheWayOn) {
     const std::vector<std::string> chain =
         ChainKeys(std::string(SHOPFLOOR_SOURCE_DIR) + "/assets/scenes/DonutShop.json");

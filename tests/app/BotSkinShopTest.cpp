@@ -54,20 +54,6 @@ int Count(const std::string& text, const std::string& part) {
     return n;
 }
 
-// The saved keys of the buy points of the scene's chain, in file order.
-std::vector<std::string> ChainKeys(const std::string& sceneFile) {
-    std::vector<std::string> keys;
-    const Json scene = ReadJson(sceneFile);
-    for (const Json& root : scene.value("objects", Json::array())) {
-        if (root.value("name", "") != "BuyPoints") continue;
-        for (const Json& bp : root.value("children", Json::array()))
-            for (const Json& c : bp.value("components", Json::array()))
-                if (c.value("type", "") == "BuyPoint")
-                    keys.push_back(c.value("prefName", "") + std::to_string(c.value("srNo", 0)));
-    }
-    return keys;
-}
-
 // Late in the shop, the last buy point dearer than the wallet: the cash
 // spares a skin now.
 TEST(BotSkinShop, BuysAndWearsOneSkinThroughThePanelOnce) {

@@ -18,6 +18,7 @@ namespace {
 
 class StationsTest : public ShopTest {
   protected:
+    std::vector<std::string> PhasesThrough(const char* stations);
     // The shop with its chair or its rooms switched on (both groups start
     // inactive, so customers_shop's own tests are not disturbed).
     void OpenWith(const std::string& group) {
@@ -168,8 +169,10 @@ TEST_F(StationsTest, APassingCustomerIsNotSeatedAndDoesNotFreeTheChair) {
 
 // ---- the customer's phases ----
 
-TEST_F(StationsTest, PhasesThroughAChairToTheExit) {
-    OpenWith("Chairs");
+// Every phase one customer passes through, from its spawn until it is
+// gone, in a shop whose only stations are the group `stations`.
+std::vector<std::string> StationsTest::PhasesThrough(const char* stations) {
+    OpenWith(stations);
     KeepShelves({"ShelfA"});
     PlayerTo("Desk");
     Customer* c = Spawn();
@@ -187,32 +190,19 @@ TEST_F(StationsTest, PhasesThroughAChairToTheExit) {
             return false;
         },
         60);
-    EXPECT_EQ(Names(seen), (std::vector<std::string>{"WalkingToShelf", "WaitingAtShelf",
-                                                     "ReceivingProduct", "WalkingToChair",
-                                                     "Reading", "Queued", "Paying", "Leaving"}));
+    return Names(seen);
+}
+
+TEST_F(StationsTest, PhasesThroughAChairToTheExit) {
+    EXPECT_EQ(
+        PhasesThrough("Chairs"),
+        (std::vector<std::string>{"WalkingToShelf", "WaitingAtShelf", "ReceivingProduct",
+                                  "WalkingToChair", "Reading", "Queued", "Paying", "Leaving"}));
 }
 
 TEST_F(StationsTest, PhasesThroughADressingRoomToTheExit) {
-    OpenWith("Rooms");
-    KeepShelves({"ShelfA"});
-    PlayerTo("Desk");
-    Customer* c = Spawn();
-    Ref<Customer> ref = c;
-    std::vector<CustomerPhase> seen{c->phase};
-    bool stocked = false;
-    RunUntil(
-        [&] {
-            if (!ref) return true;
-            if (ref->phase != seen.back()) seen.push_back(ref->phase);
-            if (!stocked && ref->phase == CustomerPhase::WaitingAtShelf) {
-                Stock(Shelf("ShelfA"), 1);
-                stocked = true;
-            }
-            return false;
-        },
-        60);
     // A room is free: it joins the line and is sent on in the same step.
-    EXPECT_EQ(Names(seen),
+    EXPECT_EQ(PhasesThrough("Rooms"),
               (std::vector<std::string>{"WalkingToShelf", "WaitingAtShelf", "ReceivingProduct",
                                         "WalkingToRoom", "InRoom", "Queued", "Paying", "Leaving"}));
 }
