@@ -147,6 +147,9 @@ class Worker:
             self.totals["sessions"] += 1
             self.totals["writes"] += len(writes)
             self.totals["untraced"] += len(differing)
+            if self.totals["sessions"] % 100 == 0:
+                print("durability: %d sessions checked, %d traced writes" %
+                      (self.totals["sessions"], self.totals["writes"]), flush=True)
 
     def run(self):
         try:
@@ -211,6 +214,9 @@ def main():
     wall = time.monotonic() - started
 
     failed = [w for w in workers if w.failure]
+    for w in workers:  # how far play got on each carried-over folder
+        scene = w.state.get("CurrentScene", ("", "(none)"))[1]
+        print("durability: worker %d: %d keys in the store, scene %s" % (w.index, len(w.state), scene))
     print("durability: %d sessions (%d killed, the rest ended first), %d traced writes checked, "
           "%d keys committed but not yet traced, %.0f s" %
           (totals["sessions"], totals["kills"], totals["writes"], totals["untraced"], wall))

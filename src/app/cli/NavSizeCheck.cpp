@@ -1,5 +1,7 @@
 #include "app/cli/NavSizeCheck.h"
 
+#include <sstream>
+
 #include "platform/nav/NavMarkup.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavSettings.h"
@@ -43,10 +45,14 @@ std::vector<std::string> NavSizeProblems(const Scene& built, const std::string& 
         NavSettings::FromSceneSettings(built.settings(), &reportedElsewhere);
     const NavGrid grid = NavMesh::LayoutFor(settings, w.geometry);
     if (NavMesh::Holds(grid)) return {};
-    return {file + ": " + w.largest->Path() +
-            ": NavSurface.size: the walkable area is too large for one mesh (" +
-            std::to_string(grid.tilesX) + " x " + std::to_string(grid.tilesZ) + " tiles, at most " +
-            std::to_string(NavMesh::MaxTiles()) + ")"};
+    NavBox area = w.geometry.floors.front();
+    for (const NavBox& b : w.geometry.floors) area = area.Union(b);
+    std::ostringstream says;
+    says << file << ": " << w.largest->Path()
+         << ": NavSurface.size: the walkable area is too large for one mesh ("
+         << area.max.x - area.min.x << " x " << area.max.z - area.min.z << " m; one mesh holds "
+         << NavMesh::MaxTiles() << " tiles of " << grid.tileWorld << " m)";
+    return {says.str()};
 }
 
 }  // namespace sf::app
