@@ -211,8 +211,8 @@ TEST(ValidateCommand, AWalkableAreaTooLargeForOneMeshIsAProblem) {
     auto surface = [](const char* name, const char* position, const char* size,
                       bool active = true) {
         return std::string(R"({ "name": ")") + name + R"(", "active": )" +
-               (active ? "true" : "false") + R"(, "transform": { "position": )" + position +
-               R"( }, "components": [ { "type": "NavSurface", "size": )" + size + " } ] }";
+               (active ? "true" : "false") + R"(, "position": )" + position +
+               R"(, "components": [ { "type": "NavSurface", "size": )" + size + " } ] }";
     };
     struct Case {
         const char* name;
