@@ -204,6 +204,67 @@ TEST(ValidateCommand, BadNavSettingsAreProblems) {
     }
 }
 
+// A walkable area too large for one navigation mesh would load, then leave
+// the run without navigation: validate lays it out as the run does.
+TEST(ValidateCommand, AWalkableAreaTooLargeForOneMeshIsAProblem) {
+    TempDir dir;
+    auto surface = [](const char* name, const char* position, const char* size,
+                      bool active = true) {
+        return std::string(R"({ "name": ")") + name + R"(", "active": )" +
+               (active ? "true" : "false") + R"(, "position": )" + position +
+               R"(, "components": [ { "type": "NavSurface", "size": )" + size + " } ] }";
+    };
+    struct Case {
+        const char* name;
+        std::string settings;  // the scene's "nav" settings
+        std::string objects;
+        const char* says;  // the object named; empty: valid
+    } cases[] = {
+        {"huge", "{}",
+         R"({ "name": "Shop", "children": [ )" + surface("Floor", "[0, 0, 0]", "[1e6, 0.1, 1e6]") +
+             " ] }",
+         "Shop/Floor"},
+        {"large but fits", "{}", surface("Floor", "[0, 0, 0]", "[1000, 0.1, 1000]"), ""},
+        // Each floor is small; together they span too much ground.
+        {"far apart", "{}",
+         surface("Near", "[0, 0, 0]", "[50, 0.1, 50]") + ", " +
+             surface("Far", "[3000, 0, 3000]", "[60, 0.1, 60]"),
+         "Far"},
+        // Switched on later in play, it counts from the start.
+        {"inactive", "{}",
+         surface("Floor", "[0, 0, 0]", "[20, 0.1, 20]") + ", " +
+             surface("Expansion", "[0, 0, 0]", "[1e5, 0.1, 20]", false),
+         "Expansion"},
+        // Coarser cells make larger tiles: the scene's settings are used.
+        {"coarse cells", R"({ "cellSize": 2 })", surface("Floor", "[0, 0, 0]", "[1e4, 0.1, 1e4]"),
+         ""},
+        {"default cells", "{}", surface("Floor", "[0, 0, 0]", "[1e4, 0.1, 1e4]"), "Floor"},
+    };
+    for (const Case& c : cases) {
+        const fs::path file = dir.path() / "scene.json";
+        WriteText(file, R"({ "name": "S", "settings": { "nav": )" + c.settings +
+                            R"( }, "objects": [ )" + c.objects + " ] }");
+        const Validated v = Validate({file.string()});
+        if (*c.says == 0) {
+            EXPECT_EQ(v.exitCode, 0) << c.name << ": " << ::testing::PrintToString(v.problems);
+            continue;
+        }
+        EXPECT_EQ(v.exitCode, 2) << c.name;
+        EXPECT_THAT(v.problems,
+                    ::testing::ElementsAre(::testing::StartsWith(
+                        file.string() + ": " + c.says +
+                        ": NavSurface.size: the walkable area is too large for one mesh (")))
+            << c.name;
+    }
+    // A template is held to the same limit.
+    const fs::path t = dir.path() / "templates/Big.json";
+    fs::create_directories(t.parent_path());
+    WriteText(t, surface("Big", "[0, 0, 0]", "[1e6, 0.1, 1e6]"));
+    EXPECT_THAT(Validate({t.string()}).problems,
+                ::testing::ElementsAre(HasSubstr(
+                    t.string() + ": Big: NavSurface.size: the walkable area is too large")));
+}
+
 // Not a scene file nor a folder: a device would read as empty, a pipe
 // would block the read for ever.
 TEST(ValidateCommand, ADeviceOrAPipeIsRefusedByName) {

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "app/cli/NavSizeCheck.h"
 #include "app/cli/OrderAssetCheck.h"
 #include "app/cli/UnusedComponentTypes.h"
 #include "platform/nav/NavSettings.h"
@@ -174,7 +175,11 @@ int RunValidateCommand(const ParsedArgs& args, std::ostream& out, std::ostream& 
         if (IsOrderAsset(f)) {
             found = OrderAssetProblems(game.world(), f);
         } else {
-            found = SceneFile::Validate(game.world(), f, KindOf(f));
+            found =
+                SceneFile::Validate(game.world(), f, KindOf(f),
+                                    [&f](const Scene& built, std::vector<std::string>& problems) {
+                                        problems = NavSizeProblems(built, f.string());
+                                    });
             for (std::string& p : ModelProblems(game.world().assets, f))
                 found.push_back(std::move(p));
             for (std::string& p : SettingsProblems(f)) found.push_back(std::move(p));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cmath>
 #include <limits>
 #include <thread>
 
@@ -48,10 +49,26 @@ std::unique_ptr<NavMesh> NavMesh::Build(const NavSettings& settings, const NavGr
     return mesh;
 }
 
+NavGrid NavMesh::LayoutFor(const NavSettings& settings, const NavGeometry& geometry) {
+    NavBox floors = geometry.floors.front(), all = geometry.floors.front();
+    for (const NavBox& b : geometry.floors) floors = floors.Union(b), all = all.Union(b);
+    for (const NavBox& b : geometry.solids) all = all.Union(b);
+    const float ch = settings.cellHeight;
+    // Whole cells below the lowest geometry, so floor tops at whole
+    // multiples of the cell height are walked exactly at their height.
+    const float minY = std::floor(all.min.y / ch) * ch - ch;
+    return NavGrid::Covering(floors, static_cast<float>(settings.tileCells) * settings.cellSize,
+                             settings.cellSize, minY, all.max.y + settings.agentHeight);
+}
+
+// Room for 256 polygons a tile.
+long long NavMesh::MaxTiles() { return 1LL << (kTileAndPolyBits - 8); }
+
+bool NavMesh::Holds(const NavGrid& grid) { return grid.TileCount() <= MaxTiles(); }
+
 bool NavMesh::Init() {
-    // Keep room for 256 polygons a tile; a larger area is refused before
-    // anything is allocated for it.
-    if (grid_.TileCount() > (1LL << (kTileAndPolyBits - 8))) return false;
+    // A larger area is refused before anything is allocated for it.
+    if (!Holds(grid_)) return false;
     const int tileBits = BitsFor(static_cast<int>(grid_.TileCount()));
     dtNavMeshParams params{};
     params.orig[0] = grid_.originX;

@@ -24,6 +24,13 @@ struct NavPoint {
 
 class NavMesh {
 public:
+    // The tiles a mesh for `geometry` is laid out on: whole tiles covering
+    // its floors, tall enough for the agent over all of it. Needs a floor.
+    static NavGrid LayoutFor(const NavSettings& settings, const NavGeometry& geometry);
+    // Whether one mesh can hold `grid` (Detour's polygon handles have room
+    // for a bounded number of tiles); Build refuses a grid that does not.
+    static bool Holds(const NavGrid& grid);
+    static long long MaxTiles();
     // Every tile of `grid` built from `geometry`; null if Detour refuses the layout.
     static std::unique_ptr<NavMesh> Build(const NavSettings& settings, const NavGrid& grid,
                                           const NavGeometry& geometry);

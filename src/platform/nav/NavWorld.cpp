@@ -120,15 +120,7 @@ void NavWorld::BuildAll() {
     }
     const NavGeometry g = Geometry();
     if (g.floors.empty()) return;
-    NavBox floors = g.floors.front(), all = g.floors.front();
-    for (const NavBox& b : g.floors) floors = floors.Union(b), all = all.Union(b);
-    for (const NavBox& b : g.solids) all = all.Union(b);
-    const float ch = settings_.cellHeight;
-    // Whole cells below the lowest geometry, so floor tops at whole
-    // multiples of the cell height are walked exactly at their height.
-    const float minY = std::floor(all.min.y / ch) * ch - ch;
-    const NavGrid grid = NavGrid::Covering(floors, static_cast<float>(settings_.tileCells) * settings_.cellSize,
-                                           settings_.cellSize, minY, all.max.y + settings_.agentHeight);
+    const NavGrid grid = NavMesh::LayoutFor(settings_, g);
     mesh_ = NavMesh::Build(settings_, grid, g);
     if (!mesh_) {
         Log::Error("navigation: the walkable area is too large for one mesh");

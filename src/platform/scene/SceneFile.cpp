@@ -454,7 +454,8 @@ SceneObject* SceneFile::BuildTemplate(Scene& scene, const Template& t, SceneObje
     return root;
 }
 
-std::vector<std::string> SceneFile::Validate(World& world, const std::filesystem::path& file, Kind kind) {
+std::vector<std::string> SceneFile::Validate(World& world, const std::filesystem::path& file, Kind kind,
+                                             const Inspect& inspect) {
     try {
         Json doc = ParseFile(file);
         Scene scratch(world, "validate");
@@ -466,10 +467,12 @@ std::vector<std::string> SceneFile::Validate(World& world, const std::filesystem
             Template t{file.string(), file.string(), std::move(doc)};
             SceneFile::BuildTemplate(scratch, t, nullptr);
         }
+        std::vector<std::string> problems;
+        if (inspect) inspect(scratch, problems);
+        return problems;
     } catch (const LoadError& e) {
         return e.problems;
     }
-    return {};
 }
 
 }  // namespace sf

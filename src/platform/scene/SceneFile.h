@@ -7,6 +7,7 @@
 // Loading builds everything first and wakes nothing until the whole file
 // has loaded without error; a failed load leaves no trace.
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -35,9 +36,11 @@ public:
     static SceneObject* BuildTemplate(Scene& scene, const Template& t, SceneObject* parent);
     enum class Kind { Auto, Scene, Template };
     // Checks a scene or template file (Auto: a scene has an "objects" list);
-    // returns its problems, empty when valid.
+    // returns its problems, empty when valid. `inspect`, when given, sees
+    // the built (still deferred) objects and may add problems of its own.
+    using Inspect = std::function<void(const Scene& built, std::vector<std::string>& problems)>;
     static std::vector<std::string> Validate(World& world, const std::filesystem::path& file,
-                                             Kind kind = Kind::Auto);
+                                             Kind kind = Kind::Auto, const Inspect& inspect = {});
     // Parses JSON with a "file:line:column: message" error.
     static Json ParseFile(const std::filesystem::path& file);
 };
