@@ -53,7 +53,9 @@ for t in "${targets[@]}"; do
         failed+=("$t")
         tail -n 60 "$dir/log" >&2
     fi
-    grep -E "^(#[0-9]+.*DONE|stat::number_of_executed_units|stat::peak_rss_mb)" "$dir/log" || true
+    # The last progress line (a fork session prints no DONE line), then the totals.
+    grep -aE "^#[0-9]+(:|[[:space:]]+DONE)" "$dir/log" | tail -n 1 || true
+    grep -aE "^stat::(number_of_executed_units|peak_rss_mb)" "$dir/log" || true
     if compgen -G "$dir/artifacts/*" >/dev/null; then
         failed+=("$t")
         ls "$dir/artifacts" >&2
