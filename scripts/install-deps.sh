@@ -13,6 +13,8 @@ PACKAGES=(
   libtinygltf-dev
   xvfb xauth
 )
+# The fuzz pass (scripts/fuzz.sh): clang with libFuzzer and its sanitizer runtimes.
+PACKAGES+=(clang-14 libclang-rt-14-dev)
 
 if ! command -v apt-get >/dev/null 2>&1; then
   echo "install-deps: no apt-get here. Install these packages (or your system's equivalents) by hand:" >&2

@@ -96,6 +96,18 @@ TEST_F(ValidateCommandTest, ACleanFileOrTheGamesOwnAssetsPass) {
                                                     "[0-9]+ component types no file places.*\n"));
 }
 
+// The model check reads every component's "type" too: one that is not text
+// is the scene check's problem, not an exception out of the command.
+TEST(ValidateCommand, AComponentTypeThatIsNotTextIsAProblem) {
+    TempDir dir;
+    WriteText(dir / "odd.json",
+              R"({ "name": "Odd", "objects": [ { "name": "E", "components": [ { "type": 5 } ] } ] })");
+    const Validated v = Validate({(dir.path() / "odd.json").string()});
+    EXPECT_EQ(v.exitCode, 2);
+    EXPECT_THAT(v.problems,
+                ::testing::ElementsAre(HasSubstr("E: components: each entry needs a \"type\"")));
+}
+
 // Drive-thru orders are data, not templates: read with their own fields and
 // checked for amounts a car can order.
 TEST(ValidateCommand, OrderFilesAreCheckedAsOrders) {

@@ -86,7 +86,8 @@ class ModelCheck {
 
     // `complete`: a component of its own, not an override of a template's.
     void Component(const Json& c, const std::string& path, bool complete) {
-        if (!c.is_object() || c.value("type", std::string()) != "ModelRenderer") return;
+        // A "type" that is not text is the scene check's to report.
+        if (!c.is_object() || c.value("type", Json()) != "ModelRenderer") return;
         auto m = c.find("model");
         std::string error;
         if (m == c.end() && complete) error = "no model named";

@@ -405,24 +405,52 @@ void BuildAll(Scene& scene, BuildFn build) {
 
 LoadError::LoadError(std::vector<std::string> p) : std::runtime_error(JoinProblems(p)), problems(std::move(p)) {}
 
+namespace {
+
+// "line:column" of byte `byte` of `text`, both counted from 1.
+std::string LineColumn(const std::string& text, size_t byte) {
+    size_t line = 1, col = 1;
+    for (size_t i = 0; i < byte && i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            col = 1;
+        } else {
+            ++col;
+        }
+    }
+    return std::to_string(line) + ":" + std::to_string(col);
+}
+
+// The parser's message without its tag ("[json.exception.out_of_range.406] ").
+std::string Untagged(const std::string& what) {
+    const size_t end = what.find("] ");
+    return what.starts_with("[json.exception") && end != std::string::npos ? what.substr(end + 2)
+                                                                           : what;
+}
+
+}  // namespace
+
 Json SceneFile::ParseFile(const std::filesystem::path& file) {
     std::string text = ReadText(file);
     try {
         return Json::parse(text);
     } catch (const Json::parse_error& e) {
-        size_t line = 1, col = 1;
-        for (size_t i = 0; i < e.byte && i < text.size(); ++i) {
-            if (text[i] == '\n') {
-                ++line;
-                col = 1;
-            } else {
-                ++col;
-            }
-        }
         std::string what = e.what();
         if (auto p = what.find("parse error"); p != std::string::npos) what = what.substr(p);
-        throw LoadError({file.string() + ":" + std::to_string(line) + ":" + std::to_string(col) +
-                         ": invalid JSON: " + what});
+        throw LoadError(
+            {file.string() + ":" + LineColumn(text, e.byte) + ": invalid JSON: " + what});
+    } catch (const Json::out_of_range& e) {
+        // A number literal beyond a double ("1e999"): the parser names the
+        // literal but not where it stands, so the first place it occurs is
+        // given.
+        const std::string what = Untagged(e.what());
+        std::string where;
+        const size_t open = what.find('\''), close = what.rfind('\'');
+        if (open != std::string::npos && close > open)
+            if (size_t at = text.find(what.substr(open + 1, close - open - 1));
+                at != std::string::npos)
+                where = ":" + LineColumn(text, at);
+        throw LoadError({file.string() + where + ": invalid JSON: " + what});
     }
 }
 

@@ -128,6 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
     Table, BrokenSceneTest,
     ::testing::Values(
         BrokenCase{"bad_json.json", "bad_json.json:3:"},
+        BrokenCase{"number_overflow.json", "number_overflow.json:3:45: invalid JSON: number overflow"},
         BrokenCase{"no_objects.json", "expected an object with an \"objects\" list"},
         BrokenCase{"unknown_type.json", "Root/Thing: Blender: unknown component type"},
         BrokenCase{"unknown_field.json", "Thing: Recorder.colour: unknown field"},
