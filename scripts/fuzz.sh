@@ -27,9 +27,18 @@ if [ "${1:-}" = "--long" ]; then
     case "$out/" in "$root"/*) echo "fuzz: keep DIR outside the repository" >&2; exit 2 ;; esac
 fi
 
+targets=(fuzz_scene_file fuzz_script fuzz_pref_store)
+# The scene target links the whole game, built once more with clang: some
+# 11 minutes on two cores, where CI must stay within the hour. There the CI
+# pass fuzzes the other readers; --long and larger machines fuzz all three.
+if [ "$mode" = ci ] && [ "$(nproc)" -lt 4 ] && [ -z "${FUZZ_ALL:-}" ]; then
+    echo "fuzz: $(nproc) cores: the scene target is left to larger machines and --long (FUZZ_ALL=1 forces it)"
+    targets=(fuzz_script fuzz_pref_store)
+fi
+
 scripts/install-deps.sh
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j "$(nproc)"
+cmake --build --preset fuzz -j "$(nproc)" --target "${targets[@]}"
 
 if [ "$mode" = ci ]; then
     out=$(mktemp -d)
@@ -39,7 +48,6 @@ seeds="$out/seeds"
 rm -rf "$seeds"
 python3 scripts/fuzz-seeds.py "$seeds"
 
-targets=(fuzz_scene_file fuzz_script fuzz_pref_store)
 failed=()
 for t in "${targets[@]}"; do
     dir="$out/$t"
