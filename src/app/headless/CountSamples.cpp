@@ -3,6 +3,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/World.h"
 #include "platform/nav/NavWorld.h"
+#include "platform/scene/Scene.h"
 #include "platform/tween/TweenSystem.h"
 
 namespace sf::app {
