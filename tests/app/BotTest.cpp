@@ -405,8 +405,8 @@ TEST(BotFirstShop, SellsCollectsAndUnlocksTheFirstThreeBuyPointsInTenMinutes) {
     EXPECT_THAT(o.err, HasSubstr("] buy HireHelper at the staff room for $90"));
     EXPECT_GE(r["perks"]["count"].get<int>(), 2) << r["perks"];
 
-    // What the game holds, sampled after the first frame and every ten
-    // simulated minutes: the shop's objects, the customers walking in it.
+    // What the game holds, sampled after the first frame, every ten simulated
+    // minutes and at the end: the shop's objects, the customers walking in it.
     const test::Json& counts = r["countSamples"];
     ASSERT_EQ(counts.size(), 2u) << counts;
     EXPECT_NEAR(counts[0]["time"].get<double>(), 1 / 60.0, 1e-6);

@@ -12,6 +12,14 @@ void CountSamples::AfterFrame(Engine& engine, double now) {
     if (now < next_) return;
     // One sample however many sample times a long frame passed.
     while (next_ <= now) next_ += kSampleEvery;
+    Take(engine, now);
+}
+
+void CountSamples::Finish(Engine& engine, double now) {
+    if (samples_.empty() || samples_.back().time < now) Take(engine, now);
+}
+
+void CountSamples::Take(Engine& engine, double now) {
     samples_.push_back({now, engine.Scenes().ActiveSceneName(),
                         static_cast<int>(engine.ActiveScene().ObjectCount()),
                         engine.world().tweens().ActiveCount(), engine.world().nav().agentCount()});

@@ -188,6 +188,7 @@ class HeadlessRun {
         }
         if (driver) driver->Stop();
         progress.Finish();
+        counts_.Finish(engine, Elapsed(&engine));
         // The game never noticed a failing save; the run's outcome must.
         session.store().Flush();
         if (const PrefStore::Trouble t = session.store().SaveTrouble();
