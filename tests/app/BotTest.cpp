@@ -405,6 +405,19 @@ TEST(BotFirstShop, SellsCollectsAndUnlocksTheFirstThreeBuyPointsInTenMinutes) {
     EXPECT_THAT(o.err, HasSubstr("] buy HireHelper at the staff room for $90"));
     EXPECT_GE(r["perks"]["count"].get<int>(), 2) << r["perks"];
 
+    // What the game holds, sampled after the first frame, every ten simulated
+    // minutes and at the end: the shop's objects, the customers walking in it.
+    const test::Json& counts = r["countSamples"];
+    ASSERT_EQ(counts.size(), 2u) << counts;
+    EXPECT_NEAR(counts[0]["time"].get<double>(), 1 / 60.0, 1e-6);
+    EXPECT_NEAR(counts[1]["time"].get<double>(), 600, 0.02);
+    for (const test::Json& c : counts) {
+        EXPECT_EQ(c["scene"], "CandyShop-Gameplay");
+        EXPECT_GT(c["objects"].get<int>(), 0) << c;
+        EXPECT_GE(c["tweens"].get<int>(), 0) << c;
+    }
+    EXPECT_GT(counts[1]["agents"].get<int>(), 0) << "customers are on their way";
+
     // One line per decision, the goals of the shop's loop among them.
     for (const char* goal :
          {"] take the money bundle", "] restock shelf CandyShelf from CandyMachine",

@@ -9,6 +9,7 @@
 
 #include "app/headless/AdCounts.h"
 #include "app/headless/BotDriver.h"
+#include "app/headless/CountSamples.h"
 #include "app/headless/DriveThruStats.h"
 #include "app/headless/FlowStats.h"
 #include "app/headless/PerkStats.h"
@@ -175,6 +176,7 @@ class HeadlessRun {
                 flow_.AfterFrame(engine.ActiveScene());
                 driveThru_.AfterFrame(engine.ActiveScene());
                 shops_.AfterFrame(engine.ActiveScene(), Elapsed(&engine));
+                counts_.AfterFrame(engine, Elapsed(&engine));
                 progress.Update(Elapsed(&engine));
                 if (o_.verbose) ShowNewUnlocks(progress, unlocksShown);
                 if (o_.realtime)
@@ -186,9 +188,11 @@ class HeadlessRun {
         }
         if (driver) driver->Stop();
         progress.Finish();
+        counts_.Finish(engine, Elapsed(&engine));
         // The game never noticed a failing save; the run's outcome must.
         session.store().Flush();
-        if (const PrefStore::Trouble t = session.store().SaveTrouble(); t.failedSaves > 0 && !failure)
+        if (const PrefStore::Trouble t = session.store().SaveTrouble();
+            t.failedSaves > 0 && !failure)
             failure = RunFailure{1, SaveTroubleText(t)};
 
         RunSummary s;
@@ -204,6 +208,7 @@ class HeadlessRun {
         s.tutorial = flow_.TutorialJson();
         s.pickups = flow_.PickupsJson();
         s.perks = perks_.ToJson();
+        s.countSamples = counts_.ToJson();
         s.driveThru = Json::object();
         driveThru_.AddTo(s.driveThru);
         s.shops = Json::object();
@@ -245,6 +250,7 @@ class HeadlessRun {
     PerkStats perks_;
     DriveThruStats driveThru_;
     ShopStats shops_;
+    CountSamples counts_;
     PrefTrace trace_;
 };
 

@@ -24,6 +24,7 @@ Json RunReportJson(const RunSummary& s, const RunStats& stats) {
     report["tutorial"] = s.tutorial;
     report["pickups"] = s.pickups;
     report["perks"] = s.perks;
+    report["countSamples"] = s.countSamples;
     for (const Json* merged : {&s.driveThru, &s.shops})
         if (merged->is_object())
             for (const auto& [key, value] : merged->items()) report[key] = value;

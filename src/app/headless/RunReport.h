@@ -3,6 +3,7 @@
 //   { "scene", "seed", "ads", "script" (file or null), "bot",
 //     "simulatedSeconds", "wallSeconds", "speed" (simulated ÷ wall), "frames",
 //     "exitCode", "failure" (message or null), "adCounts" (AdCounts.h),
+//     "countSamples" (CountSamples.h),
 //     ...RunStats::ToJson(): "wallet", "customers", "cashNotesCollected",
 //     "unlocks", "walletSamples",
 //     ...DriveThruStats::AddTo: "carsServed", "driveThruIncome", ...,
@@ -35,6 +36,7 @@ struct RunSummary {
     Json tutorial;        // FlowStats::TutorialJson
     Json pickups;         // FlowStats::PickupsJson
     Json perks;           // PerkStats::ToJson
+    Json countSamples;    // CountSamples::ToJson
     Json driveThru;       // DriveThruStats::AddTo's keys, merged into the report
     Json shops;           // ShopStats::AddTo's keys, merged likewise
 
