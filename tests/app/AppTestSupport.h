@@ -147,6 +147,21 @@ inline std::vector<std::string> ChainKeys(const std::string& sceneFile) {
     return keys;
 }
 
+// Saves into `dataDir` a game late in `scene`: every buy point of its chain
+// unlocked but the last, and `wallet` in cash. False if a save failed.
+inline bool StartLateInShop(const std::string& dataDir, const std::string& scene, int wallet) {
+    const std::vector<std::string> chain =
+        ChainKeys(std::string(SHOPFLOOR_SOURCE_DIR) + "/assets/scenes/" + scene + ".json");
+    if (chain.size() < 2) return false;
+    auto set = [&](const std::string& key, const char* type, const std::string& value) {
+        return RunShopfloor({"--data-dir", dataDir, "prefs", "set", key, type, value}).exitCode ==
+               0;
+    };
+    for (size_t i = 0; i + 1 < chain.size(); ++i)
+        if (!set(chain[i] + "Unlocked", "string", "True")) return false;
+    return set("MoneyAmount", "int", std::to_string(wallet));
+}
+
 // The lines of `text` without their line feeds.
 inline std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> out;

@@ -17,17 +17,10 @@ namespace {
 using ::testing::HasSubstr;
 
 TEST(BotShopCompletion, ClosesTheCompletionPanelAndBuysTheWayOn) {
+    TempDir dir;
+    ASSERT_TRUE(StartLateInShop(dir / "data", "DonutShop", 2000));
     const std::vector<std::string> chain =
         ChainKeys(std::string(SHOPFLOOR_SOURCE_DIR) + "/assets/scenes/DonutShop.json");
-    ASSERT_GE(chain.size(), 2u);
-    TempDir dir;
-    auto pref = [&](const std::string& key, const char* type, const std::string& value) {
-        ASSERT_EQ(
-            RunShopfloor({"--data-dir", dir / "data", "prefs", "set", key, type, value}).exitCode,
-            0);
-    };
-    for (size_t i = 0; i + 1 < chain.size(); ++i) pref(chain[i] + "Unlocked", "string", "True");
-    pref("MoneyAmount", "int", "2000");
     const Outcome o =
         RunShopfloor({"run", "--headless", "--bot", "--scene", "DonutShop", "--seconds", "90",
                       "--data-dir", dir / "data", "--report", dir / "report.json", "--verbose"});

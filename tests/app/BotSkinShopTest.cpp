@@ -57,17 +57,8 @@ int Count(const std::string& text, const std::string& part) {
 // Late in the shop, the last buy point dearer than the wallet: the cash
 // spares a skin now.
 TEST(BotSkinShop, BuysAndWearsOneSkinThroughThePanelOnce) {
-    const std::vector<std::string> chain =
-        ChainKeys(std::string(SHOPFLOOR_SOURCE_DIR) + "/assets/scenes/ChocoShop.json");
-    ASSERT_GE(chain.size(), 2u);
     TempDir dir;
-    auto pref = [&](const std::string& key, const char* type, const std::string& value) {
-        ASSERT_EQ(
-            RunShopfloor({"--data-dir", dir / "data", "prefs", "set", key, type, value}).exitCode,
-            0);
-    };
-    for (size_t i = 0; i + 1 < chain.size(); ++i) pref(chain[i] + "Unlocked", "string", "True");
-    pref("MoneyAmount", "int", "400");
+    ASSERT_TRUE(StartLateInShop(dir / "data", "ChocoShop", 400));
     const std::vector<std::string> run{"run",        "--headless", "--bot", "--scene",
                                        "ChocoShop",  "--seconds",  "200",   "--data-dir",
                                        dir / "data", "--verbose"};
